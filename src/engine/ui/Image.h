@@ -1,0 +1,33 @@
+// A sprite, or without one a plain colour, over its object's rectangle.
+#pragma once
+
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// The side from which a partly filled image grows.
+enum class FillOrigin { Left, Right, Bottom, Top };
+
+class Image : public Graphic {
+ public:
+  static void Describe(Type<Image>& type);
+
+  Asset<Sprite> sprite;
+  /// Shown instead, if set, while the control it belongs to has the selection, or is held down.
+  Asset<Sprite> focusSprite, pressedSprite;
+  /// The width of a frame that keeps its size while the middle stretches. Unset, the sprite's own border counts.
+  std::optional<float> slice;
+  /// Repeats the sprite rather than stretching it.
+  bool tiled = false;
+  bool preserveAspect = false;
+  bool flipX = false;
+  /// How much of it shows, from 0 to 1.
+  float fillAmount = 1;
+  FillOrigin fillOrigin = FillOrigin::Left;
+
+  Vec2 PreferredSize(float width) const override;
+  void Draw(Brush& brush) const override;
+};
+
+}  // namespace engine

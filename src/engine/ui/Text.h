@@ -1,0 +1,60 @@
+// Rich text (see text/RichText.h) within its object's rectangle. Set the fields freely: the layout follows on demand.
+#pragma once
+
+#include <limits>
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Centre, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+class Text : public Graphic {
+ public:
+  static constexpr int kAllCharacters = std::numeric_limits<int>::max();
+  static void Describe(Type<Text>& type);
+
+  std::string text;
+  /// Unset, the default font.
+  Asset<Font> font;
+  /// Canvas units to a pixel of the font.
+  int scale = 1;
+  TextAlign align = TextAlign::Left;
+  VerticalAlign valign = VerticalAlign::Middle;
+  bool wrap = true;
+  bool bold = false;
+  bool richText = true;
+  bool rightToLeft = false;
+  int lineSpacing = 0;
+  /// Drawn one pixel down and to the right, or all around with `outline`.
+  Color shadow = kClear;
+  bool outline = false;
+  /// The whole text is laid out, but only so many characters show.
+  int visibleCharacters = kAllCharacters;
+
+  /// Without tags; an icon counts as one.
+  int CharacterCount() const;
+  /// Of the whole text, wrapped to the width that the object has now.
+  float PreferredHeight() const;
+  /// Whether the object's rectangle is too small for the text.
+  bool Overflows() const;
+
+  Vec2 PreferredSize(float width) const override;
+  void Draw(Brush& brush) const override;
+
+ private:
+  struct Cached {
+    std::string text;
+    TextLayout::Options options;
+    TextLayout layout;
+  };
+  const TextLayout& LaidOut(float width) const;
+
+  /// A fitted box asks at two widths in turn.
+  mutable std::array<std::optional<Cached>, 2> cache_;
+  mutable std::size_t lastUsed_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// The in-game pause: stops time and sound, shows the pause menu and steps back out of its pages and dialogs.
+#pragma once
+
+#include "Game.h"
+#include "utility/Singletons.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+}  // namespace engine
+
+namespace sorvane {
+
+class SceneHandler;
+class SettingsMenu;
+class TestingVariables;
+
+class Pause : public SceneSingleton<Pause> {
+ public:
+  static inline Event<bool> OnGamePauseStateChanged;
+  static void Describe(Type<Pause>& type);
+
+  bool BGamePaused = false;
+  /// Stays set for a frame after the pause, so that the press which ended it does not reach the communicator.
+  bool BGamePausedCell = false;
+
+  Ref<Object> pauseUiScreen, pausePanel, buttonsHub;
+  Ref<Button> initiallySelectedButton;
+  Ref<SettingsMenu> settingsMenu;
+  Ref<Object> QuitGameDialog, QuitGameCancelButton;
+  Ref<Object> MainMenuDialog, MainMenuCancelButton;
+  Ref<AudioSource> confirmAudio;
+
+  void PauseGame();
+  void UNPauseGame();
+  /// Closes everything at once; unconfirmed settings are discarded.
+  void UnPause();
+
+  void PauseContinueGame() { UNPauseGame(); }
+  void PauseQuitGame();
+  void OpenQuitGameDialog();
+  void CloseQuitGameDialog();
+  void OpenBackToMenuDialog();
+  void CloseBackToMenuDialog();
+  void BackToMenu();
+  void Btn_ShowSettingsMenu();
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnFocusChanged(bool hasFocus) override;
+  void OnQuit() override;
+
+ private:
+  bool IsRefused() const;
+  void OnPause();
+  void OnBack();
+  void CloseDialog(Object& dialog);
+  Routine ReleaseCell();
+
+  Ref<SceneHandler> handler;
+  Ref<TestingVariables> testing;
+  bool switchedInputOff_ = false;
+};
+
+}  // namespace sorvane
