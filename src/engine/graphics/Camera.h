@@ -1,0 +1,58 @@
+// An orthographic view of the world, centred on its object, drawn to the screen or into a render texture.
+#pragma once
+
+#include "engine/graphics/Renderer.h"
+
+namespace engine {
+
+struct Surface;
+
+/// A picture that one camera draws into and that others see as a unit square around its object.
+class RenderTexture : public Renderer {
+ public:
+  static void Describe(Type<RenderTexture>& type);
+
+  Surface GetSurface() const;
+  void Draw(Painter& painter, const View& view) override;
+
+  Vec2i size{320, 180};
+};
+
+/// While enabled, it sets the size of the camera on its object, and keeps view and sprites on a grid of whole pixels.
+class PixelPerfectCamera : public Component {
+ public:
+  static void Describe(Type<PixelPerfectCamera>& type);
+
+  /// Pixels of the reference resolution to a world unit.
+  int assetsPixelsPerUnit = 16;
+  Vec2i referenceResolution{320, 180};
+};
+
+class Camera : public Component {
+ public:
+  static void Describe(Type<Camera>& type);
+
+  /// The one on the object tagged "MainCamera".
+  static Ref<Camera> Main();
+
+  /// The size of the render texture, or else of the screen.
+  Vec2i TargetSize() const;
+  /// The viewport in the target's pixels, y down.
+  Rect PixelArea() const;
+  View GetView() const;
+
+  /// Points are in the target's pixels from its bottom left corner.
+  Vec2 ScreenToWorld(Vec2 point) const;
+  Vec2 WorldToScreen(Vec2 point) const;
+
+  /// Half the visible height, in world units.
+  float orthographicSize = 5.625f;
+  /// The part of the target that is drawn on, from 0 to 1, y up.
+  Rect viewport{0, 0, 1, 1};
+  Color background = kBlack;
+  Ref<RenderTexture> targetTexture;
+  /// If set, the camera sees only objects of this layer, and no light.
+  std::optional<int> onlyLayer;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Shows a sprite in the world, with its pivot on the object's position.
+#pragma once
+
+#include <array>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
+
+namespace engine {
+
+enum class Material {
+  Lit,
+  /// Keeps its own colours whatever the ambient light: signs, screens, lit windows.
+  Unlit,
+  /// Adds to what is behind it: glows, beams, holograms.
+  Additive,
+  /// The sprite's shape in the renderer's colour alone.
+  Flat,
+};
+
+enum class DrawMode { Simple, Tiled, Sliced };
+
+/// New colours for a sprite's pixels, looked up by their red value. An entry without alpha changes nothing.
+using PaletteSwap = std::array<Pixel, 256>;
+
+/// Cuts the sprites on and below its object to a rectangle.
+class SpriteMask : public Component {
+ public:
+  static void Describe(Type<SpriteMask>& type);
+
+  /// Relative to the object.
+  Rect area;
+};
+
+class SpriteRenderer : public Renderer {
+ public:
+  static void Describe(Type<SpriteRenderer>& type);
+
+  /// What it covers of the world, rotation aside.
+  Rect Bounds() const;
+  void SetPaletteSwap(const PaletteSwap& swap);
+
+  void Draw(Painter& painter, const View& view) override;
+  bool MayShowIn(const Rect& area) const override;
+
+  Asset<Sprite> sprite;
+  Color color;
+  bool flipX = false;
+  bool flipY = false;
+  Material material = Material::Lit;
+  DrawMode drawMode = DrawMode::Simple;
+  /// What a tiled or sliced sprite covers, in world units; an axis left at 0 keeps the sprite's own size.
+  Vec2 size;
+  /// The colour of a rim of one texel around a simple sprite.
+  Color outline = kClear;
+  /// Laid over the sprite's shape.
+  Color highlight = kClear;
+
+ private:
+  /// Relative to the pivot, with flips and the object's scale applied.
+  Rect ScaledBounds(const Sprite& shown) const;
+  const Sprite& Swapped();
+
+  std::unique_ptr<PaletteSwap> paletteSwap_;
+  std::map<std::string, Sprite> swappedFrames_;
+};
+
+}  // namespace engine
