@@ -1,0 +1,3 @@
+#include "app/ComponentTypes.h"
+
+int main() { sorvane::RegisterComponentTypes(); }

@@ -1,0 +1,70 @@
+// Turns the JSON of the bundle into objects and records. The game and the content check share it, so whatever the
+// check accepts, the game can load.
+//
+//   object:    {"name", "source", "at", "scale", "rotation", "active", "tag", "layer", "components", "children"}
+//   component: {"type", "source", "enabled", "fields"}
+//   scene:     {"objects": [object]}      template: object      data: {"source", "fields"}
+//
+// Everything but a component's type is optional. A scalar may be written as a string; "source" is "file:line".
+#pragma once
+
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <set>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Builder {
+ public:
+  using Json = nlohmann::json;
+  using ProblemSink = std::function<void(std::string_view source, std::string_view problem)>;
+
+  /// Logs mistakes as errors and builds what it can.
+  Builder();
+  /// Reports mistakes to the sink, and looks for more: assets that do not exist, mistakes inside data assets.
+  explicit Builder(ProblemSink sink);
+
+  /// Makes the tree with its fields set, and runs no callback: Link and then Object::Wake do the rest.
+  Object& Build(const Json& object, Object* parent);
+  /// Resolves the references among all that was built.
+  void Link();
+
+  void ReadData(const Json& data, const TypeInfo& type, void* instance);
+
+  /// Told of every component built, with where it was written.
+  std::function<void(Component& component, std::string_view source)> onComponent;
+
+ private:
+  /// A reference to resolve, once its target may exist.
+  struct PendingLink {
+    const ValueType* type;
+    void* value;
+    Object* from;
+    std::string path, source, field;
+  };
+
+  void BuildComponent(const Json& component, Object& object);
+  void ReadRecord(const Json& json, const TypeInfo& type, void* instance);
+  void Read(const Json& json, const ValueType& type, void* value);
+  void ReadElements(const Json& json, const ValueType& type, void* value);
+  void ReadMap(const Json& json, const ValueType& type, void* value);
+  void ReadText(const std::string& text, const ValueType& type, void* value);
+  template <class T>
+  T Property(const Json& json, const char* key, T fallback);
+  void CheckAsset(const std::string& name, const ValueType& type, void* value);
+  static bool Resolve(const PendingLink& link);
+  void Report(std::string_view problem) const;
+
+  ProblemSink sink_;
+  bool checking_ = false;
+  std::vector<PendingLink> links_;
+  std::set<std::pair<const ValueType*, std::string>> checkedData_;
+
+  // Where the reading stands, for links and messages.
+  Object* object_ = nullptr;
+  std::string source_, field_;
+};
+
+}  // namespace engine
