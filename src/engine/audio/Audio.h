@@ -1,0 +1,69 @@
+// The world's sound: keeps the playing sources in step with the frames and, if the host opened one, feeds a device.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioMixer;
+class AudioOutput;
+class AudioSource;
+
+/// Where sounds that have a place are heard from. Without one they are heard at full volume.
+class AudioListener : public Component {
+ protected:
+  void OnEnabled() override;
+};
+
+enum class ReverbPreset { Room, Hall, Cave, Tunnel, Church };
+
+/// While enabled, it puts every source that does not bypass it into a room. The one enabled last counts.
+class ReverbZone : public Component {
+ public:
+  static void Describe(Type<ReverbZone>& type);
+
+  ReverbPreset preset = ReverbPreset::Room;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
+class Audio {
+ public:
+  static constexpr int kLoopbackRate = 44100;
+
+  static Audio& Current();
+  Audio();
+  ~Audio();
+
+  /// Opens the system's sound device. False if there is none; the game then runs silent.
+  bool OpenDevice();
+  /// Opens a device that plays into memory, from which Render takes the sound.
+  bool OpenLoopback();
+  /// The loopback device's next stretch of sound, left and right samples in turn.
+  std::vector<float> Render(int samples);
+
+  /// Holds every source that does not ignore it.
+  bool listenerPaused = false;
+
+ private:
+  friend class AudioListener;
+  friend class AudioMixer;
+  friend class AudioOutput;
+  friend class AudioSource;
+  friend class ReverbZone;
+
+  void Step();
+
+  std::vector<Ref<AudioSource>> playing_;
+  std::vector<Ref<ReverbZone>> zones_;
+  Ref<AudioMixer> mixer_;
+  Ref<AudioListener> listener_;
+  std::unique_ptr<AudioOutput> output_;
+};
+
+}  // namespace engine
