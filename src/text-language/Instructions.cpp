@@ -1,0 +1,11 @@
+#include "text-language/Instructions.h"
+
+#include "text-language/Errors.h"
+
+namespace loquex {
+
+LqiSpeed::LqiSpeed(Arguments arguments) : LqInstruction(arguments, 1, 1), speedFactor(RequireFloat(arguments, 0)) {
+  if (speedFactor <= 0) throw MalformedArgumentException(0, arguments[0]);
+}
+
+}  // namespace loquex
