@@ -1,0 +1,84 @@
+// Keeps the current savegame and frames every operation with events and error handling. The storage itself is left
+// to a derived class.
+#pragma once
+
+#include "Game.h"
+#include "persistence/ISavegameManager.h"
+#include "persistence/SavegameManagerException.h"
+#include "utility/SceneSingleton.h"
+
+namespace sorvane {
+
+class TestingVariables;
+
+class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegameManager {
+ public:
+  using Action = SavegameAction;
+
+  static inline Ref<ISavegameManager> Instance;
+
+  /// With the slot.
+  static inline Event<Action, int> OnReadStarted, OnReadCompleted, OnWriteStarted, OnWriteCompleted;
+  static inline Event<int, const SavegameManagerException&> OnReadError, OnWriteError;
+  /// With the slot, and whether the savegame was created rather than loaded.
+  static inline Event<ISavegame&, int, bool> OnCurrentSavegameChanged;
+
+  /// A record of the current savegame; empty without a manager or a savegame.
+  template <class T>
+  static SharedRecord<T> CurrentRecord(SharedRecord<T> ISavegame::* record) {
+    const ISavegame* savegame = Instance ? Instance->CurrentSavegame() : nullptr;
+    return savegame ? savegame->*record : SharedRecord<T>();
+  }
+
+  static void Describe(Type<SavegameManager>& type);
+
+  bool LoadLastSavedSlotIndex(int& slotIndex) override;
+  bool DetectSavegame(int slotIndex, std::optional<SavegameVersion>& version) override;
+  SavegameConversionResult ConvertSavegame(int slotIndex, SavegameVersion slotSavegameVersion) override;
+  std::optional<GameMetadata> LoadSavegameMetadata(int slotIndex) override;
+  std::optional<GameSettings> LoadSavegameSettings(int slotIndex) override;
+  bool LoadSavegame(int slotIndex) override;
+  bool DeleteSavegame(int slotIndex) override;
+  bool CreateSavegame(int slotIndex, const GameSettings& gameSettings, const GameState& gameState,
+                      const GameCell& gameCell) override;
+  ISavegame* CurrentSavegame() const override { return currentSavegame_.get(); }
+  int CurrentSlotIndex() const override { return currentSlotIndex_; }
+  bool WriteEverything() override;
+  bool WriteSettings() override;
+
+  bool deleteIncompatibleSavegames = false;
+
+ protected:
+  void OnCreated() override;
+
+  // The storage. Each operation completes or throws.
+  /// Everything that `writes` stores reaches the disk together, or none of it does.
+  virtual void Commit(const std::function<void()>& writes) = 0;
+  virtual std::optional<SavegameVersion> DetectSavegame0(int slotIndex) = 0;
+  virtual void WriteSavegameVersion0(int slotIndex, SavegameVersion version) = 0;
+  virtual int LoadLastSavedSlotIndex0() = 0;
+  virtual void WriteLastSavedSlotIndex0(int slotIndex) = 0;
+  virtual GameMetadata LoadMetadata0(int slotIndex) = 0;
+  virtual GameSettings LoadSettings0(int slotIndex) = 0;
+  virtual std::unique_ptr<ISavegame> LoadSavegame0(int slotIndex) = 0;
+  virtual void DeleteSavegame0(int slotIndex) = 0;
+  /// Makes the savegame without writing it.
+  virtual std::unique_ptr<ISavegame> CreateSavegame0(const GameSettings& gameSettings, const GameState& gameState,
+                                                     const GameCell& gameCell) = 0;
+  virtual void WriteEverything0(ISavegame& savegame, int slotIndex, const DateTime& timestamp) = 0;
+  virtual void WriteSettings0(ISavegame& savegame, int slotIndex, const DateTime& timestamp) = 0;
+
+ private:
+  bool Read(Action action, int slotIndex, const std::function<void()>& work);
+  bool Write(Action action, int slotIndex, const std::function<void()>& work);
+  bool Attempt(Action action, int slotIndex, const Event<int, const SavegameManagerException&>& onError,
+               const std::function<void()>& work);
+  ISavegame& RequireSavegame() const;
+  void OnStorySceneLoading(StorySceneId next);
+
+  std::shared_ptr<ISavegame> currentSavegame_;
+  int currentSlotIndex_ = kNoSlot;
+  Ref<TestingVariables> testing_;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,49 @@
+// Why a savegame operation failed, what was being done, and to which slot.
+#pragma once
+
+#include "Game.h"
+
+namespace sorvane {
+
+enum class SavegameAction {
+  LoadLastSlotIndex,
+  WriteLastSlotIndex,
+  DetectSavegame,
+  LoadSettings,
+  LoadMetadata,
+  LoadSavegame,
+  CreateSavegame,
+  DeleteSavegame,
+  WriteSavegame,
+  WriteSettings,
+  ApplySettings,
+};
+
+class SavegameManagerException : public std::runtime_error {
+ public:
+  enum class ErrorCode {
+    UnknownError,
+    AccessDenied,
+    DataCorrupt,
+    FileMissing,
+    OutOfSpace,
+    OurFault,
+    UnsupportedVersion,
+    InvalidVersion,
+  };
+
+  explicit SavegameManagerException(ErrorCode errorCode, std::string errorDetail = {}, std::string errorCause = {})
+      : runtime_error(fmt::format("An exception occurred in the savegame manager; error code is {}", errorCode)),
+        code(errorCode),
+        detail(std::move(errorDetail)),
+        cause(std::move(errorCause)) {}
+
+  int slotIndex = -1;
+  SavegameAction action{};
+  ErrorCode code;
+  std::string detail;
+  /// The message of the error behind this one.
+  std::string cause;
+};
+
+}  // namespace sorvane
