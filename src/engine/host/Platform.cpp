@@ -1,0 +1,90 @@
+#include "engine/host/Platform.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path PreferencesFile() { return Platform::DataDirectory() / "preferences.json"; }
+
+/// Whether an interface other than the loopback is up and has an internet address. No packet is sent to find out.
+NetworkReachability DesktopReachability() {
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return NetworkReachability::NotReachable;
+  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> interfaces(first, freeifaddrs);
+  for (const ifaddrs* each = first; each; each = each->ifa_next) {
+    if (!each->ifa_addr || each->ifa_flags & IFF_LOOPBACK || !(each->ifa_flags & IFF_RUNNING)) continue;
+    const auto family = each->ifa_addr->sa_family;
+    if (family == AF_INET || family == AF_INET6) return NetworkReachability::ViaLocalAreaNetwork;
+  }
+  return NetworkReachability::NotReachable;
+}
+
+}  // namespace
+
+Preferences& Preferences::Current() { return PerWorld<Preferences>(); }
+
+Preferences::Preferences() {
+  try {
+    if (!std::filesystem::exists(PreferencesFile())) return;
+    const auto stored = nlohmann::json::parse(ReadWholeFile(PreferencesFile()));
+    values_ = stored.get<decltype(values_)>();
+  } catch (const std::exception& error) {
+    Log::Warning("Cannot read the preferences: {}", error.what());
+  }
+}
+
+std::optional<std::string> Preferences::Get(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool Preferences::Save() const {
+  try {
+    WriteFileAtomically(PreferencesFile(), nlohmann::json(values_).dump(2));
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("Cannot save the preferences: {}", error.what());
+    return false;
+  }
+}
+
+Platform& Platform::Current() { return PerWorld<Platform>(); }
+
+Platform::Platform() : reachability(DesktopReachability) {
+  gamesService.reportProgress = [](const std::string&, double, const std::function<void(bool)>& answer) {
+    if (answer) answer(false);
+  };
+}
+
+const std::filesystem::path& Platform::DataDirectory() { return World::Current().options.dataDirectory; }
+
+std::filesystem::path Platform::DefaultDataDirectory() {
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::filesystem::path(value ? value : "");
+  };
+  // The XDG rules say to ignore a relative path.
+  const auto dataHome = variable("XDG_DATA_HOME");
+  return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "sorvane";
+}
+
+void Platform::OpenWebAddress(const std::string& address) const {
+  if (!address.starts_with("https://") && !address.starts_with("http://")) {
+    Log::Error("'{}' is no web address", address);
+  } else if (browser) {
+    browser(address);
+  } else {
+    Log::Info("There is no browser to show {}", address);
+  }
+}
+
+}  // namespace engine
