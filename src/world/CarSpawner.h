@@ -1,0 +1,44 @@
+// Keeps traffic flowing in four rows, each on its own parallax layer, as densely as the time of day asks.
+#pragma once
+
+#include "scenes/SceneHandlerEventObserver.h"
+#include "scenes/SpawnerSettings.h"
+#include "world/Car.h"
+
+namespace sorvane {
+
+class CarSpawner : public SceneHandlerEventObserver {
+ public:
+  static void Describe(Type<CarSpawner>& type);
+
+  Asset<CarSpawnerSettings> spawnerSettings;
+  Asset<TemplatesSettings> foregroundCarsTemplates, closeCarsTemplates, mediumDistanceCarsTemplates,
+      farAwayCarsTemplates;
+
+ private:
+  /// One row of traffic at the current time of day.
+  struct Row {
+    IObjectPool<Car>* pool;
+    float height;
+    int minSpeed, maxSpeed;
+    Ref<Object> layer;
+  };
+
+  void OnEngineSceneLoaded0(SceneBindings& bindings) override;
+  void OnTimeOfDayChanged0(TimeOfDayChangedArgs args) override;
+  void RestartSpawning();
+  void CreatePools(const CarSpawnerValues& values);
+  void SpawnFirstBatch(const CarSpawnerValues& values);
+  Ref<Car> SpawnCar();
+
+  /// Those of earlier times of day are kept too, for the cars that are still under way.
+  std::vector<std::unique_ptr<IObjectPool<Car>>> pools;
+  /// A row that is listed twice gets twice the cars.
+  std::vector<Row> rows;
+  float fLeftCarBorder = 0, fRightCarBorder = 0;
+  std::optional<TimeOfDay> timeOfDay;
+  bool bordersSet = false;
+  bool bStartingCarsSpawned = false;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,40 @@
+// What doors, seats and machines have in common: a trigger in which the player is offered a prompt.
+#pragma once
+
+#include "Game.h"
+#include "world/IInteractableObject.h"
+
+namespace engine {
+class AudioClip;
+}
+
+namespace sorvane {
+
+class PlayerController;
+class PromptIcon;
+
+/// The icon above the head of the scene's player.
+Ref<PromptIcon> PlayerPrompt();
+/// Plays the clip on the object's own audio source, if there are both.
+void PlayOnOwnSource(const Component& owner, const Asset<AudioClip>& clip);
+void WarnIfSourceIsUnmanaged(const Object& object);
+
+class Prop : public Component, public IInteractableObject {
+ public:
+  void OnTriggerEnter(Collider& other) final;
+  void OnTriggerExit(Collider& other) final;
+
+ protected:
+  /// Offers the ordinary prompt.
+  virtual void OnPlayerEntered();
+
+  static Ref<PlayerController> Player();
+  /// A busy prompt is hidden.
+  static void SetPromptBusy(bool busy);
+  /// Switches the object's collider, and with it the prompt and the button.
+  void SetUsable(bool usable);
+
+  bool bInRange = false;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,49 @@
+// A door across the player's way, between two sections or in front of a lift. Its first child blocks the way.
+#pragma once
+
+#include "world/Prop.h"
+
+namespace sorvane {
+
+class Elevator;
+
+class SameLevelDoor : public Prop {
+ public:
+  static void Describe(Type<SameLevelDoor>& type);
+
+  bool PlayInteractAnimation() const override { return true; }
+  void ActivateInteractable() override;
+
+  void DoorOpens(bool stayOpenUntilITellYouOtherwise = false, bool suppressSound = false);
+  /// A door that was told to stay open closes only after AllowClosing.
+  void DoorCloses();
+  void AllowClosing() { preventClosing = false; }
+  bool IsOpen() const { return bDoorOpen; }
+
+  /// These switch the blocker alone. The opening animation calls the first.
+  void OpenDoor();
+  void CloseDoor();
+
+  int iSectionLeftOfDoor = 0, iSectionRightOfDoor = 0;
+  bool bDoorIsAutomatic = false;
+  float fDoorOpenForSeconds = 3;
+  /// The cabin is the first child of such a door's parent.
+  bool bIsElevatorDoor = false;
+
+ private:
+  void OnCreated() override;
+  void OnUpdate() override;
+  void OnPlayerEntered() override;
+  Routine CloseWhenAllowed();
+  /// The player's section, and the one beyond the door.
+  std::pair<int, int> NearAndFarSection() const;
+
+  Asset<AudioClip> acDoorOpens, acDoorCloses;
+  Ref<Elevator> elevator;
+  float fDoorOpenedAtTime = 0;
+  bool bDoorOpen = false;
+  bool preventClosing = false;
+  bool closingCallReceived = false;
+};
+
+}  // namespace sorvane
