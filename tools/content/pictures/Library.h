@@ -1,0 +1,53 @@
+// The parsed .pic sources: the palette and every picture, by name.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pictures/Expression.h"
+
+namespace content::pictures {
+
+struct Statement {
+  int line = 0;
+  std::string command;
+  std::string subject;  ///< The picture or variable that some commands name first.
+  std::vector<Expression> arguments;
+  std::vector<std::pair<std::string, Expression>> options;  ///< key=value
+  std::vector<Statement> body;
+  std::vector<std::string> rows;  ///< Of a grid.
+};
+
+struct Picture {
+  std::string file;
+  std::string sheet;
+  Statement source;  ///< The `pic` or `def` line and its body.
+  std::string base;  ///< For `pic name = base`.
+
+  const std::string& Name() const { return source.subject; }
+  bool IsSprite() const { return source.command == "pic"; }
+};
+
+class Library {
+ public:
+  /// Reads every .pic file below `folder`. A file with a mistake is left out and its error returned.
+  std::vector<PictureError> AddFolder(const std::filesystem::path& folder);
+  void Add(const std::string& file, const std::string& sheet, std::string_view text);
+
+  /// Looks in `sheet`, then for "sheet/name", then in the kit. Throws if there is none.
+  const Picture& Find(const std::string& name, const std::string& sheet = {}) const;
+
+  Palette palette;
+  std::map<std::string, std::vector<const Picture*>> sheets;
+
+ private:
+  void AddPicture(Picture picture);
+
+  std::deque<Picture> pictures;
+  std::map<std::string, const Picture*> byName;
+};
+
+}  // namespace content::pictures

@@ -1,0 +1,28 @@
+// Runs the commands of a picture.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pictures/Library.h"
+
+namespace content::pictures {
+
+/// A pool of light that a picture casts in the scene.
+struct Lamp {
+  Point at;
+  int radius;
+  Pixel colour;
+  double strength;
+};
+
+struct Drawing {
+  Canvas canvas;
+  std::vector<Lamp> lamps;
+  Variables parameters;  ///< As they stood before the first command.
+};
+
+/// Draws one frame. `arguments` replace the picture's own parameters; `w`, `h`, `f` and `seed` are always allowed.
+Drawing Draw(const Library& library, const Picture& picture, const Variables& arguments = {});
+
+}  // namespace content::pictures

@@ -1,0 +1,102 @@
+#include "pictures/PictureStage.h"
+
+#include <fmt/format.h>
+
+#include "pictures/Scenery.h"
+
+namespace content {
+namespace {
+
+using namespace pictures;
+
+constexpr std::string_view kFolder = "pictures", kSuffix = ".pic", kTemplatesFolder = "picture-templates/";
+
+std::string SheetOf(const Source& source) {
+  return source.name.substr(kFolder.size() + 1, source.name.size() - kFolder.size() - 1 - kSuffix.size());
+}
+
+template <class Work>
+void Reporting(Output& out, const Source& source, Work work) {
+  try {
+    work();
+  } catch (const PictureError& error) {
+    out.Error(error.line ? Location{error.file, error.line} : source.At(), error.what());
+  }
+}
+
+/// The sources that a sheet may draw on: the palette, the kit, and whichever sheets those or it mention.
+std::vector<const Source*> Inputs(const Source& source, const std::vector<const Source*>& all) {
+  std::vector<const Source*> inputs{&source};
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    for (const Source* other : all) {
+      const std::string sheet = SheetOf(*other);
+      if (std::ranges::count(inputs, other)) continue;
+      if (sheet == "palette" || sheet.starts_with("kit/") || inputs[i]->text.find(sheet + "/") != std::string::npos)
+        inputs.push_back(other);
+    }
+  }
+  return inputs;
+}
+
+void AddSheet(Output& out, const std::string& name, std::span<const Frame> frames, const Palette& palette) {
+  if (frames.empty()) return;
+  Atlas atlas = Pack(frames, palette);
+  out.Add(fmt::format("sprites/{}.png", name), std::move(atlas.png));
+  out.Add(fmt::format("sprites/{}.json", name), std::move(atlas.json));
+}
+
+void CompileSheet(const pictures::Library& library, const Source& source, Output& out) {
+  const std::string sheet = SheetOf(source);
+  std::vector<Frame> frames;
+  std::string templates;
+  for (const Picture* picture : library.sheets.at(sheet)) {
+    if (!picture->IsSprite()) continue;
+    Reporting(out, source, [&] {
+      pictures::Sprite sprite = DrawSprite(library, *picture);
+      std::vector<Frame> glow = GlowOf(sprite);
+      if (sprite.parameters.contains("layer")) templates += SceneryTemplate(sprite, !glow.empty(), library.palette);
+      std::ranges::move(sprite.frames, std::back_inserter(frames));
+      std::ranges::move(glow, std::back_inserter(frames));
+    });
+  }
+  AddSheet(out, sheet, frames, library.palette);
+  if (!templates.empty()) out.Add(fmt::format("{}{}", kTemplatesFolder, sheet), templates);
+}
+
+}  // namespace
+
+void CompilePictures(Build& build) {
+  const auto library = std::make_shared<pictures::Library>();
+  const std::vector<const Source*> sources = build.Sources(kFolder, kSuffix);
+  for (const Source* source : sources)
+    Reporting(build.output, *source, [&] { library->Add(source->path, SheetOf(*source), source->text); });
+
+  for (const Source* source : sources) {
+    if (!library->sheets.contains(SheetOf(*source))) continue;
+    build.Job(CacheKey("pictures").Add(Inputs(*source, sources)), [library, source](Output& out) { CompileSheet(*library, *source, out); });
+  }
+  build.RunJobs();
+}
+
+std::vector<Node> TakePictureTemplates(Build& build) {
+  std::vector<Node> templates;
+  std::erase_if(build.output.files, [&](const auto& file) {
+    if (!file.first.starts_with(kTemplatesFolder)) return false;
+    const std::string path = fmt::format("content/{}/{}{}", kFolder, file.first.substr(kTemplatesFolder.size()), kSuffix);
+    std::ranges::copy(ParseYaml({file.first, path, file.second}).items, std::back_inserter(templates));
+    return true;
+  });
+  return templates;
+}
+
+std::map<std::string, std::string> PaletteHexColors(const Build& build) {
+  std::map<std::string, std::string> colors;
+  const Source* source = build.Find("pictures/palette.pic");
+  if (!source) return colors;
+  pictures::Library library;
+  library.Add(source->path, "palette", source->text);
+  for (const std::string& name : library.palette.Names()) colors[name] = library.palette.Hex(*library.palette.Find(name));
+  return colors;
+}
+
+}  // namespace content
