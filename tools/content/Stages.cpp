@@ -1,5 +1,6 @@
 #include "Stages.h"
 
+#include "pictures/PictureStage.h"
 #include "scenes/SceneStage.h"
 
 namespace content {
@@ -7,6 +8,7 @@ namespace content {
 void RunStages(Build& build) {
   // Those with slow jobs come first, so that no core is left working alone at the end.
   constexpr void (*kStages[])(Build&) = {
+      CompilePictures,
       CompileScenes,
       CopyFonts,
   };

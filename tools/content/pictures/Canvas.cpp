@@ -50,12 +50,6 @@ std::string Palette::Hex(Pixel pixel) const {
  return fmt::format("#{:02x}{:02x}{:02x}", colour[0], colour[1], colour[2]);
 }
 
-std::vector<std::string> Palette::Names() const {
- std::vector<std::string> names;
- for (const Ramp& ramp : ramps) for (int step = 0; step < kRampSteps; ++step) names.push_back(ramp.name + std::to_string(step));
- return names;
-}
-
 void Canvas::Paint(int x, int y, Pixel paint) {
   if (!Contains(x, y)) return;
   Pixel& pixel = pixels[y * width + x];

@@ -52,7 +52,6 @@ class Palette {
   Rgba ToRgba(Pixel pixel) const;
   /// "#ffcf6b"
   std::string Hex(Pixel pixel) const;
-  std::vector<std::string> Names() const;
 
  private:
   struct Ramp {

@@ -20,9 +20,10 @@ struct Line {
 std::vector<std::string> Words(std::string_view text) {
   std::vector<std::string> words(1);
   bool quoted = false;
-  for (char letter : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+ const char letter = text[i];
     if (letter == '"') quoted = !quoted;
-    if (!quoted && letter == '#' && words.back().empty()) break;
+    if (!quoted && letter == '#' && words.back().empty() && !text.substr(i).starts_with("#=")) break;
     if (quoted || (letter != ' ' && letter != ';')) {
       words.back() += letter;
       continue;

@@ -89,14 +89,4 @@ std::vector<Node> TakePictureTemplates(Build& build) {
   return templates;
 }
 
-std::map<std::string, std::string> PaletteHexColors(const Build& build) {
-  std::map<std::string, std::string> colors;
-  const Source* source = build.Find("pictures/palette.pic");
-  if (!source) return colors;
-  pictures::Library library;
-  library.Add(source->path, "palette", source->text);
-  for (const std::string& name : library.palette.Names()) colors[name] = library.palette.Hex(*library.palette.Find(name));
-  return colors;
-}
-
 }  // namespace content

@@ -12,7 +12,4 @@ void CompilePictures(Build& build);
 /// Moves the definitions of those templates out of the build's output.
 std::vector<Node> TakePictureTemplates(Build& build);
 
-/// "amber4" to "#ffcf6b", for every colour of the palette.
-std::map<std::string, std::string> PaletteHexColors(const Build& build);
-
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "driver/Definitions.h"
 #include "driver/Text.h"
 #include "engine/core/Files.h"
+#include "pictures/PictureStage.h"
 #include "scenes/Expander.h"
 
 namespace content {
@@ -83,6 +84,7 @@ void CompileScenes(Build& build) {
   const auto library = std::make_shared<Library>();
   library->colors = PaletteColors(build);
   library->templates = ByKey(ReadDefinitions(build, "templates"));
+  library->templates.merge(ByKey(TakePictureTemplates(build)));
 
   Definitions<Node> scenes;
   for (auto& [source, document] : ReadDocuments(build, "scenes")) {
