@@ -1,0 +1,192 @@
+// Lets a character, or a door, talk. A world-space dialogue is one line in a bubble overhead. A screen-space one takes
+// over the scene's dialogue box and the input until its last line is dismissed, and needs an NpcController beside it.
+//
+// DialogStarter.cpp starts and ends dialogues; the nodes, the choices and the phone calls have a file each.
+#pragma once
+
+#include "Game.h"
+#include "dialogs/Dialog.h"
+#include "utility/AwaitableRoutine.h"
+
+namespace engine {
+class Text;
+}
+
+namespace sorvane {
+
+class DialogCanvasContainer;
+class DialogUIAudio;
+class InteractableTrigger;
+class LoquexerWorker;
+class NpcController;
+class Outlines;
+class PlayerController;
+class PromptIcon;
+class Timebar;
+struct LocalizedString;
+struct XmlDialog;
+struct XmlDialogNode;
+struct XmlDialogNodeChoice;
+
+class DialogStarter : public Component {
+ public:
+  /// What the player has to do next. All but a choice take the say button.
+  enum class Awaiting { Nothing, Continue, Finish, Gate, Choice };
+
+  static void Describe(Type<DialogStarter>& type);
+
+  /// Takes over the dialogue's settings at once. It stays set after it was played.
+  void SetNextDialog(Dialog id);
+  /// A dialogue that is unset or unusable is logged and does not start. For a phone call the player does not walk up.
+  void LoadAndStartDialog(bool phoneCall = false);
+  /// Ends a screen-space dialogue wherever it is.
+  void FinishDialog();
+  /// Rings or dials, runs the dialogue and puts the communicator away.
+  AwaitableRoutine StartPhoneCall(bool incomingCall);
+  void AdaptWSTime(float seconds) { displayTimeForWSDialogs = seconds; }
+
+  /// Throws for a name that neither the story flags nor the active director have.
+  static bool EvaluateDialogChoiceCondition(const XmlDialogNodeChoice& choice);
+
+  std::optional<Dialog> NextDialog() const { return nextDialog_; }
+  /// The screen-space dialogue that runs or ran last, and its node.
+  Dialog CurrentDialog() const { return dialog_; }
+  const XmlDialogNode* CurrentNode() const { return node_; }
+  Awaiting Awaits() const { return awaiting_; }
+  /// In the order of their buttons.
+  const std::vector<const XmlDialogNodeChoice*>& OfferedChoices() const { return offered_; }
+  bool IsShowingWorldSpaceLine() const { return bStartedWorldSpaceDialog; }
+
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+  /// A screen-space dialogue runs.
+  bool BTalking = false;
+  /// The interact button starts the dialogue.
+  bool BAddressable = true;
+  /// The choices may time out.
+  bool bUseTimer = true;
+
+  // Copied from the dialogue by SetNextDialog; a director may change them afterwards.
+  bool bWorldSpace = false;
+  bool bContactsPlayer = false;
+  bool bFixCamOnNpc = false;
+  bool bUnFixCamFromNpc = false;
+  bool bMultipleSpeakers = false;
+  bool bDontWalkToTalkingPosition = false;
+
+  /// How long the camera stays after this character's first dialogue.
+  float fNormalizeWaitTime = 0;
+  Ref<Object> goWorldSpaceBubble;
+  /// Shows dots while this character speaks in the box.
+  Ref<Object> goDotsSpeechBubble;
+
+ private:
+  /// A story value that a node hands to the director.
+  struct DialogValue {
+    std::string influences;
+    std::string outcome;
+  };
+
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnUpdate() override;
+
+  // Starting and ending
+  /// Null, with the reason logged, unless the next dialogue can be played.
+  const XmlDialog* LoadNextDialog() const;
+  void BeginInteraction();
+  void EndInteraction();
+  void UpdateOutlineColor();
+  void StartWorldSpaceDialog(const XmlDialog& content);
+  Routine ShowWorldSpaceLine(LocalizedString line);
+  void CloseWorldSpaceBubble();
+  void StartScreenSpaceDialog(const XmlDialog& content, bool phoneCall);
+  void CreateLog();
+  Routine WalkToTalkingPosition();
+  Routine Normalize(float waitTime, bool followPlayer);
+  /// Runs a routine that ends with the dialogue.
+  RoutineHandle RunInDialog(Routine routine);
+  void StopDialogFlow();
+  /// For faulty content, which must not leave the player locked in the dialogue.
+  void Abandon(std::string_view reason);
+
+  // Nodes
+  Routine OpenBox();
+  void ChoseOption(const std::string& nodeId);
+  /// Goes on by the current node's first, second or third branch, counted from 0.
+  void TakeBranch(std::size_t branch);
+  void OnSayPressed();
+  void PassGate();
+  void ApplyStoryMarks(const XmlDialogNode& node);
+  void HandOver(const DialogValue& value) const;
+  void ChooseSpeechBubble(std::string_view speakerId);
+  void HideDotsBubbles();
+  Routine TextScroll(std::string speakerName, LocalizedString line);
+  Routine AnimateDots();
+  void SetDots(std::string_view dots);
+
+  // Choices
+  Routine DisplayOptionsBoxes();
+  void Select(std::size_t option);
+  Routine SelectOptionBox(std::size_t option);
+  Routine StartTimer(int textLengthInCharacters);
+  void ResetTimer();
+
+  // Phone calls
+  Routine PhoneCall(bool incomingCall);
+  Routine IncomingCall();
+  Routine OutgoingCall();
+
+  float displayTimeForWSDialogs = 3;
+  std::optional<Dialog> nextDialog_;
+  bool bStartedWorldSpaceDialog = false;
+  /// The player is within this object's trigger.
+  bool bWaitingForPress = false;
+  bool bInteractButtonPressed = false;
+  bool bSayButtonPressed = false;
+  bool bSkipDialog = false;
+
+  Dialog dialog_{};
+  const XmlDialog* content_ = nullptr;
+  const XmlDialogNode* node_ = nullptr;
+  Awaiting awaiting_ = Awaiting::Nothing;
+  std::vector<const XmlDialogNodeChoice*> offered_;
+  int dialogLogId = 0;
+  std::string fontColor;
+  std::optional<DialogValue> deferredValue_;
+  std::optional<std::string> deferredSceneEvent_;
+
+  /// Rises whenever a dialogue starts or ends, which any scene event fired from here may make it do.
+  int run_ = 0;
+  std::vector<RoutineHandle> flow_;
+  RoutineHandle timer_, worldSpaceLine_;
+  std::shared_ptr<LoquexerWorker> boxWorker_, bubbleWorker_;
+
+  std::vector<Ref<DialogStarter>> npcSpeakers;
+  /// The dots of whoever speaks now.
+  Ref<Text> tfSpeechBubbleDots;
+  Ref<DialogCanvasContainer> dialogCanvasContainer;
+  Ref<DialogUIAudio> dialogUiAudio;
+  Ref<Timebar> goTimebar;
+  Ref<PlayerController> player;
+  Ref<PromptIcon> promptIcon;
+  Ref<NpcController> npc;
+  Ref<InteractableTrigger> interactableTrigger;
+  Ref<Outlines> outlines;
+};
+
+/// `co_await WaitForDialog(npc)` lasts while a screen-space dialogue of that character runs.
+class WaitForDialog final : public Wait {
+ public:
+  explicit WaitForDialog(Ref<DialogStarter> starter) : dialogToWaitFor(std::move(starter)) {}
+  explicit WaitForDialog(const Ref<NpcController>& npc);
+
+  bool IsOver() override { return !dialogToWaitFor || !dialogToWaitFor->BTalking; }
+
+ private:
+  Ref<DialogStarter> dialogToWaitFor;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,58 @@
+// Scrolls the words of a monologue upwards through a masked strip, from two seconds before its voice begins until three
+// seconds after it ends.
+#pragma once
+
+#include "dialogs/XmlSubtitles.h"
+#include "utility/AwaitableRoutine.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace sorvane {
+
+class LocalizedUiText;
+struct VoiceoverAsset;
+
+class SubtitleReader : public Component {
+ public:
+  static void Describe(Type<SubtitleReader>& type);
+
+  /// How much longer a monologue takes than its clips: 0 if the player has switched subtitles off.
+  static float VoiceoverExtraTime();
+
+  void ShowSubtitles(const VoiceoverAsset& asset);
+  /// Throws std::out_of_range for a clip that the subtitle file lacks.
+  void ShowSubtitles(std::string_view sceneId, std::string_view clipId, float duration);
+  void ShowCustomSubtitles(std::string text, float duration);
+  /// Ends the scroll and fades the strip out.
+  void HideSubtitles();
+  /// Fades the strip out; the scroll goes on unseen, so those who wait for it keep their timing.
+  void HideSubtitleText();
+
+  std::string ReturnSubtitles(const VoiceoverAsset& asset) const;
+  AwaitableRoutine WaitForSubtitles() const { return waitforScrolling.value_or(AwaitableRoutine()); }
+  /// Finishes when the voice is to begin.
+  AwaitableRoutine WaitForVoiceoverEntry() const { return waitForVoiceoverEntry; }
+
+ private:
+  void OnCreated() override;
+  void StopScroll();
+  void StartScroll(float duration);
+  Routine Scroll(float seconds);
+  Routine LeadIn();
+  Routine FadeOut();
+
+  Ref<CanvasGroup> subtitlesMask;
+  Ref<LocalizedUiText> txtSubtitles;
+  Ref<Text> customSubtitles;
+  /// The name of the subtitle file.
+  std::string subtitlesXml = "subtitles.xml";
+
+  XmlSubtitles xmlSubtitles;
+  std::optional<AwaitableRoutine> waitforScrolling;
+  AwaitableRoutine waitForVoiceoverEntry;
+};
+
+}  // namespace sorvane
