@@ -1,0 +1,28 @@
+// Floats an icon over the player's head while something in reach can be used.
+#pragma once
+
+#include "Game.h"
+
+namespace sorvane {
+
+class PromptIcon : public Component {
+ public:
+  /// The template of the icon that shows from the next frame on.
+  void ChangePromptIcon(std::string strNewPromptIconName);
+  /// The next frame may show it again.
+  void DestroyPromptIcon();
+
+  /// Interactables set this while their interaction runs.
+  bool BOnGoingInteraction = false;
+  bool BVisible = false;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnLateUpdate() override;
+
+  std::string strPromptIconName = "PromptIcon E";
+  Ref<Object> goPromptIcon;
+};
+
+}  // namespace sorvane

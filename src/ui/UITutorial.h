@@ -1,0 +1,45 @@
+// Lays explanations over the communicator and the dialogue box, one at a time from a queue.
+#pragma once
+
+#include <deque>
+#include "Game.h"
+#include "ui/HoldToDismiss.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace sorvane {
+
+class FocusManager;
+
+class UITutorialPanel : public Component {
+ public:
+  static void Describe(Type<UITutorialPanel>& type);
+
+  Ref<Button> dismissButton;
+  Ref<Image> fillButtonImage;
+};
+
+class UITutorial : public Component {
+ public:
+  static void Describe(Type<UITutorial>& type);
+
+  void SetNextUITutorial(Ref<Object> nextTutorialToSet) { listOfSetTutorials.push_back(std::move(nextTutorialToSet)); }
+  /// Shows nothing if the queue is empty. While a panel shows, the next one waits for its dismissal.
+  void ShowNextUITutorial();
+  void HideUITutorial();
+  void DeactivateAllTutorials();
+
+  Ref<Object> objective, logs, cases, news, messages, clues, glossary, dialogNextOption, dialogChoicesT;
+
+ private:
+  Routine ShowNextInAFrame();
+
+  Ref<Object> tutorialContainer;
+  Ref<Object> nextTutorial;
+  std::deque<Ref<Object>> listOfSetTutorials;
+  HoldToDismiss hold;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,39 @@
+// A hint that stands in the world, with a hologram that acts it out. Walking into it dismisses it for good.
+#pragma once
+
+#include "Game.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+namespace sorvane {
+
+class WSPrompt : public Component {
+ public:
+  static void Describe(Type<WSPrompt>& type);
+
+  /// Act on the prompt of that object name. A hidden prompt is gone, and naming it again does nothing.
+  static void Show(std::string_view objectName);
+  static void Hide(std::string_view objectName);
+
+  void ShowPrompt();
+  void HidePrompt();
+
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  void OnStarted() override;
+  Routine FadeIn();
+  Routine FadeOutAndGo();
+  void SetAnimated(bool animated);
+
+  std::string animationTrigger;
+  Ref<Text> prompt, action;
+  Ref<Animator> promptAnim, actionAnim, holoCharAnim;
+  Ref<SpriteRenderer> holoCharSprite;
+};
+
+}  // namespace sorvane
