@@ -1,10 +1,21 @@
 // The components of this folder that content can name.
+#include "input/ControllerConnectionWatcher.h"
+#include "input/GameInput.h"
+#include "input/InputDeviceFeatures.h"
+#include "input/InputScopes.h"
+#include "input/TouchControlsManager.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace sorvane {
 
-void RegisterInputTypes([[maybe_unused]] engine::TypeRegistry& types) {
-  // In any order.
+void RegisterInputTypes(engine::TypeRegistry& types) {
+  types.Add<ControllerConnectionWatcher>();
+  types.Add<GameInput>();
+  types.Add<GamepadVibrationTest>();
+  types.Add<InputDeviceFeatures>();
+  types.Add<TouchControlsGroupView>();
+  types.Add<TouchControlsManager>();
+  types.Add<UIScopes>();
 }
 
 }  // namespace sorvane

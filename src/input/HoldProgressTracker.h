@@ -1,0 +1,38 @@
+// Measure how long a button is held, for confirmations with a bar that fills. Both count unscaled time.
+#pragma once
+
+#include "input/InputActionButton.h"
+
+namespace sorvane {
+
+/// Completes after one second. GameInput::AddProgressListener makes one for each button that needs it.
+class HoldProgressTracker : public Component {
+ public:
+  Ref<InputActionButton> TrackedAction;
+  Event<float> OnUpdateProgress;
+  Event<> TrackedActionComplete;
+
+ private:
+  void OnStarted() override;
+  void OnUpdate() override;
+  void Restart(bool holding);
+
+  int heldFrames_ = 0;
+};
+
+/// Follows an engine action that has a hold time of its own. Set TrackedAction before it starts.
+class HoldInteractionProgressTracker : public Component {
+ public:
+  Ref<Action> TrackedAction;
+  Event<float> OnUpdateProgress;
+
+ private:
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnUpdate() override;
+  void Report(float progress, bool holding);
+
+  float elapsedTime = 0;
+};
+
+}  // namespace sorvane
