@@ -1,6 +1,5 @@
 #include "input/GameInput.h"
 
-#include "engine/ui/EventSystem.h"
 #include "input/ControlScheme.h"
 #include "input/HoldProgressTracker.h"
 
@@ -20,7 +19,10 @@ void GameInput::OnEnabled() {
     for (const ActionMap map : row.maps) definition.maps.push_back(EnumName(map));
     row.button->Connect(actions.Define(std::move(definition)));
   }
-  EventSystem::Current().readMenuInput = [] { return MenuInput{GetNavigation(), submitButton.WasPressed()}; };
+  actions.uiHorizontal = uihorizontalButton.action_;
+  actions.uiVertical = uiverticalButton.action_;
+  actions.uiSubmit = submitButton.action_;
+  actions.uiCancel = cancelButton.action_;
 }
 
 Vec2 GameInput::GetNavigation() {

@@ -113,6 +113,13 @@ class Actions {
   void DisableAllMaps();
   bool IsMapEnabled(std::string_view map) const { return enabledMaps_.contains(map); }
 
+  /// The actions that steer the interface's selection; the game names them.
+  Ref<Action> uiHorizontal, uiVertical, uiSubmit, uiCancel;
+  /// Their state, which is at rest while they are unnamed.
+  Vec2 Navigation() const { return {uiHorizontal ? uiHorizontal->Value() : 0, uiVertical ? uiVertical->Value() : 0}; }
+  bool SubmitWentDown() const { return uiSubmit && uiSubmit->WentDown(); }
+  bool CancelWentDown() const { return uiCancel && uiCancel->WentDown(); }
+
  private:
   void Poll();
   void CountMapsOn();
