@@ -16,7 +16,7 @@ struct StateInfo {
   /// In seconds, at the animator's speed.
   float length = 0;
   bool loop = false;
-  /// Clip lengths since the state was entered.
+  /// From 0 to 1 over one run of the clip.
   float normalizedTime = 0;
 };
 
@@ -28,15 +28,15 @@ class Animator : public Component {
 
   /// Names that the graph does not know are ignored.
   void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const;
+  bool GetBool(std::string_view name);
   /// Stays set until a state is entered by it.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name) { SetBool(name, false); }
 
-  std::span<const std::string> Parameters() const;
-  std::vector<std::string> TrueBools() const;
+  std::span<const std::string> Parameters();
+  std::vector<std::string> TrueBools();
 
-  StateInfo CurrentState() const;
+  StateInfo CurrentState();
   /// Enters the state now, whatever the parameters say.
   void Play(std::string_view state);
   /// Jumps within the current state; the events in between are not sent.
@@ -64,11 +64,14 @@ class Animator : public Component {
   void OnCreated() override;
   void OnDisabled() override;
 
+  /// False without a graph.
   bool Bind();
   void Reset();
   void Set(std::string_view name, Value value);
   void Advance(float seconds);
+  bool SendEvents();
   bool FollowParameters();
+  std::optional<int> StateCalledFor() const;
   bool Holds(const Condition& condition) const;
   void Consume(const Condition& condition);
   void Rearm();
@@ -78,9 +81,11 @@ class Animator : public Component {
   const StateMachine* machine_ = nullptr;
   std::vector<Value> values_;
   std::vector<Slot> slots_;
+  /// Null until the first state is entered.
   Clip* clip_ = nullptr;
   int state_ = 0;
   float time_ = 0;
+  std::size_t nextEvent_ = 0;
   /// Counts entries, so that a callback that changes the state can be noticed.
   unsigned entries_ = 0;
   bool changed_ = true;

@@ -33,8 +33,6 @@ struct AnimatorGraph {
   /// The graph with its base merged in and its names resolved. Mistakes are logged on the first call.
   const StateMachine& Machine() const;
 
-  Asset<AnimatorGraph> Base() const { return Asset<AnimatorGraph>(base); }
-
   std::string base;
   Asset<SpriteSheet> sheet;
   std::optional<float> fps;

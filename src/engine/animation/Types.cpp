@@ -1,10 +1,9 @@
 // The components of this folder that content can name.
+#include "engine/animation/Animator.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
-void RegisterAnimationTypes([[maybe_unused]] engine::TypeRegistry& types) {
-  // In any order.
-}
+void RegisterAnimationTypes(TypeRegistry& types) { types.Add<Animator>(); }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ class RenderTexture : public Renderer {
   Vec2i size{320, 180};
 };
 
-/// While enabled, it sets the size of the camera on its object, and keeps view and sprites on a grid of whole pixels.
+/// While enabled, it overrides the size of the camera on its object with a whole multiple of its own scale, and keeps
+/// view and sprites on whole pixels of the target.
 class PixelPerfectCamera : public Component {
  public:
   static void Describe(Type<PixelPerfectCamera>& type);

@@ -17,7 +17,7 @@ class Light2D : public Component {
   float Reach(Vec2 offset) const;
 
   LightType type = LightType::Point;
-  /// An ambient colour above 1 whitens the picture, wholly at 3.
+  /// An ambient colour above 1 whitens the picture, wholly at 3. Point lights brighten it at most fourfold.
   Color color;
   float intensity = 1;
   /// Full strength up to the inner radius, none beyond the outer.

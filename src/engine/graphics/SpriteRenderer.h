@@ -18,6 +18,9 @@ enum class Material {
   Flat,
 };
 
+struct Brush;
+Brush BrushFor(Material material, Color color, const View& view);
+
 enum class DrawMode { Simple, Tiled, Sliced };
 
 /// New colours for a sprite's pixels, looked up by their red value. An entry without alpha changes nothing.

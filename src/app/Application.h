@@ -1,0 +1,44 @@
+// One run of the game, whichever host drives it: main puts it in a window, tests and the automatic player step it
+// headless.
+//
+//   Application game({.dataDirectory = folder}, {.programFolder = buildFolder});
+//   HeadlessHost host;
+//   game.Start();
+//   host.Step(600);
+#pragma once
+
+#include "Game.h"
+#include "app/Options.h"
+
+namespace sorvane {
+
+/// What a run takes from its surroundings rather than from the command line.
+struct Surroundings {
+  /// Those of a player: the running program's folder, a random seed and the real date.
+  static Surroundings Real();
+
+  /// Where the archives lie.
+  std::filesystem::path programFolder;
+  std::uint64_t seed = 1;
+  std::function<std::chrono::system_clock::time_point()> wallClock;
+};
+
+class Application {
+ public:
+  /// Makes the world and mounts its content. Throws std::runtime_error with a line for the player.
+  Application(const Options& options, const Surroundings& surroundings);
+
+  /// Loads the first scene, and throws if it cannot. The host must exist by now, as that scene asks for the screen.
+  void Start();
+
+ private:
+  /// Prints the log on standard error: errors only, unless verbose.
+  struct LogPrinter : Tracked {
+    explicit LogPrinter(bool verbose);
+  };
+
+  LogPrinter logPrinter_;
+  World world_;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,72 @@
+#include "engine/graphics/Camera.h"
+
+#include "engine/core/Find.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/Screen.h"
+
+namespace engine {
+
+void RenderTexture::Describe(Type<RenderTexture>& type) {
+  type.Base<Renderer>();
+  type.Field("size", &RenderTexture::size);
+}
+
+Surface RenderTexture::GetSurface() const { return {Serial(), size}; }
+
+void RenderTexture::Draw(Painter& painter, const View& view) {
+  painter.Draw(GetSurface(), Rect::FromCorners({0, 0}, size), view.ToPixels(Rect::Around(Position(), object.Scale())),
+               {.blend = Blend::Replace});
+}
+
+void PixelPerfectCamera::Describe(Type<PixelPerfectCamera>& type) {
+  type.Field("assetsPixelsPerUnit", &PixelPerfectCamera::assetsPixelsPerUnit);
+  type.Field("referenceResolution", &PixelPerfectCamera::referenceResolution);
+}
+
+void Camera::Describe(Type<Camera>& type) {
+  type.Field("orthographicSize", &Camera::orthographicSize);
+  type.Field("viewport", &Camera::viewport);
+  type.Field("background", &Camera::background);
+  type.Field("targetTexture", &Camera::targetTexture);
+  type.Field("onlyLayer", &Camera::onlyLayer);
+}
+
+Ref<Camera> Camera::Main() {
+  const auto tagged = FindObjectWithTag("MainCamera");
+  return tagged ? tagged->Get<Camera>() : nullptr;
+}
+
+Vec2i Camera::TargetSize() const { return targetTexture ? targetTexture->size : Screen::Size(); }
+
+Rect Camera::PixelArea() const {
+  const Vec2 size = TargetSize();
+  return Rect::FromCorners(glm::round(Vec2(viewport.x, 1 - viewport.Max().y) * size),
+                           glm::round(Vec2(viewport.Max().x, 1 - viewport.y) * size));
+}
+
+View Camera::GetView() const {
+  const Rect area = PixelArea();
+  View view{.scale = area.height / (2 * orthographicSize)};
+  if (const auto pixelPerfect = Get<PixelPerfectCamera>(); pixelPerfect && pixelPerfect->IsEnabled()) {
+    const Vec2i fits = Vec2i(area.Size()) / pixelPerfect->referenceResolution;
+    view.scale = static_cast<float>(std::max(1, std::min(fits.x, fits.y)) * pixelPerfect->assetsPixelsPerUnit);
+    view.grid = 1 / view.scale;
+  }
+  const Vec2 centre = view.Snapped(Position());
+  view.bounds = Rect::Around(centre, area.Size() / view.scale);
+  // Kept on a whole pixel even while gliding, so that things at rest never shift against each other.
+  view.origin = glm::round(area.Centre() + Vec2(-centre.x, centre.y) * view.scale);
+  return view;
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 point) const {
+  const View view = GetView();
+  return (point - Vec2(view.origin.x, TargetSize().y - view.origin.y)) / view.scale;
+}
+
+Vec2 Camera::WorldToScreen(Vec2 point) const {
+  const Vec2 pixel = GetView().ToPixels(point);
+  return {pixel.x, TargetSize().y - pixel.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/graphics/Frame.h"
+
+#include "engine/core/Find.h"
+#include "engine/core/Guard.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Lighting.h"
+#include "engine/graphics/Painter.h"
+
+namespace engine {
+namespace {
+
+using Renderers = std::vector<Renderer*>;
+
+void DrawAll(std::span<Renderer* const> renderers, Painter& painter, const View& view) {
+  for (Renderer* renderer : renderers) Guarded(*renderer, [&] { renderer->Draw(painter, view); });
+}
+
+Renderers SeenBy(const Camera& camera, const View& view, const Renderers& inWorld) {
+  Renderers seen;
+  for (Renderer* renderer : inWorld) {
+    if (camera.onlyLayer && renderer->object.Layer() != *camera.onlyLayer) continue;
+    if (renderer != camera.targetTexture.Get() && renderer->MayShowIn(view.bounds)) seen.push_back(renderer);
+  }
+  std::ranges::sort(seen, {}, [](const Renderer* each) {
+    return std::tuple(each->sortingLayer, each->sortingOrder, each->Serial());
+  });
+  return seen;
+}
+
+void DrawCamera(const Camera& camera, const Renderers& inWorld, Painter& painter) {
+  const Rect area = camera.PixelArea();
+  if (area.width < 1 || area.height < 1 || camera.orthographicSize <= 0) return;
+  std::optional<Painter::TargetScope> target;
+  if (camera.targetTexture) target.emplace(painter, camera.targetTexture->GetSurface());
+  std::optional<Painter::ClipScope> clip;
+  if (area != painter.VisibleArea()) {
+    if (target) painter.Fill(painter.VisibleArea(), kBlack, Blend::Replace);
+    clip.emplace(painter, area);
+  }
+  painter.Fill(area, camera.background, Blend::Replace);
+
+  View view = camera.GetView();
+  const Renderers seen = SeenBy(camera, view, inWorld);
+  auto unlit = seen.begin();
+  if (!camera.onlyLayer) {
+    unlit = std::ranges::lower_bound(seen, SortingLayer("Overlay"), {}, &Renderer::sortingLayer);
+    Lighting& lighting = PerWorld<Lighting>();
+    view.ambient = lighting.Gather(view);
+    DrawAll({seen.begin(), unlit}, painter, view);
+    lighting.Apply(painter, view);
+    view.ambient = kWhite;
+  }
+  DrawAll({unlit, seen.end()}, painter, view);
+}
+
+}  // namespace
+
+void DrawFrame(Painter& painter) {
+  Renderers inWorld, onScreen;
+  for (const auto& renderer : FindAll<Renderer>()) {
+    if (renderer->IsActiveAndEnabled()) (renderer->IsInScreenSpace() ? onScreen : inWorld).push_back(renderer.Get());
+  }
+
+  const Rect screen = painter.VisibleArea();
+  const auto cameras = FindAll<Camera>();
+  const auto drawCameras = [&](bool intoTextures) {
+    for (const auto& camera : cameras) {
+      if (!camera->IsEnabled() || bool(camera->targetTexture) != intoTextures) continue;
+      Guarded(*camera, [&] { DrawCamera(*camera, inWorld, painter); });
+    }
+  };
+  drawCameras(true);
+  painter.Fill(screen, kBlack, Blend::Replace);
+  drawCameras(false);
+
+  std::ranges::sort(onScreen, {}, [](const Renderer* each) { return std::pair(each->sortingOrder, each->Serial()); });
+  DrawAll(onScreen, painter, {.bounds = screen, .origin = {0, screen.height}});
+}
+
+}  // namespace engine

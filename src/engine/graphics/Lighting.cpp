@@ -1,0 +1,126 @@
+#include "engine/graphics/Lighting.h"
+
+#include "engine/core/Find.h"
+#include "engine/graphics/Light2D.h"
+#include "engine/graphics/Painter.h"
+
+namespace engine {
+namespace {
+
+/// Light only scales what has been drawn, so nothing may be drawn wholly black.
+constexpr float kDarkestAmbient = 0.05f;
+constexpr float kAmbientOfPureWhite = 3;
+/// What one drawing of the map can multiply by.
+constexpr float kGainOfOnePass = 2;
+constexpr float kFinestCell = 1 / kDefaultPixelsPerUnit;
+constexpr float kMostRows = 200;
+
+Rect AreaOf(const Light2D& light) { return Rect::Around(light.Position(), Vec2(2 * light.outerRadius)); }
+
+}  // namespace
+
+Color Lighting::Gather(const View& view) {
+  lights_.clear();
+  std::optional<Color> global;
+  for (const auto& light : FindAll<Light2D>()) {
+    if (!light->IsEnabled()) continue;
+    if (light->type == LightType::Global) {
+      global = global.value_or(kClear) + light->color * light->intensity;
+    } else if (light->intensity > 0 && AreaOf(*light).Overlaps(view.bounds)) {
+      lights_.push_back(light.Get());
+    }
+  }
+
+  Color ambient = global.value_or(kWhite);
+  whiteness_ = Clamp01(((ambient.r + ambient.g + ambient.b) / 3 - 1) / (kAmbientOfPureWhite - 1));
+  vignette_ = 0;
+  for (const auto& grading : FindAll<PostProcessing>()) {
+    if (!grading->IsEnabled()) continue;
+    ambient = ambient * grading->colorFilter;
+    vignette_ = std::max(vignette_, grading->vignette);
+  }
+  const auto limited = [](float channel) { return std::clamp(channel, kDarkestAmbient, 1.f); };
+  return ambient_ = {limited(ambient.r), limited(ambient.g), limited(ambient.b), 1};
+}
+
+void Lighting::Apply(Painter& painter, const View& view) {
+  if (const auto grid = GridFor(view)) {
+    gains_.assign(static_cast<std::size_t>(grid->size.x) * grid->size.y, kWhite);
+    for (const Light2D* light : lights_) AddLight(*light, *grid);
+    if (vignette_ > 0) AddVignette(view, *grid);
+    for (int passes = Encode(*grid); passes > 0; --passes) {
+      painter.Draw(*map_, Rect::FromCorners({0, 0}, grid->size), view.ToPixels(grid->area), {.blend = Blend::Gain});
+    }
+  }
+  painter.Fill(painter.VisibleArea(), kWhite.WithAlpha(whiteness_));
+}
+
+std::optional<Lighting::Grid> Lighting::GridFor(const View& view) const {
+  Vec2 min = view.bounds.Min(), max = view.bounds.Max();
+  if (vignette_ <= 0) {
+    if (lights_.empty()) return std::nullopt;
+    std::swap(min, max);
+    for (const Light2D* light : lights_) {
+      min = glm::min(min, AreaOf(*light).Min());
+      max = glm::max(max, AreaOf(*light).Max());
+    }
+    min = glm::max(min, view.bounds.Min());
+    max = glm::min(max, view.bounds.Max());
+  }
+  float cell = kFinestCell;
+  while (view.bounds.height / cell > kMostRows) cell *= 2;
+  const Vec2 first = glm::floor(min / cell), end = glm::floor(max / cell) + 1.f;
+  return Grid{Rect::FromCorners(first * cell, end * cell), end - first, cell};
+}
+
+void Lighting::AddLight(const Light2D& light, const Grid& grid) {
+  const Color added = light.color * light.intensity;
+  const Color gain{added.r / ambient_.r, added.g / ambient_.g, added.b / ambient_.b};
+  const Vec2 centre = light.Position();
+  const Vec2 right = Rotated({1, 0}, light.object.Rotation());
+  const Vec2i first = glm::max(Vec2i((AreaOf(light).Min() - grid.area.Min()) / grid.cell), 0);
+  const Vec2i end = glm::min(Vec2i((AreaOf(light).Max() - grid.area.Min()) / grid.cell) + 1, grid.size);
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      const Vec2 offset = grid.CentreOf(x, y) - centre;
+      Color& sum = gains_[y * grid.size.x + x];
+      sum =
+          sum + gain * light.Reach({offset.x * right.x + offset.y * right.y, offset.y * right.x - offset.x * right.y});
+    }
+  }
+}
+
+void Lighting::AddVignette(const View& view, const Grid& grid) {
+  const Vec2 centre = view.bounds.Centre(), perUnit = 2.f / view.bounds.Size();
+  for (int y = 0; y < grid.size.y; ++y) {
+    for (int x = 0; x < grid.size.x; ++x) {
+      const Vec2 offset = (grid.CentreOf(x, y) - centre) * perUnit;
+      const float towardsCorner = (offset.x * offset.x + offset.y * offset.y) / 2;
+      Color& gain = gains_[y * grid.size.x + x];
+      gain = gain * std::max(0.f, 1 - vignette_ * towardsCorner * towardsCorner);
+    }
+  }
+}
+
+int Lighting::Encode(const Grid& grid) {
+  if (!map_ || map_->Size().x < grid.size.x || map_->Size().y < grid.size.y) {
+    map_.emplace(map_ ? glm::max(map_->Size(), grid.size) : grid.size);
+  }
+  const bool twice =
+      std::ranges::any_of(gains_, [](Color gain) { return std::max({gain.r, gain.g, gain.b}) > kGainOfOnePass; });
+  const auto pixels = map_->Edit();
+  for (int y = 0; y < grid.size.y; ++y) {
+    const auto row = pixels.subspan((grid.size.y - 1 - y) * map_->Size().x);
+    for (int x = 0; x < grid.size.x; ++x) {
+      Color gain = gains_[y * grid.size.x + x];
+      if (twice) gain = {std::sqrt(gain.r), std::sqrt(gain.g), std::sqrt(gain.b)};
+      // Too strong a light keeps its hue.
+      gain = gain * std::min(1.f, kGainOfOnePass / std::max({gain.r, gain.g, gain.b, 1.f}));
+      const float kept = std::min({gain.r, gain.g, gain.b, 1.f});
+      row[x] = Pixel::From({gain.r - kept, gain.g - kept, gain.b - kept, 1 - kept});
+    }
+  }
+  return twice ? 2 : 1;
+}
+
+}  // namespace engine

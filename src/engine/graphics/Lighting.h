@@ -1,0 +1,43 @@
+// Lights one camera's picture. Lit renderers are drawn in the ambient colour, which costs nothing and leaves unlit ones
+// bright at any depth; a coarse map of how much brighter the point lights make each spot is then multiplied over it.
+#pragma once
+
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+class Light2D;
+
+class Lighting {
+ public:
+  /// Collects the lights that reach the view, and answers with the colour in which to draw what is lit.
+  Color Gather(const View& view);
+  void Apply(Painter& painter, const View& view);
+
+ private:
+  /// The cells of the map: squares fixed in the world, so that light does not swim as the camera moves.
+  struct Grid {
+    Vec2 CentreOf(int x, int y) const { return area.Min() + (Vec2(x, y) + 0.5f) * cell; }
+
+    Rect area;
+    Vec2i size;
+    float cell;
+  };
+
+  std::optional<Grid> GridFor(const View& view) const;
+  void AddLight(const Light2D& light, const Grid& grid);
+  void AddVignette(const View& view, const Grid& grid);
+  /// Writes the map, and answers how often it must be drawn.
+  int Encode(const Grid& grid);
+
+  std::vector<const Light2D*> lights_;
+  Color ambient_;
+  float whiteness_ = 0;
+  float vignette_ = 0;
+  /// For each cell, from the bottom left.
+  std::vector<Color> gains_;
+  std::optional<Texture> map_;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/graphics/SdlPainter.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFramesToKeepUnused = 600;
+
+/// Rounds the edges rather than the size, so that neighbours neither overlap nor leave a seam.
+SDL_Rect Rounded(const Rect& area) {
+  const Vec2i min = glm::floor(area.Min() + 0.5f), max = glm::floor(area.Max() + 0.5f);
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+SDL_BlendMode ToSdl(Blend blend) {
+  constexpr SDL_BlendMode kModes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MUL, SDL_BLENDMODE_NONE};
+  return kModes[static_cast<int>(blend)];
+}
+
+/// Drops the whole texels of one axis that fall outside 0..limit. Left to crop a stretched picture by itself, the
+/// software renderer first scales all of it.
+void Crop(float& sourceStart, float& sourceLength, float& start, float& length, float limit, bool flipped) {
+  const float texel = length / sourceLength;
+  const float before = std::max(0.f, std::floor(-start / texel));
+  const float after = std::max(0.f, std::floor((start + length - limit) / texel));
+  sourceStart += flipped ? after : before;
+  sourceLength -= before + after;
+  start += before * texel;
+  length = sourceLength * texel;
+}
+
+}  // namespace
+
+Vec2i SdlPainter::Size() const {
+  if (Target()) return Target()->size;
+  Vec2i size;
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+void SdlPainter::Fill(const Rect& area, Color color, Blend blend) {
+  const SDL_Rect rect = Rounded(area);
+  if (SDL_RectEmpty(&rect) || !Shows(area, area, {color, blend})) return;
+  const Pixel pixel = Pixel::From(color);
+  SDL_SetRenderDrawColor(renderer_.get(), pixel.r, pixel.g, pixel.b, pixel.a);
+  if (blend == Blend::Replace && area == VisibleArea() && area.Size() == Vec2(Size())) {
+    SDL_RenderClear(renderer_.get());
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_.get(), ToSdl(blend));
+  SDL_RenderFillRect(renderer_.get(), &rect);
+}
+
+void SdlPainter::Draw(const Texture& texture, const Rect& source, const Rect& destination, const Brush& brush) {
+  if (!Shows(source, destination, brush)) return;
+  Upload& upload = textures_[texture.Id()];
+  SDL_Texture* uploaded = Prepare(upload, texture.Size(), SDL_TEXTUREACCESS_STATIC);
+  if (std::exchange(upload.version, texture.Version()) != texture.Version()) {
+    SDL_UpdateTexture(uploaded, nullptr, texture.Pixels().data(), texture.Size().x * sizeof(Pixel));
+  }
+  Copy(uploaded, source, destination, brush);
+}
+
+void SdlPainter::Draw(const Surface& surface, const Rect& source, const Rect& destination, const Brush& brush) {
+  if (Shows(source, destination, brush)) Copy(TextureOf(surface), source, destination, brush);
+}
+
+bool SdlPainter::Shows(const Rect& source, const Rect& destination, const Brush& brush) const {
+  const Rect visible = VisibleArea();
+  if (std::min({source.width, source.height, destination.width, destination.height, visible.width, visible.height}) <=
+      0) {
+    return false;
+  }
+  if (brush.color.a <= 0 && (brush.blend == Blend::Alpha || brush.blend == Blend::Add)) return false;
+  return brush.rotation != 0 || destination.Overlaps(visible);
+}
+
+void SdlPainter::Copy(SDL_Texture* texture, Rect source, Rect destination, const Brush& brush) {
+  if (brush.rotation == 0) {
+    const Vec2 limit = Size();
+    Crop(source.x, source.width, destination.x, destination.width, limit.x, brush.flipX);
+    Crop(source.y, source.height, destination.y, destination.height, limit.y, brush.flipY);
+  }
+  const SDL_Rect from = Rounded(source), to = Rounded(destination);
+  if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
+
+  const Pixel tint = Pixel::From(brush.color);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, ToSdl(brush.blend));
+  const auto flip =
+      static_cast<SDL_RendererFlip>((brush.flipX ? SDL_FLIP_HORIZONTAL : 0) | (brush.flipY ? SDL_FLIP_VERTICAL : 0));
+  SDL_RenderCopyEx(renderer_.get(), texture, &from, &to, -brush.rotation, nullptr, flip);
+}
+
+SDL_Texture* SdlPainter::Prepare(Upload& upload, Vec2i size, SDL_TextureAccess access) {
+  upload.lastUse = frame_;
+  if (!upload.texture || upload.size != size) {
+    upload.texture =
+        Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), "make a texture");
+    upload.size = size;
+    SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeNearest);
+  }
+  return upload.texture.get();
+}
+
+SDL_Texture* SdlPainter::TextureOf(const Surface& surface) {
+  return Prepare(surfaces_[surface.id], surface.size, SDL_TEXTUREACCESS_TARGET);
+}
+
+void SdlPainter::ApplyClip(const std::optional<Rect>& area) {
+  const SDL_Rect rect = Rounded(area.value_or(Rect{}));
+  SDL_RenderSetClipRect(renderer_.get(), area ? &rect : nullptr);
+}
+
+void SdlPainter::ApplyTarget(const std::optional<Surface>& target) {
+  SDL_SetRenderTarget(renderer_.get(), target ? TextureOf(*target) : nullptr);
+}
+
+Texture SdlPainter::Capture() const {
+  Texture picture(Size());
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Edit().data(),
+                           picture.Size().x * sizeof(Pixel)) != 0) {
+    ThrowSdlError("read the screen");
+  }
+  for (Pixel& pixel : picture.Edit()) pixel.a = 255;
+  return picture;
+}
+
+void SdlPainter::Present() {
+  SDL_RenderPresent(renderer_.get());
+  ++frame_;
+  const auto isStale = [this](const auto& entry) { return frame_ - entry.second.lastUse > kFramesToKeepUnused; };
+  std::erase_if(textures_, isStale);
+  std::erase_if(surfaces_, isStale);
+}
+
+void SdlPainter::ForgetTextures() {
+  textures_.clear();
+  surfaces_.clear();
+}
+
+}  // namespace engine

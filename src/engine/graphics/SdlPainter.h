@@ -1,0 +1,48 @@
+// The painter over an SDL renderer, with or without a graphics device. Private to the engine.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/SdlHandles.h"
+
+namespace engine {
+
+class SdlPainter final : public Painter {
+ public:
+  explicit SdlPainter(SdlPtr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
+
+  using Painter::Draw;
+  Vec2i Size() const override;
+  void Fill(const Rect& area, Color color, Blend blend) override;
+  void Draw(const Texture& texture, const Rect& source, const Rect& destination, const Brush& brush) override;
+  void Draw(const Surface& surface, const Rect& source, const Rect& destination, const Brush& brush) override;
+
+  /// What has been drawn on the screen since the last Present.
+  Texture Capture() const;
+  /// Shows the frame, and frees what has not been drawn for a while.
+  void Present();
+  /// For when the device has lost its textures.
+  void ForgetTextures();
+
+ private:
+  struct Upload {
+    SdlPtr<SDL_Texture> texture;
+    Vec2i size;
+    std::optional<std::uint64_t> version;
+    std::int64_t lastUse = 0;
+  };
+
+  void ApplyClip(const std::optional<Rect>& area) override;
+  void ApplyTarget(const std::optional<Surface>& target) override;
+  SDL_Texture* Prepare(Upload& upload, Vec2i size, SDL_TextureAccess access);
+  SDL_Texture* TextureOf(const Surface& surface);
+  bool Shows(const Rect& source, const Rect& destination, const Brush& brush) const;
+  void Copy(SDL_Texture* texture, Rect source, Rect destination, const Brush& brush);
+
+  SdlPtr<SDL_Renderer> renderer_;
+  std::unordered_map<std::uint64_t, Upload> textures_, surfaces_;
+  std::int64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/graphics/Sprite.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+std::string FileOf(std::string_view sheet) { return fmt::format("sprites/{}.json", sheet); }
+
+/// A sheet's file, read once for all of its sprites.
+struct SheetFile {
+  static bool Exists(std::string_view name) { return Content::Current().Exists(FileOf(name)); }
+  static std::shared_ptr<const SheetFile> Load(std::string_view name);
+
+  std::map<std::string, Sprite, std::less<>> sprites;
+};
+
+std::shared_ptr<const SheetFile> SheetFile::Load(std::string_view name) {
+  const auto text = Content::Current().Read(FileOf(name));
+  if (!text) return nullptr;
+  const auto json = nlohmann::json::parse(*text);
+  auto file = std::make_shared<SheetFile>();
+  for (const auto& [frameName, frame] : json.at("frames").items()) {
+    const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
+    const auto [pivotX, pivotY] = frame.value("pivot", std::array{width / 2, height / 2});
+    const auto [left, top, right, bottom] = frame.value("border", std::array<float, 4>{});
+    file->sprites[frameName] = {.texture = Asset<Texture>(std::string(name)),
+                                .rect = {x, y, width, height},
+                                .pivot = {pivotX, pivotY},
+                                .border = {left, top, right, bottom},
+                                .pixelsPerUnit = json.value("pixelsPerUnit", kDefaultPixelsPerUnit)};
+  }
+  return file;
+}
+
+/// Good until unused assets are released.
+const SheetFile* FindSheet(std::string_view name) {
+  return SheetFile::Exists(name) ? Asset<SheetFile>(std::string(name)).Get() : nullptr;
+}
+
+const Sprite* FindSprite(std::string_view name) {
+  const auto slash = name.rfind('/');
+  const SheetFile* sheet = slash == std::string_view::npos ? nullptr : FindSheet(name.substr(0, slash));
+  if (!sheet) return nullptr;
+  const auto found = sheet->sprites.find(name.substr(slash + 1));
+  return found == sheet->sprites.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+bool Sprite::Exists(std::string_view name) { return FindSprite(name) != nullptr; }
+
+std::shared_ptr<const Sprite> Sprite::Load(std::string_view name) {
+  const Sprite* sprite = FindSprite(name);
+  return sprite ? std::make_shared<Sprite>(*sprite) : nullptr;
+}
+
+Rect Sprite::Bounds() const {
+  return Rect::FromCorners(Vec2(-pivot.x, pivot.y - rect.height) / pixelsPerUnit,
+                           Vec2(rect.width - pivot.x, pivot.y) / pixelsPerUnit);
+}
+
+bool SpriteSheet::Exists(std::string_view name) { return SheetFile::Exists(name); }
+
+std::shared_ptr<const SpriteSheet> SpriteSheet::Load(std::string_view name) {
+  const SheetFile* file = FindSheet(name);
+  if (!file) return nullptr;
+  auto sheet = std::make_shared<SpriteSheet>();
+  for (const auto& [frame, sprite] : file->sprites) {
+    sheet->frames.emplace(frame, Asset<Sprite>(std::make_shared<Sprite>(sprite), fmt::format("{}/{}", name, frame)));
+  }
+  return sheet;
+}
+
+std::vector<Asset<Sprite>> SpriteSheet::Sequence(std::string_view name) const {
+  std::vector<Asset<Sprite>> sequence;
+  const auto append = [&](std::string_view frame) {
+    const auto found = frames.find(frame);
+    if (found != frames.end()) sequence.push_back(found->second);
+    return found != frames.end();
+  };
+  while (append(fmt::format("{}.{}", name, sequence.size()))) {
+  }
+  if (sequence.empty()) append(name);
+  return sequence;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/graphics/SpriteRenderer.h"
+
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/Recolor.h"
+
+namespace engine {
+namespace {
+
+Rect Spanning(Vec2 corner, Vec2 opposite) {
+  return Rect::FromCorners(glm::min(corner, opposite), glm::max(corner, opposite));
+}
+
+}  // namespace
+
+Brush BrushFor(Material material, Color color, const View& view) {
+  return {.color = material == Material::Lit ? color * view.ambient : color,
+          .blend = material == Material::Additive ? Blend::Add : Blend::Alpha};
+}
+
+void SpriteMask::Describe(Type<SpriteMask>& type) { type.Field("area", &SpriteMask::area); }
+
+void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+  type.Base<Renderer>();
+  type.Field("sprite", &SpriteRenderer::sprite);
+  type.Field("color", &SpriteRenderer::color);
+  type.Field("flipX", &SpriteRenderer::flipX);
+  type.Field("flipY", &SpriteRenderer::flipY);
+  type.Field("material", &SpriteRenderer::material);
+  type.Field("drawMode", &SpriteRenderer::drawMode);
+  type.Field("size", &SpriteRenderer::size);
+  type.Field("outline", &SpriteRenderer::outline);
+  type.Field("highlight", &SpriteRenderer::highlight);
+}
+
+Rect SpriteRenderer::ScaledBounds(const Sprite& shown) const {
+  const Rect own = shown.Bounds();
+  Vec2 factor = object.Scale() * Vec2(flipX ? -1 : 1, flipY ? -1 : 1);
+  if (drawMode != DrawMode::Simple)
+    factor *= Vec2(size.x > 0 ? size.x / own.width : 1, size.y > 0 ? size.y / own.height : 1);
+  return Spanning(own.Min() * factor, own.Max() * factor);
+}
+
+Rect SpriteRenderer::Bounds() const {
+  const Sprite* shown = sprite.Get();
+  const Rect bounds = shown ? ScaledBounds(*shown) : Rect{};
+  return Rect::FromCorners(bounds.Min() + Position(), bounds.Max() + Position());
+}
+
+bool SpriteRenderer::MayShowIn(const Rect& area) const {
+  if (!sprite.Get() || color.a <= 0) return false;
+  if (object.Rotation() == 0) return Bounds().Overlaps(area);
+  const Rect bounds = ScaledBounds(*sprite);
+  const float reach = glm::length(glm::max(-bounds.Min(), bounds.Max()));
+  return Rect::Around(Position(), Vec2(2 * reach)).Overlaps(area);
+}
+
+void SpriteRenderer::SetPaletteSwap(const PaletteSwap& swap) {
+  paletteSwap_ = std::make_unique<PaletteSwap>(swap);
+  swappedFrames_.clear();
+}
+
+const Sprite& SpriteRenderer::Swapped() {
+  if (!paletteSwap_) return *sprite;
+  const auto [entry, isNew] = swappedFrames_.try_emplace(sprite.Name());
+  if (isNew) entry->second = WithPalette(*sprite, *paletteSwap_);
+  return entry->second;
+}
+
+void SpriteRenderer::Draw(Painter& painter, const View& view) {
+  if (!sprite.Get()) return;
+  std::optional<Painter::ClipScope> clip;
+  if (const auto mask = object.GetInParents<SpriteMask>(); mask && mask->IsEnabled()) {
+    clip.emplace(painter, view.ToPixels(Spanning(mask->object.ToWorld(mask->area.Min()),
+                                                 mask->object.ToWorld(mask->area.Max()))));
+  }
+
+  const Vec2 scale = object.Scale();
+  // The corner is snapped, not the pivot, which may lie in the middle of a texel.
+  const Vec2 corner = ScaledBounds(*sprite).Min();
+  const Vec2 pivot = view.Snapped(Position() + corner) - corner;
+  const auto paint = [&](const Sprite& shown, Brush brush) {
+    brush.flipX = flipX != (scale.x < 0);
+    brush.flipY = flipY != (scale.y < 0);
+    brush.rotation = object.Rotation();
+    const Rect bounds = ScaledBounds(shown);
+    const Rect destination =
+        view.ToPixels(Rect::Around(pivot + Rotated(bounds.Centre(), brush.rotation), bounds.Size()));
+    const Vec2 texel = glm::abs(scale) * view.scale / shown.pixelsPerUnit;
+    switch (drawMode) {
+      case DrawMode::Simple: painter.Draw(shown, destination, brush); break;
+      case DrawMode::Tiled: painter.DrawTiled(shown, destination, texel, brush); break;
+      case DrawMode::Sliced: painter.DrawSliced(shown, destination, texel.x, brush); break;
+    }
+  };
+
+  if (outline.a > 0 && drawMode == DrawMode::Simple) paint(OutlineOf(*sprite), {outline});
+  paint(material == Material::Flat ? SilhouetteOf(*sprite) : Swapped(), BrushFor(material, color, view));
+  if (highlight.a > 0) paint(SilhouetteOf(*sprite), {highlight});
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Runs the current world in a window, in real time, with the desktop's keyboard, mouse, touch screen and gamepads.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title;
+  /// Overrides whatever the game's settings ask for.
+  std::optional<Vec2i> size;
+};
+
+class WindowHost {
+ public:
+  /// Throws std::runtime_error, with a line for the player, if there is no display.
+  explicit WindowHost(const WindowOptions& options);
+  ~WindowHost();
+
+  /// Until the game quits or its window is closed.
+  void Run();
+
+  /// The two halves of a frame that are not the world's, for whoever steps it in a loop of their own.
+  void PollEvents();
+  void Draw();
+
+ private:
+  class Window;
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace engine
