@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/graphics/Texture.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ struct Glyph {
   Vec2i size;
   /// Row by row from the top.
   std::vector<bool> ink;
+
+  /// White on clear, with kMargin pixels around it for the styles to spread into.
+  const Texture& Picture(bool bold, bool italic, bool outlined) const;
+  static constexpr int kMargin = 4;
+  mutable std::array<std::shared_ptr<Texture>, 8> pictures;
 };
 
 class TrueTypeFace;

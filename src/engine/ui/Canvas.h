@@ -1,16 +1,16 @@
 // The root of a tree of interface objects, and the components that fade and clip parts of one.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/graphics/Renderer.h"
 
 namespace engine {
 
 enum class CanvasSpace { Screen, World };
 
-/// A screen canvas covers the picture, measures 640 by 360 units and lies over the world. A world canvas is a Box
-/// at its object's place in the world, 32 units to the world's one, drawn unlit over the world and under screen
-/// canvases. A disabled canvas shows nothing and takes no pointers.
-class Canvas : public Component {
+/// A screen canvas covers the picture, and measures 640 by 360 units, or more where that keeps a unit a whole number
+/// of pixels. A world canvas is a Box that follows its object's place in the world, at the same scale whatever the
+/// zoom, under all screen canvases. A disabled canvas shows nothing and takes no pointers.
+class Canvas : public Renderer {
  public:
   static constexpr Vec2 kReferenceSize{640, 360};
   static void Describe(Type<Canvas>& type);
@@ -21,9 +21,11 @@ class Canvas : public Component {
   /// World canvases: moves aside as far as it must to stay within the picture.
   bool keepOnScreen = false;
 
+  void Draw(Painter& painter, const View& view) override;
+  bool IsInScreenSpace() const override { return true; }
+
  protected:
   void OnEnabled() override;
-  void OnDisabled() override;
 };
 
 /// Fades, locks or lets pointers through everything at and below its object.

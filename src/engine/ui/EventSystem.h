@@ -1,28 +1,18 @@
 // Holds the one selection, and turns pointers and menu input into calls on listeners (ui/Listeners.h).
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
-/// What the player asks of a menu in one frame.
-struct MenuInput {
-  /// Held, y up; the event system repeats it.
-  Vec2 move;
-  /// Went down this frame.
-  bool submit = false;
-};
+struct Pointer;
 
 class EventSystem {
  public:
   static EventSystem& Current();
   EventSystem();
-
-  /// Set by the game, which knows the actions; asked once a frame.
-  std::function<MenuInput()> readMenuInput;
 
   /// May be inactive.
   Ref<Object> Selected() const { return selected_; }
@@ -39,23 +29,22 @@ class EventSystem {
 
  private:
   struct PointerState {
-    Vec2 position, pressedAt;
-    bool down = false;
+    Vec2 pressedAt;
     bool dragging = false;
     std::vector<Ref<Object>> hovered;
     Ref<Object> pressed, dragTarget;
   };
 
-  void Update();
   void UpdatePointers();
-  void UpdateMenuInput();
+  static void UpdatePointer(PointerState& state, const Pointer& pointer);
+  void UpdateNavigation();
   static void Hover(PointerState& pointer, const Ref<Object>& target);
   static void Press(PointerState& pointer, const PointerEvent& event, const Ref<Object>& target);
   static void Drag(PointerState& pointer, const PointerEvent& event);
   static void Release(PointerState& pointer, const PointerEvent& event, const Ref<Object>& target);
 
   Ref<Object> selected_;
-  std::map<int, PointerState> pointers_;
+  std::map<std::int64_t, PointerState> pointers_;
   std::optional<MoveDirection> heldDirection_;
   int framesToRepeat_ = 0;
 };

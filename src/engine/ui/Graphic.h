@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Brush;
+class Pen;
 
 class Graphic : public Component {
  public:
@@ -23,10 +23,10 @@ class Graphic : public Component {
 
   /// The size that shows all of it, given a width to keep within (0 for any).
   virtual Vec2 PreferredSize(float width) const = 0;
-  virtual void Draw(Brush& brush) const = 0;
+  virtual void Draw(Pen& pen) const = 0;
 
  protected:
-  Color ShownColor(const Brush& brush) const;
+  Color ShownColor(const Pen& pen) const;
 
  private:
   struct Fade {

@@ -27,7 +27,7 @@ class Image : public Graphic {
   FillOrigin fillOrigin = FillOrigin::Left;
 
   Vec2 PreferredSize(float width) const override;
-  void Draw(Brush& brush) const override;
+  void Draw(Pen& pen) const override;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ Vec2 SizeOf(const Object& object);
 /// From the parent's bottom left corner, y up.
 Rect RectInParent(const Object& object);
 
-/// In pixels of the screen from its top left corner, as pointers are. Empty outside a canvas.
+/// In pixels of the screen from its bottom left corner, as pointers are. Empty outside a canvas.
 Rect ScreenRectOf(const Object& object);
 
 /// The part of that which masks leave to be seen.

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-/// A finger or the mouse, in pixels of the screen from its top left corner.
+/// A finger or the mouse, in pixels of the screen from its bottom left corner.
 struct PointerEvent {
-  int id = 0;
+  std::int64_t id = 0;
   Vec2 position;
   /// Since the last event.
   Vec2 delta;

@@ -53,7 +53,7 @@ class Scrollbar : public Selectable, public DragListener {
 /// An image that covers only the handle's part of its rectangle; on a child of a scrollbar.
 class ScrollHandle : public Image {
  public:
-  void Draw(Brush& brush) const override;
+  void Draw(Pen& pen) const override;
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ class Text : public Graphic {
   bool Overflows() const;
 
   Vec2 PreferredSize(float width) const override;
-  void Draw(Brush& brush) const override;
+  void Draw(Pen& pen) const override;
 
  private:
   struct Cached {

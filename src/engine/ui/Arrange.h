@@ -1,0 +1,22 @@
+// The rules of layout, one level of the tree at a time.
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+struct Arranged {
+  const Object* object = nullptr;
+  /// From the parent's bottom left corner, y up, in whole units.
+  Rect rect;
+};
+
+/// Places the active children, and `also` even if it is inactive, within a parent of that size.
+std::vector<Arranged> ArrangeChildren(const Object& parent, Vec2 size, const Object* also = nullptr);
+
+/// Places an object by its anchor alone, leaving out its offset.
+Rect Anchored(const Object& object, Vec2 parentSize);
+
+Vec2 PivotOf(const Object& object);
+
+}  // namespace engine

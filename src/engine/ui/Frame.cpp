@@ -1,0 +1,112 @@
+#include "engine/ui/Frame.h"
+
+#include "engine/core/Find.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/ui/Arrange.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLockedAlpha = 0.45f;
+
+/// The largest whole multiple of the native picture, in the middle of the screen.
+Rect Picture() {
+  const Vec2i fits = Screen::Size() / kNativeResolution;
+  const Vec2i size = kNativeResolution * std::max(1, std::min(fits.x, fits.y));
+  const Vec2i corner = (Screen::Size() - size) / 2;
+  return Rect::FromCorners(corner, corner + size);
+}
+
+Vec2 WorldToScreen(Vec2 point) {
+  const auto cameras = FindAll<Camera>();
+  const auto camera = std::ranges::find_if(cameras, [](const auto& each) { return !each->onlyLayer; });
+  if (camera == cameras.end()) return point;
+  // A render texture is shown in the middle of the screen, pixel for pixel.
+  return (*camera)->WorldToScreen(point) + Vec2(Screen::Size() - (*camera)->TargetSize()) / 2.f;
+}
+
+Frame RootFrame(const Canvas& canvas) {
+  const Rect picture = Picture();
+  Frame frame;
+  frame.object = &canvas.object;
+  frame.scale = Vec2(CanvasScale());
+  frame.clip = Rect::FromCorners({0, 0}, Screen::Size());
+  if (canvas.space == CanvasSpace::Screen) {
+    frame.rect = Rect::FromCorners({0, 0}, picture.Size() / frame.scale);
+    frame.corner = picture.Min();
+    return frame;
+  }
+  frame.clip = picture;
+  frame.rect = Anchored(canvas.object, {0, 0});
+  frame.corner = glm::round(WorldToScreen(canvas.Position()) + frame.rect.Min() * frame.scale);
+  if (canvas.keepOnScreen) {
+    frame.corner = glm::max(picture.Min(), glm::min(frame.corner, picture.Max() - frame.rect.Size() * frame.scale));
+  }
+  return frame;
+}
+
+}  // namespace
+
+float CanvasScale() {
+  const float exact = Picture().width / Canvas::kReferenceSize.x;
+  return exact < 1 ? exact : std::floor(exact);
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.Min(), b.Min());
+  return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+std::optional<Frame> Frame::Of(const Object& object) {
+  const auto canvas = object.Get<Canvas>();
+  const bool followsWorld = canvas && canvas->space == CanvasSpace::World;
+  if (const auto parent = object.Parent() && !followsWorld ? Of(*object.Parent()) : std::nullopt) {
+    const auto siblings = ArrangeChildren(*parent->object, parent->rect.Size(), &object);
+    return parent->Child(object, std::ranges::find(siblings, &object, &Arranged::object)->rect);
+  }
+  if (!canvas) return std::nullopt;
+  Frame root = RootFrame(*canvas);
+  root.Settle();
+  return root;
+}
+
+std::vector<Frame> Frame::Children() const {
+  std::vector<Frame> children;
+  for (const auto& [child, place] : ArrangeChildren(*object, rect.Size())) {
+    if (!child->Get<Canvas>()) children.push_back(Child(*child, place));
+  }
+  return children;
+}
+
+Rect Frame::OnScreen() const { return Rect::FromCorners(corner, corner + rect.Size() * scale); }
+
+Frame Frame::Child(const Object& child, const Rect& place) const {
+  Frame frame = *this;
+  frame.object = &child;
+  frame.rect = place;
+  frame.corner += place.Min() * scale;
+  if (object->Get<Mask>() || object->Get<ScrollView>()) frame.clip = Intersection(clip, OnScreen());
+  frame.Settle();
+  return frame;
+}
+
+void Frame::Settle() {
+  if (const Vec2 own = glm::abs(object->LocalScale()); own != Vec2(1)) {
+    corner += PivotOf(*object) * rect.Size() * scale * (1.f - own);
+    scale *= own;
+  }
+  if (const auto group = object->Get<CanvasGroup>()) {
+    alpha *= Clamp01(group->alpha);
+    takesPointers &= group->blocksPointer;
+  }
+  if (const auto selectable = object->Get<Selectable>()) {
+    control = selectable.Get();
+    // A control that nothing can navigate to is a display, such as a progress bar, and is not dimmed.
+    if (!control->interactable && control->navigation.mode != NavigationMode::None) alpha *= kLockedAlpha;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// An object's place on the screen, with all that it inherits from those above it. Drawing, pointing and the answers
+// of Layout.h all walk down the tree by these, so they cannot disagree.
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Selectable;
+
+struct Frame {
+  /// Nothing outside a canvas.
+  static std::optional<Frame> Of(const Object& object);
+
+  /// Of the active children, back to front, but for those that are canvases of their own.
+  std::vector<Frame> Children() const;
+  /// In pixels of the screen, y up.
+  Rect OnScreen() const;
+
+  const Object* object = nullptr;
+  /// In canvas units, within the parent.
+  Rect rect;
+  /// The pixel of the bottom left corner, and pixels to a unit.
+  Vec2 corner, scale;
+  /// What the masks above leave of the screen.
+  Rect clip;
+  float alpha = 1;
+  bool takesPointers = true;
+  /// The nearest at or above the object.
+  const Selectable* control = nullptr;
+
+ private:
+  Frame Child(const Object& child, const Rect& place) const;
+  /// Applies the object's own scale, group and control.
+  void Settle();
+};
+
+Rect Intersection(const Rect& a, const Rect& b);
+
+/// The pixels to a canvas unit on a screen of the present size.
+float CanvasScale();
+
+}  // namespace engine

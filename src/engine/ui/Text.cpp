@@ -1,0 +1,109 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pen.h"
+
+namespace engine {
+namespace {
+
+/// How far the middle of an icon lies above the baseline.
+constexpr float kIconRise = 4;
+
+template <class Alignment>
+float Aligned(Alignment alignment, float room, int length) {
+  return std::floor((room - static_cast<float>(length)) * static_cast<float>(alignment) / 2);
+}
+
+void DrawGlyph(const Pen& pen, const Glyph& glyph, const TextStyle& style, Vec2 baseline, Color color, bool outlined) {
+  if (glyph.ink.empty()) return;
+  const Texture& picture = glyph.Picture(style.bold, style.italic, outlined);
+  const Vec2 corner = baseline + Vec2(glyph.bearing.x, -glyph.bearing.y) - Vec2(Glyph::kMargin);
+  const Vec2 size = picture.Size();
+  pen.painter.Draw(picture, Rect::FromCorners({0, 0}, size), pen.ToPixels(Rect::FromCorners(corner, corner + size)),
+                   {.color = pen.Faded(color)});
+}
+
+}  // namespace
+
+void Text::Describe(Type<Text>& type) {
+  type.Base<Graphic>();
+  type.Field("text", &Text::text);
+  type.Field("font", &Text::font);
+  type.Field("scale", &Text::scale);
+  type.Field("align", &Text::align);
+  type.Field("valign", &Text::valign);
+  type.Field("wrap", &Text::wrap);
+  type.Field("bold", &Text::bold);
+  type.Field("richText", &Text::richText);
+  type.Field("rightToLeft", &Text::rightToLeft);
+  type.Field("lineSpacing", &Text::lineSpacing);
+  type.Field("shadow", &Text::shadow);
+  type.Field("outline", &Text::outline);
+}
+
+const TextLayout& Text::LaidOut(float width) const {
+  const int pixels = wrap ? static_cast<int>(width) / std::max(1, scale) : 0;
+  const TextLayout::Options options{font, pixels, lineSpacing, bold, rightToLeft, richText};
+  const auto isCurrent = [&](const auto& cached) {
+    return cached && cached->options == options && cached->text == text;
+  };
+  if (!isCurrent(cache_[lastUsed_])) lastUsed_ = 1 - lastUsed_;
+  if (!isCurrent(cache_[lastUsed_])) cache_[lastUsed_] = Cached{text, options, TextLayout(text, options)};
+  return cache_[lastUsed_]->layout;
+}
+
+int Text::CharacterCount() const { return static_cast<int>(RichText::Parse(text, richText).characters.size()); }
+
+Vec2 Text::PreferredSize(float width) const { return LaidOut(width).size * scale; }
+
+float Text::PreferredHeight() const { return PreferredSize(SizeOf(object).x).y; }
+
+bool Text::Overflows() const {
+  const Vec2 room = SizeOf(object);
+  return glm::any(glm::greaterThan(PreferredSize(room.x), room));
+}
+
+void Text::Draw(Pen& pen) const {
+  const Color base = ShownColor(pen);
+  if (text.empty() || base.a <= 0) return;
+  const TextLayout& layout = LaidOut(pen.size.x);
+  // From here on, a unit is a pixel of the font.
+  Pen glyphPen = pen;
+  glyphPen.scale *= static_cast<float>(scale);
+  glyphPen.alpha *= base.a;
+  const Vec2 room = pen.size / static_cast<float>(std::max(1, scale));
+  const float top = Aligned(valign, room.y, layout.size.y);
+  const Rect visibleArea = pen.painter.VisibleArea();
+  const auto shown =
+      std::span(layout.characters).first(std::clamp<int>(visibleCharacters, 0, std::ssize(layout.characters)));
+
+  const auto forEachShown = [&](auto draw) {
+    for (const auto& character : shown) {
+      const auto& line = layout.lines[character.line];
+      const Rect cell{Aligned(align, room.x, line.width) + character.x, top + line.top,
+                      static_cast<float>(character.advance), static_cast<float>(line.height)};
+      if (!glyphPen.ToPixels(cell).Overlaps(visibleArea)) continue;
+      draw(character, layout.styles[character.style], cell, Vec2(cell.x, top + line.baseline));
+    }
+  };
+
+  // In layers, so that no character's mark or shadow covers its neighbour.
+  forEachShown([&](const auto&, const TextStyle& style, const Rect& cell, Vec2) {
+    if (style.mark) pen.painter.Fill(glyphPen.ToPixels(cell), glyphPen.Faded(*style.mark));
+  });
+  forEachShown([&](const auto& character, const TextStyle& style, const Rect&, Vec2 baseline) {
+    if (!character.glyph || shadow.a <= 0) return;
+    DrawGlyph(glyphPen, *character.glyph, style, baseline + Vec2(outline ? 0 : 1), shadow, outline);
+  });
+  forEachShown([&](const auto& character, const TextStyle& style, const Rect&, Vec2 baseline) {
+    if (character.glyph) {
+      DrawGlyph(glyphPen, *character.glyph, style, baseline, style.color.value_or(base.WithAlpha(1)), false);
+    } else if (const Sprite* icon = character.icon.Get()) {
+      const Vec2 corner(baseline.x, std::floor(baseline.y - kIconRise - icon->Size().y / 2));
+      pen.painter.Draw(*icon, glyphPen.ToPixels(Rect::FromCorners(corner, corner + icon->Size())),
+                       {.color = glyphPen.Faded(style.color.value_or(kWhite))});
+    }
+  });
+}
+
+}  // namespace engine
