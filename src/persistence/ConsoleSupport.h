@@ -29,7 +29,9 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// These set an entry and rewrite the file. If that fails they answer false, and the change waits in memory.
   template <class T>
   bool WriteSlotData(const T& value, std::string_view key) {
-    return Write(generalData_.allDataBytes, key, Encode(value));
+    const bool written = Write(generalData_.allDataBytes, key, Encode(value));
+    Log::Info("Its working saveLoad");
+    return written;
   }
   template <class T>
   bool WriteCommonData(const T& value, std::string_view key) {
@@ -79,7 +81,8 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   }
 
   bool Write(Entries& entries, std::string_view key, std::optional<std::string> data);
-  std::error_code WriteFile();
+  /// Logs and throws std::system_error.
+  void WriteFile();
 
   Ref<SaveLoadBase> saveLoad_;
   GeneralData generalData_;

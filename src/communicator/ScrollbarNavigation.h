@@ -1,0 +1,47 @@
+// The scrollbar of a page's reader: up and down move the text, and left leads back to the list.
+#pragma once
+
+#include "Game.h"
+#include "engine/ui/Listeners.h"
+
+namespace engine {
+class AudioSource;
+class Selectable;
+}  // namespace engine
+
+namespace sorvane {
+
+class AreaSelector;
+
+class ScrollbarNavigation : public Component, public SelectionListener {
+ public:
+  static void Describe(Type<ScrollbarNavigation>& type);
+
+  void UpdateScrollbarNavigation(const Ref<Selectable>& listButton);
+  void ScrollToTop();
+  /// Takes the focus if the pointer is over the text.
+  void selectScrollbar();
+  void SelectScrollbarWithGamepad();
+
+  void OnSelect() override;
+
+  bool mouseOnTextField = false;
+
+ private:
+  Ref<AreaSelector> areaSelector;
+  Ref<AudioSource> audioSource;
+};
+
+/// On the reader's text. While the pointer is there, the focus is in the reader.
+class TextFieldPointerEnter : public Component, public HoverListener {
+ public:
+  static void Describe(Type<TextFieldPointerEnter>& type);
+
+  void OnPointerEnter() override;
+  void OnPointerExit() override { textScrollbar->mouseOnTextField = false; }
+
+ private:
+  Ref<ScrollbarNavigation> textScrollbar;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,55 @@
+// The digits typed on the number pad, the check of the three codes, and the pad's keys.
+#pragma once
+
+#include "Game.h"
+#include "engine/ui/Listeners.h"
+
+namespace engine {
+class AudioSource;
+class Text;
+}  // namespace engine
+
+namespace sorvane {
+
+class NumberPadManager;
+
+class NumberPad : public Component {
+ public:
+  static void Describe(Type<NumberPad>& type);
+
+  void EnterNumber(int digit);
+  void ResetNumberText();
+  void ShowNumberPad() { object.SetActive(true); }
+  /// Closes the pad and tells the director whether the code is that of the place. The digits stay.
+  void ConfirmNumber();
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  Ref<Text> numberTextField;
+  Ref<NumberPadManager> numberPadManager;
+};
+
+/// One key.
+class NumberPadButtons : public Component, public SelectionListener {
+ public:
+  static void Describe(Type<NumberPadButtons>& type);
+
+  void enterNumber(int digit);
+  void confirmNumber();
+  void resetNumbers();
+  /// Only flashes the key; content binds the closing beside it.
+  void HideNumberPad() { Flash(); }
+
+  void OnSelect() override;
+  void OnDeselect() override;
+
+ private:
+  void Flash();
+
+  Ref<NumberPad> numberPad;
+  Ref<AudioSource> numberSelected, numberEntered, numbersReset, numberSubmitted;
+};
+
+}  // namespace sorvane

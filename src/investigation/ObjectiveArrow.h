@@ -1,0 +1,24 @@
+// An arrow in the world that points the way. The player's passing shows it or, once it is shown, hides it.
+#pragma once
+
+#include "Game.h"
+
+namespace sorvane {
+
+class ObjectiveArrow : public Component {
+ public:
+  enum class ArrowType { sideways, diagonal, upwards, downwards };
+
+  static void Describe(Type<ObjectiveArrow>& type);
+
+  void ShowArrow();
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  void OnEnabled() override;
+
+  ArrowType arrowType = ArrowType::sideways;
+  bool bVisible = false;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,37 @@
+// The file backend of the storage container. A platform with storage of its own derives another.
+#pragma once
+
+#include <filesystem>
+
+#include "Game.h"
+
+namespace sorvane {
+
+/// Failures are thrown as std::system_error.
+class SaveLoadBase : public Component {
+ public:
+  void Init(std::string_view directoryName) { directoryName_ = directoryName; }
+
+  /// Replaces the file in one step.
+  virtual void WriteToFile(std::string_view fileName, std::string_view bytes) = 0;
+  virtual std::string GetSavedData(std::string_view fileName) const = 0;
+  virtual bool IsSaveExist(std::string_view fileName) const = 0;
+  virtual std::filesystem::path GetSaveFilePath(std::string_view fileName) const = 0;
+  /// Moves the file to a name that no other has, and returns that name.
+  virtual std::string KeepAside(std::string_view fileName) = 0;
+
+ protected:
+  std::string directoryName_;
+};
+
+/// Plain files in a folder of the host's data directory.
+class EditorSaveLoad : public SaveLoadBase {
+ public:
+  void WriteToFile(std::string_view fileName, std::string_view bytes) override;
+  std::string GetSavedData(std::string_view fileName) const override;
+  bool IsSaveExist(std::string_view fileName) const override;
+  std::filesystem::path GetSaveFilePath(std::string_view fileName) const override;
+  std::string KeepAside(std::string_view fileName) override;
+};
+
+}  // namespace sorvane
