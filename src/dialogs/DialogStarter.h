@@ -82,6 +82,8 @@ class DialogStarter : public Component {
   Ref<Object> goDotsSpeechBubble;
 
  private:
+  static constexpr char kPlayerColor[] = "#a52a2a";
+
   /// A story value that a node hands to the director.
   struct DialogValue {
     std::string influences;
@@ -103,7 +105,7 @@ class DialogStarter : public Component {
   Routine ShowWorldSpaceLine(LocalizedString line);
   void CloseWorldSpaceBubble();
   void StartScreenSpaceDialog(const XmlDialog& content, bool phoneCall);
-  void CreateLog();
+  void CreateLog(const XmlDialog& content);
   Routine WalkToTalkingPosition();
   Routine Normalize(float waitTime, bool followPlayer);
   /// Runs a routine that ends with the dialogue.
@@ -114,9 +116,10 @@ class DialogStarter : public Component {
 
   // Nodes
   Routine OpenBox();
+  void ClearBox();
   void ChoseOption(const std::string& nodeId);
-  /// Goes on by the current node's first, second or third branch, counted from 0.
-  void TakeBranch(std::size_t branch);
+  /// Leaves the current node by a branch, counted from 0. The debug skip takes over the first.
+  void FollowBranch(std::size_t branch, std::string target);
   void OnSayPressed();
   void PassGate();
   void ApplyStoryMarks(const XmlDialogNode& node);
@@ -131,6 +134,8 @@ class DialogStarter : public Component {
   Routine DisplayOptionsBoxes();
   void Select(std::size_t option);
   Routine SelectOptionBox(std::size_t option);
+  void CloseOptions();
+  std::size_t HighlightedOption() const;
   Routine StartTimer(int textLengthInCharacters);
   void ResetTimer();
 
@@ -149,12 +154,13 @@ class DialogStarter : public Component {
   bool bSkipDialog = false;
 
   Dialog dialog_{};
+  /// Null between dialogues.
   const XmlDialog* content_ = nullptr;
   const XmlDialogNode* node_ = nullptr;
   Awaiting awaiting_ = Awaiting::Nothing;
   std::vector<const XmlDialogNodeChoice*> offered_;
   int dialogLogId = 0;
-  std::string fontColor;
+  std::string fontColor = kPlayerColor;
   std::optional<DialogValue> deferredValue_;
   std::optional<std::string> deferredSceneEvent_;
 

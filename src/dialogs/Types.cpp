@@ -1,10 +1,25 @@
 // The components of this folder that content can name.
+#include "dialogs/CharacterPortraits.h"
+#include "dialogs/DialogCanvasContainer.h"
+#include "dialogs/DialogStarter.h"
+#include "dialogs/DialogWidgets.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/SubtitleReader.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace sorvane {
 
-void RegisterDialogsTypes([[maybe_unused]] engine::TypeRegistry& types) {
-  // In any order.
+void RegisterDialogsTypes(engine::TypeRegistry& types) {
+  types.Add<CharacterPortraits>();
+  types.Add<DialogButtonNavigation>();
+  types.Add<DialogCanvasContainer>();
+  types.Add<DialogOptionSelector>();
+  types.Add<DialogStarter>();
+  types.Add<DialogUIAudio>();
+  types.Add<Dialogs>();
+  types.Add<OptionBoxBackground>();
+  types.Add<SubtitleReader>();
+  types.Add<Timebar>();
 }
 
 }  // namespace sorvane

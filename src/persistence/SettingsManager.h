@@ -4,7 +4,7 @@
 #include "Game.h"
 #include "persistence/GameSettings.h"
 #include "persistence/SharedRecord.h"
-#include "utility/SceneSingleton.h"
+#include "utility/Singletons.h"
 
 namespace sorvane {
 
@@ -46,7 +46,7 @@ class SettingsManager : public SceneSingleton<SettingsManager> {
   static void ApplyVideoSettings(bool fullScreen, int factor);
 
  protected:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   void OnStarted() override;
 
  private:
@@ -55,7 +55,6 @@ class SettingsManager : public SceneSingleton<SettingsManager> {
   void OnCurrentSavegameChanged(ISavegame& savegame, int slotIndex, bool created);
   static void PrintInfo();
 
-  static inline Ref<SettingsManager> instance_;
   SharedRecord<GameSettings> currentSettings_;
 };
 

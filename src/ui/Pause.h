@@ -13,7 +13,6 @@ namespace sorvane {
 
 class SceneHandler;
 class SettingsMenu;
-class TestingVariables;
 
 class Pause : public SceneSingleton<Pause> {
  public:
@@ -46,7 +45,7 @@ class Pause : public SceneSingleton<Pause> {
   void Btn_ShowSettingsMenu();
 
  protected:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnFocusChanged(bool hasFocus) override;
@@ -60,7 +59,6 @@ class Pause : public SceneSingleton<Pause> {
   Routine ReleaseCell();
 
   Ref<SceneHandler> handler;
-  Ref<TestingVariables> testing;
   bool switchedInputOff_ = false;
 };
 

@@ -77,7 +77,7 @@ void Geometry::AddConvex(std::initializer_list<Vec2> corners) {
   // on it.
   b2PolygonShape polygon;
   polygon.m_radius = 0;
-  for (const Vec2 corner : corners) polygon.m_vertices[polygon.m_count++] = Placed(corner);
+  for (const Vec2& corner : corners) polygon.m_vertices[polygon.m_count++] = Placed(corner);
 
   const std::span vertices(polygon.m_vertices, corners.size());
   const float turn = b2Cross(vertices[1] - vertices[0], vertices[2] - vertices[1]);

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pen.h"
 
@@ -99,7 +100,8 @@ void Text::Draw(Pen& pen) const {
     if (character.glyph) {
       DrawGlyph(glyphPen, *character.glyph, style, baseline, style.color.value_or(base.WithAlpha(1)), false);
     } else if (const Sprite* icon = character.icon.Get()) {
-      const Vec2 corner(baseline.x, std::floor(baseline.y - kIconRise - icon->Size().y / 2));
+      const Vec2 corner(baseline.x,
+                        std::floor(baseline.y - kIconRise - PerWorld<InlineIcons>().raise - icon->Size().y / 2));
       pen.painter.Draw(*icon, glyphPen.ToPixels(Rect::FromCorners(corner, corner + icon->Size())),
                        {.color = glyphPen.Faded(style.color.value_or(kWhite))});
     }

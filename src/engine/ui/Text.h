@@ -11,6 +11,12 @@ namespace engine {
 enum class TextAlign { Left, Centre, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// Shared by all texts of a world: `PerWorld<InlineIcons>()`.
+struct InlineIcons {
+  /// In pixels of the font, for a script whose line lies higher than the default font's.
+  float raise = 0;
+};
+
 class Text : public Graphic {
  public:
   static constexpr int kAllCharacters = std::numeric_limits<int>::max();

@@ -1,0 +1,21 @@
+// The faces of the dialogue box: one sprite "portraits/ID.EMOTION" for each emotion that a speaker has.
+#pragma once
+
+#include "Game.h"
+#include "engine/graphics/Sprite.h"
+
+namespace sorvane {
+
+class CharacterPortraits : public Component {
+ public:
+  static constexpr std::string_view kNormal = "Normal";
+
+  static void Describe(Type<CharacterPortraits>& type);
+
+  /// An unknown speaker gets PortraitNotFound; so does an unknown emotion, which is logged.
+  Asset<Sprite> GetPortrait(std::string_view characterId, std::string_view characterEmotion) const;
+
+  Asset<Sprite> PortraitNotFound;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,326 @@
+#include "dialogs/DialogStarter.h"
+
+#include "cameras/CameraManager.h"
+#include "cameras/DialogCameraTarget.h"
+#include "characters/NpcController.h"
+#include "characters/PlayerController.h"
+#include "communicator/LogsPanel.h"
+#include "dialogs/DialogCanvasContainer.h"
+#include "dialogs/DialogWidgets.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/SubtitleReader.h"
+#include "effects/Outlines.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "input/GameInput.h"
+#include "input/InputScopes.h"
+#include "localization/LocalizationManager.h"
+#include "localization/Loquexer.h"
+#include "persistence/GameCell.h"
+#include "scenes/SceneEventDispatcher.h"
+#include "scenes/TestingVariables.h"
+#include "scenes/TimeManager.h"
+#include "ui/DevConsole.h"
+#include "ui/PromptIcon.h"
+#include "utility/Tags.h"
+#include "world/InteractableTrigger.h"
+
+namespace sorvane {
+namespace {
+
+constexpr char kTalkPrompt[] = "PromptIcon E";
+constexpr char kMissingTitle[] = "ui.cell.missing-title-replacement-text";
+/// The player does not walk for less.
+constexpr float kTalkingPositionTolerance = 0.5f;
+
+void Dismiss(std::shared_ptr<LoquexerWorker>& worker) {
+  if (!worker) return;
+  worker->Stop();
+  worker->Release();
+  worker = nullptr;
+}
+
+}  // namespace
+
+WaitForDialog::WaitForDialog(const Ref<NpcController>& npc) : WaitForDialog(npc->GetDialogStarter()) {}
+
+void DialogStarter::Describe(Type<DialogStarter>& type) {
+  type.Field("bWorldSpace", &DialogStarter::bWorldSpace);
+  type.Field("bContactsPlayer", &DialogStarter::bContactsPlayer);
+  type.Field("bFixCamOnNpc", &DialogStarter::bFixCamOnNpc);
+  type.Field("bUnFixCamFromNpc", &DialogStarter::bUnFixCamFromNpc);
+  type.Field("bMultipleSpeakers", &DialogStarter::bMultipleSpeakers);
+  type.Field("bDontWalkToTalkingPosition", &DialogStarter::bDontWalkToTalkingPosition);
+  type.Field("bUseTimer", &DialogStarter::bUseTimer);
+  type.Field("fNormalizeWaitTime", &DialogStarter::fNormalizeWaitTime);
+  type.Field("goWorldSpaceBubble", &DialogStarter::goWorldSpaceBubble);
+  type.Field("goDotsSpeechBubble", &DialogStarter::goDotsSpeechBubble);
+}
+
+void DialogStarter::OnCreated() {
+  npc = Get<NpcController>();
+  interactableTrigger = Get<InteractableTrigger>();
+  outlines = Get<Outlines>();
+  player = Find<PlayerController>();
+  if (player) promptIcon = player->Get<PromptIcon>();
+  dialogCanvasContainer = Find<DialogCanvasContainer>();
+  dialogUiAudio = Find<DialogUIAudio>();
+  goTimebar = Find<Timebar>(Search::IncludeInactive);
+
+  for (const Ref<Object>& bubble : {goWorldSpaceBubble, goDotsSpeechBubble}) {
+    if (bubble) bubble->SetActive(false);
+  }
+  if (const auto time = Find<TimeManager>(); time && time->Counter) time->Counter->SetActive(false);
+  if (dialogCanvasContainer) {
+    for (std::size_t option = 0; option < DialogCanvasContainer::kOptionCount; ++option) {
+      dialogCanvasContainer->Options()[option]->OnClick.Subscribe(this, [this, option] { Select(option); });
+    }
+  }
+}
+
+void DialogStarter::OnEnabled() {
+  GameInput::sayButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { bSayButtonPressed = true; });
+  GameInput::interactButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { bInteractButtonPressed = true; });
+}
+
+void DialogStarter::OnDisabled() {
+  GameInput::sayButton.ButtonDown.Unsubscribe(this);
+  GameInput::interactButton.ButtonDown.Unsubscribe(this);
+  // Deactivation has stopped the routine that would have closed the bubble.
+  if (bStartedWorldSpaceDialog && !object.IsActive()) CloseWorldSpaceBubble();
+}
+
+void DialogStarter::OnUpdate() {
+  const bool say = std::exchange(bSayButtonPressed, false);
+  const bool interact = std::exchange(bInteractButtonPressed, false);
+
+  if (BTalking && TestingVariables::Current().bSkippableDialogs && Input::Current().Keys().WentDown(Key::B) &&
+      !DevConsole::IsOpen()) {
+    bSkipDialog = true;
+  }
+  if (say && !bStartedWorldSpaceDialog) OnSayPressed();
+
+  const bool busy = bWorldSpace ? bStartedWorldSpaceDialog : BTalking;
+  if (interact && bWaitingForPress && BAddressable && !busy &&
+      InputScopes::CurrentPlayerState() == InputState::Normal) {
+    LoadAndStartDialog();
+  }
+  if (!BTalking) UpdateOutlineColor();
+}
+
+void DialogStarter::OnTriggerEnter(Collider& other) {
+  if (!other.object.HasTag(Tags::Player)) return;
+  if (promptIcon) {
+    promptIcon->BOnGoingInteraction = BTalking || bContactsPlayer;
+    if (BAddressable && !BTalking) promptIcon->ChangePromptIcon(kTalkPrompt);
+  }
+  if (bContactsPlayer && !BTalking && !TestingVariables::Current().bIgnoreSceneEvents) LoadAndStartDialog();
+  bWaitingForPress = true;
+}
+
+void DialogStarter::OnTriggerExit(Collider& other) {
+  if (other.object.HasTag(Tags::Player)) bWaitingForPress = false;
+}
+
+void DialogStarter::UpdateOutlineColor() {
+  using enum Outlines::HighlightOutlineColor;
+  if (outlines) outlines->SetHighlightOutlineColor(bWorldSpace ? HasNoDialogLeft : HasDialogLeft);
+}
+
+void DialogStarter::SetNextDialog(Dialog id) {
+  nextDialog_ = id;
+  if (const XmlDialog* content = Dialogs::Instance()->Get(id, false)) {
+    const XmlDialogSettings& settings = content->settings;
+    bWorldSpace = !settings.screenSpace;
+    bContactsPlayer = settings.contactsPlayer;
+    bDontWalkToTalkingPosition = settings.dontWalkToTalkingPosition;
+    bMultipleSpeakers = settings.multipleSpeakers;
+    bFixCamOnNpc = settings.fixCamOnNpc;
+    bUnFixCamFromNpc = settings.unfixCamFromNpc;
+    UpdateOutlineColor();
+  }
+  // Tells of a fault now, while it is still clear who set the dialogue.
+  LoadNextDialog();
+}
+
+const XmlDialog* DialogStarter::LoadNextDialog() const {
+  if (!nextDialog_) {
+    Log::Error("No dialog is set for {}", object.Path());
+    return nullptr;
+  }
+  try {
+    const XmlDialog* content = Dialogs::Instance()->Get(*nextDialog_, true);
+    if (!content) {
+      Log::Error("Dialog xml not found for id: {}", *nextDialog_);
+      return nullptr;
+    }
+    content->GetNode(XmlDialogNode::kFirstId);
+    return content;
+  } catch (const std::exception& error) {
+    Log::Error("The dialog {} cannot be played: {}", *nextDialog_, error.what());
+    return nullptr;
+  }
+}
+
+void DialogStarter::LoadAndStartDialog(bool phoneCall) {
+  const XmlDialog* content = LoadNextDialog();
+  if (!content) return;
+  const bool equipped = bWorldSpace ? bool(goWorldSpaceBubble) : npc && player && dialogCanvasContainer;
+  if (!equipped || !object.IsActive()) {
+    return Log::Error("{} is inactive or lacks what it takes to show the dialog {}", object.Path(), *nextDialog_);
+  }
+  if (bWorldSpace) {
+    StartWorldSpaceDialog(*content);
+  } else {
+    StartScreenSpaceDialog(*content, phoneCall);
+  }
+}
+
+void DialogStarter::BeginInteraction() {
+  if (interactableTrigger) interactableTrigger->BPreventOutline = true;
+  if (promptIcon) promptIcon->BOnGoingInteraction = true;
+}
+
+void DialogStarter::EndInteraction() {
+  if (interactableTrigger) interactableTrigger->BPreventOutline = false;
+  if (!promptIcon) return;
+  promptIcon->ChangePromptIcon(kTalkPrompt);
+  if (!bContactsPlayer) promptIcon->BOnGoingInteraction = false;
+}
+
+void DialogStarter::StartWorldSpaceDialog(const XmlDialog& content) {
+  // The line before this one would close the bubble on it.
+  worldSpaceLine_.Stop();
+  Dismiss(bubbleWorker_);
+  bStartedWorldSpaceDialog = true;
+  BeginInteraction();
+
+  const XmlDialogNode& node = content.GetNode(XmlDialogNode::kFirstId);
+  worldSpaceLine_ =
+      StartRoutine(ShowWorldSpaceLine(Find<LocalizationManager>()->GetString(node.inhalt.lsref, node.inhalt.text)));
+  if (node.influencesSceneLogic == XmlDialogNode::kAtOnce || node.influencesSceneLogic == XmlDialogNode::kAfterDialog) {
+    DispatchSceneEvent(node.sceneEventId);
+  }
+}
+
+Routine DialogStarter::ShowWorldSpaceLine(LocalizedString line) {
+  goWorldSpaceBubble->SetActive(true);
+  bubbleWorker_ = Loquexer::Instance()->HireWorker(goWorldSpaceBubble->GetInChildren<Text>(), false);
+  bubbleWorker_->DisplayText("<mark=#00000088>" + line.formattedText + "</mark>", line.writingDirection, false);
+  co_await bubbleWorker_->WaitUntilDone();
+  co_await Seconds(displayTimeForWSDialogs);
+  CloseWorldSpaceBubble();
+}
+
+void DialogStarter::CloseWorldSpaceBubble() {
+  Dismiss(bubbleWorker_);
+  if (goWorldSpaceBubble) goWorldSpaceBubble->SetActive(false);
+  EndInteraction();
+  bStartedWorldSpaceDialog = false;
+}
+
+void DialogStarter::StartScreenSpaceDialog(const XmlDialog& content, bool phoneCall) {
+  // Ahead of all that locks the player in, since it throws without a savegame.
+  CreateLog(content);
+  if (content_) {
+    StopDialogFlow();
+  } else {
+    InputScopes::EnterScope(InputScope::Dialog);
+  }
+  ++run_;
+  dialog_ = *nextDialog_;
+  content_ = &content;
+  BTalking = true;
+  BeginInteraction();
+
+  npcSpeakers.clear();
+  if (bMultipleSpeakers) {
+    for (const Ref<Object>& other : FindObjectsWithTag(Tags::NPC)) npcSpeakers.push_back(other->Get<DialogStarter>());
+  }
+  RunInDialog(OpenBox());
+
+  if (const auto subtitles = Find<SubtitleReader>()) subtitles->HideSubtitleText();
+  if (!content.settings.dontTurnTowardsPlayer) npc->TurnTowards(player->Position());
+  if (!phoneCall) StartRoutine(WalkToTalkingPosition());
+  if (bFixCamOnNpc) {
+    Find<DialogCameraTarget>()->CurrentDialogPartner = npc;
+    Find<CameraManager>()->FollowDialog();
+  }
+}
+
+void DialogStarter::CreateLog(const XmlDialog& content) {
+  GcDialogLogs& logs = GameCell::Current()->DialogLogs;
+  const bool replaces = logs.ContainsLogs(*nextDialog_) && !content.settings.createMultipleLogEntries;
+  if (replaces) logs.DeleteLogs(*nextDialog_);
+  dialogLogId = logs.CreateNewLog(*nextDialog_);
+
+  if (!content.title) Log::Error("Missing title for dialog {}", content.id);
+  if (const auto panel = Find<LogsPanel>(Search::IncludeInactive); panel && !replaces) {
+    panel->CreateLogsButton(npc->npcId, content.title ? content.title->lsref : kMissingTitle,
+                            std::to_string(dialogLogId));
+  }
+}
+
+Routine DialogStarter::WalkToTalkingPosition() {
+  if (bDontWalkToTalkingPosition || player->BWalkingOnStairs()) co_return;
+  const Vec2 target = npc->GetTalkingPosition(*player);
+  if (Distance(player->Position().x, target.x) > kTalkingPositionTolerance) co_await player->WalkTo(target);
+  player->Stop();
+  if (Position().x < player->Position().x) {
+    player->LookToTheLeft();
+  } else {
+    player->LookToTheRight();
+  }
+}
+
+RoutineHandle DialogStarter::RunInDialog(Routine routine) {
+  const int run = run_;
+  const RoutineHandle handle = StartRoutine(std::move(routine));
+  if (run != run_) handle.Stop();
+  return flow_.emplace_back(handle);
+}
+
+void DialogStarter::StopDialogFlow() {
+  for (const RoutineHandle& routine : std::exchange(flow_, {})) routine.Stop();
+  Dismiss(boxWorker_);
+  awaiting_ = Awaiting::Nothing;
+  bSkipDialog = false;
+  CloseOptions();
+  HideDotsBubbles();
+}
+
+void DialogStarter::Abandon(std::string_view reason) {
+  Log::Error("The dialog {} ends early: {}", dialog_, reason);
+  FinishDialog();
+}
+
+void DialogStarter::FinishDialog() {
+  if (!content_) return;
+  content_ = nullptr;
+  const int run = ++run_;
+  StopDialogFlow();
+  StartRoutine(Normalize(fNormalizeWaitTime, bUnFixCamFromNpc));
+
+  dialogUiAudio->PlayDialogEndSound();
+  dialogCanvasContainer->box->Get<Animator>()->SetTrigger("disappear");
+  ClearBox();
+  InputScopes::LeaveScope(InputScope::Dialog);
+  EndInteraction();
+
+  if (const auto value = std::exchange(deferredValue_, {})) HandOver(*value);
+  if (const auto sceneEvent = std::exchange(deferredSceneEvent_, {})) DispatchSceneEvent(*sceneEvent);
+  // Last, so that whoever waits for the dialogue finds its outcome in place. The event may have begun the next one.
+  if (run == run_) BTalking = false;
+}
+
+Routine DialogStarter::Normalize(float waitTime, bool followPlayer) {
+  co_await Seconds(waitTime);
+  if (followPlayer) Find<CameraManager>()->FollowPlayer();
+  fNormalizeWaitTime = 0;
+}
+
+}  // namespace sorvane

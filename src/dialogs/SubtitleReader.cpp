@@ -1,0 +1,109 @@
+#include "dialogs/SubtitleReader.h"
+
+#include "dialogs/VoiceoverAsset.h"
+#include "engine/core/Xml.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedUiText.h"
+#include "persistence/SettingsManager.h"
+#include "utility/Interpolation.h"
+
+namespace sorvane {
+namespace {
+
+constexpr float kFadeOutDuration = 0.2f;
+constexpr float kLeadIn = 2;
+constexpr float kTail = 3;
+
+}  // namespace
+
+void SubtitleReader::Describe(Type<SubtitleReader>& type) {
+  type.Field("subtitlesMask", &SubtitleReader::subtitlesMask);
+  type.Field("txtSubtitles", &SubtitleReader::txtSubtitles);
+  type.Field("customSubtitles", &SubtitleReader::customSubtitles);
+  type.Field("subtitlesXml", &SubtitleReader::subtitlesXml);
+}
+
+float SubtitleReader::VoiceoverExtraTime() {
+  const auto settings = SettingsManager::CurrentSettings();
+  return !settings || settings->audio.monologSubtitles ? kLeadIn + kTail : 0;
+}
+
+void SubtitleReader::OnCreated() {
+  if (const auto xml = Content::Current().Read(subtitlesXml)) xmlSubtitles = DeserializeFromXml<XmlSubtitles>(*xml);
+}
+
+void SubtitleReader::ShowSubtitles(const VoiceoverAsset& asset) {
+  ShowSubtitles(asset.subtitleScene, asset.subtitleClip, asset.Duration());
+}
+
+void SubtitleReader::ShowSubtitles(std::string_view sceneId, std::string_view clipId, float duration) {
+  StopScroll();
+  const std::string& strRefId = xmlSubtitles.GetClip(sceneId, clipId).lsref;
+  // The text has to be awake before it can be filled and measured.
+  subtitlesMask->object.SetActive(true);
+  txtSubtitles->UpdateText(strRefId);
+  StartScroll(duration);
+}
+
+void SubtitleReader::ShowCustomSubtitles(std::string text, float duration) {
+  StopScroll();
+  subtitlesMask->object.SetActive(true);
+  // Or a change of language would bring the last clip's words back.
+  txtSubtitles->ClearText();
+  txtSubtitles->UpdateFont();
+  customSubtitles->text = std::move(text);
+  StartScroll(duration);
+}
+
+void SubtitleReader::HideSubtitles() {
+  if (!waitforScrolling) return;
+  StopScroll();
+  HideSubtitleText();
+}
+
+void SubtitleReader::HideSubtitleText() { StartRoutine(FadeOut()); }
+
+std::string SubtitleReader::ReturnSubtitles(const VoiceoverAsset& asset) const {
+  return Find<LocalizationManager>()
+      ->GetString(xmlSubtitles.GetClip(asset.subtitleScene, asset.subtitleClip).lsref)
+      .formattedText;
+}
+
+void SubtitleReader::StopScroll() {
+  WaitForSubtitles().Abort();
+  waitforScrolling.reset();
+  std::exchange(waitForVoiceoverEntry, {}).Abort();
+  StopAllRoutines();
+}
+
+void SubtitleReader::StartScroll(float duration) {
+  subtitlesMask->alpha = 1;
+  waitforScrolling = AwaitableRoutine::Start(this, Scroll(kLeadIn + duration + kTail));
+  waitForVoiceoverEntry = AwaitableRoutine::Start(this, LeadIn());
+}
+
+Routine SubtitleReader::Scroll(float seconds) {
+  const Ref<Object> text = txtSubtitles->object;
+  const float below = -SizeOf(subtitlesMask->object).y;
+  const float above = text->Get<Text>()->PreferredHeight();
+  co_await Interpolation1().LerpWithDuration(above, seconds).Apply(below, [text](float y) {
+    text->SetLocalPosition({text->LocalPosition().x, y});
+  });
+  waitForVoiceoverEntry = {};
+  subtitlesMask->object.SetActive(false);
+}
+
+Routine SubtitleReader::LeadIn() { co_await Seconds(kLeadIn); }
+
+Routine SubtitleReader::FadeOut() {
+  co_await Interpolation1().LerpWithDuration(0, kFadeOutDuration).Apply(subtitlesMask->alpha, [this](float alpha) {
+    subtitlesMask->alpha = alpha;
+  });
+  subtitlesMask->object.SetActive(false);
+  subtitlesMask->alpha = 1;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,22 @@
+#include "localization/CompileText.h"
+
+#include "persistence/SettingsManager.h"
+
+namespace sorvane {
+
+GameSettings::DialogSettings CurrentDialogSettings() {
+  const auto settings = SettingsManager::CurrentSettings();
+  return settings ? settings->dialog : GameSettings::DialogSettings{};
+}
+
+std::optional<loquex::CompiledText> CompileText(std::string_view text, std::string_view kind) {
+  loquex::LoquexErrorHandler errors;
+  try {
+    return loquex::LoquexUtil::FormatStringAndExtractInstructions(text, !CurrentDialogSettings().coloredText, &errors);
+  } catch (const std::exception&) {
+    Log::Error("There was an error while parsing Loquex expressions in this {}: {}\n{}", kind, text, errors.ToString());
+    return std::nullopt;
+  }
+}
+
+}  // namespace sorvane
