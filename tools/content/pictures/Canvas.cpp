@@ -100,7 +100,7 @@ void Canvas::Outline(Pixel paint) {
     for (int x = 0; x < width; ++x) {
       if (before.At(x, y).IsColour()) continue;
       for (Pixel beside : {before.At(x, y + 1), before.At(x - 1, y), before.At(x + 1, y), before.At(x, y - 1)}) {
-        if (!beside.IsColour()) continue;
+        if (!beside.IsColour() || beside.opacity < 100) continue;
         pixels[y * width + x] = paint.kind == Pixel::Kind::Tone ? beside + paint.step : paint;
         break;
       }

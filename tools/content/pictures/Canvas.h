@@ -15,8 +15,11 @@ namespace content::pictures {
 struct PictureError : std::runtime_error {
   explicit PictureError(const std::string& message, std::string file = {}, int line = 0)
       : runtime_error(message), file(std::move(file)), line(line) {}
-  std::string file;
-  int line;
+  /// This error, placed here unless it has a place already.
+PictureError At(const std::string& inFile, int atLine) const { return line ? *this : PictureError(what(), inFile, atLine); }
+
+std::string file;
+ int line;
 };
 
 constexpr int kRampSteps = 6;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pictures/Sheet.h"
+#include "pictures/Figure.h"
 
 namespace content::pictures {
 namespace {
@@ -22,6 +22,29 @@ std::vector<const Picture*> Choose(const std::vector<const Picture*>& pictures, 
   if (!options.names.empty()) return chosen;
   std::ranges::copy_if(pictures, std::back_inserter(chosen), &Picture::IsSprite);
   return chosen.empty() ? pictures : chosen;
+}
+
+/// "cast" is everybody standing, "portraits" their faces, and "people/NAME" one person's clips.
+std::vector<Frame> PeopleFrames(const Library& library, const std::string& sheet, const ContactSheetOptions& options) {
+  const auto wanted = [&](const std::string& name) {
+    return options.names.empty() || std::ranges::any_of(options.names, [&](auto& pattern) { return Matches(name, pattern); });
+  };
+  std::vector<Frame> frames;
+  const auto add = [&](const std::vector<Frame>& more) {
+    frames.insert(frames.end(), more.begin(), options.firstFrames && !more.empty() ? more.begin() + 1 : more.end());
+  };
+  for (const Picture* person : library.Declared("person")) {
+    if (sheet == "people/" + person->Name()) {
+      Figure figure(library, person->Name());
+      for (const Clip& clip : ReadClips(library)) if (wanted(clip.name)) add(figure.Draw(clip));
+    } else if (sheet == "portraits" && wanted(person->Name())) {
+      add(Figure(library, person->Name()).Portraits());
+    } else if (sheet == "cast" && wanted(person->Name())) {
+      frames.push_back(Figure(library, person->Name()).Draw(ReadClips(library).at(0).poses.front()));
+      frames.back().name = person->Name();
+    }
+  }
+  return frames;
 }
 
 Frame Stack(const std::vector<Frame>& frames) {
@@ -101,8 +124,8 @@ Image Arrange(const std::vector<Frame>& frames, const Palette& palette, const Co
 
 Image DrawContactSheet(const Library& library, const std::string& sheet, const ContactSheetOptions& options,
                        std::vector<PictureError>& errors) {
-  std::vector<Frame> frames;
-  if (library.sheets.contains(sheet)) {
+  std::vector<Frame> frames = PeopleFrames(library, sheet, options);
+ if (library.sheets.contains(sheet)) {
     for (const Picture* picture : Choose(library.sheets.at(sheet), options)) {
       try {
         std::vector<Frame> drawn = DrawSprite(library, *picture).frames;

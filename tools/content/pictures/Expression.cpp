@@ -17,7 +17,8 @@ Value Lookup(const std::string& name, const Scope& scope) {
       {"clear", {}}, {"erase", {Erase}}, {"same", {Tone}}, {"dark", {Tone, 0, -1}}, {"light", {Tone, 0, 1}},
       {"shadow", {Shadow, 0, -1}}, {"shine", {Shadow, 0, 1}}};
   if (const auto variable = scope.variables.find(name); variable != scope.variables.end()) return variable->second;
-  if (const auto colour = scope.palette.Find(name)) return *colour;
+  if (scope.shared && scope.shared->contains(name)) return scope.shared->at(name);
+ if (const auto colour = scope.palette.Find(name)) return *colour;
   if (const auto paint = kSpecialPaints.find(name); paint != kSpecialPaints.end()) return paint->second;
   throw PictureError(fmt::format("'{}' is neither a variable nor a colour; texts go in double quotes", name));
 }

@@ -13,6 +13,7 @@ struct Scope {
   const Palette& palette;
   Variables variables;
   uint32_t seed = 0;
+  const Variables* shared = nullptr;  ///< Seen by the picture and all that it stamps.
   int draws = 0;
 
   /// The picture's next random number in [0, 1).

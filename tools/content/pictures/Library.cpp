@@ -10,6 +10,8 @@
 namespace content::pictures {
 namespace {
 
+const std::set<std::string> kDeclarations = {"person", "look", "mood", "pose", "clip"};
+
 struct Line {
   int number;
   size_t indent;
@@ -56,8 +58,7 @@ class Parser {
       try {
         Read(Words(line.text), line, block);
       } catch (const PictureError& error) {
-        if (error.line) throw;
-        throw PictureError(error.what(), file, line.number);
+        throw error.At(file, line.number);
       }
     }
     return block;
@@ -65,7 +66,7 @@ class Parser {
 
  private:
   void Read(std::span<const std::string> words, const Line& line, std::vector<Statement>& block) {
-    static const std::set<std::string> kWithBody = {"pic", "def", "for", "if", "else", "layer"};
+    static const std::set<std::string> kWithBody = {"pic", "def", "for", "if", "else", "layer", "clip"};
     if (words.empty()) return;
     const auto end = std::ranges::find(words, ";");
     const std::span rest(end == words.end() ? end : end + 1, words.end());
@@ -87,7 +88,7 @@ class Parser {
     statement.line = line;
     statement.command = words[0];
     words = words.subspan(1);
-    if (kWithSubject.contains(statement.command)) {
+    if (kWithSubject.contains(statement.command) || kDeclarations.contains(statement.command)) {
       if (words.empty()) throw PictureError(fmt::format("'{}' needs a name", statement.command));
       statement.subject = words[0];
       words = words.subspan(1);
@@ -106,7 +107,7 @@ class Parser {
                                 ? 1 : word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
       if (equals != std::string::npos && word[equals] == '=' && word[equals + 1] != '=') {
         const std::string key = word.substr(0, equals), value = word.substr(equals + 1);
-        const bool isList = key == "pivot" || key == "slice";
+        const bool isList = key == "pivot" || key == "slice" || (value.find(',') != std::string::npos && value.find_first_not_of("0123456789.,-") == std::string::npos);
         statement.options.emplace_back(key, ParseExpression(isList ? '"' + value + '"' : value));
       } else {
         statement.arguments.push_back(ParseExpression(word));
@@ -155,11 +156,12 @@ std::vector<PictureError> Library::AddFolder(const std::filesystem::path& folder
 
 void Library::Add(const std::string& file, const std::string& sheet, std::string_view text) {
   for (Statement& statement : Parser(file, text).Block(0)) {
-    if (statement.command == "ramp") {
-      palette.Add(statement.subject, ReadRamp(statement, file));
-    } else if (statement.command == "pic" || statement.command == "def") {
-      std::string base = statement.rows.empty() ? "" : statement.rows.front();
-      AddPicture({file, sheet, std::move(statement), std::move(base)});
+    std::string base = statement.rows.empty() ? "" : statement.rows.front();
+if (statement.command == "ramp") { palette.Add(statement.subject, ReadRamp(statement, file));
+    } else if (statement.command == "pic" || statement.command == "def") { AddPicture({file, sheet, std::move(statement), std::move(base)});
+} else if (kDeclarations.contains(statement.command)) {
+ if (FindDeclared(statement.command, statement.subject)) throw PictureError(fmt::format("there is a {} '{}' already", statement.command, statement.subject), file, statement.line);
+ declarations.push_back({file, sheet, std::move(statement), std::move(base)});
     } else {
       throw PictureError(fmt::format("'{}' must be indented under a pic or def", statement.command), file, statement.line);
     }
@@ -176,6 +178,44 @@ void Library::AddPicture(Picture picture) {
                                      other->second->source.line), added.file, added.source.line);
   }
   sheets[added.sheet].push_back(&added);
+}
+
+std::vector<const Picture*> Library::Declared(std::string_view kind) const {
+  std::vector<const Picture*> found;
+  for (const Picture& declaration : declarations) if (declaration.source.command == kind) found.push_back(&declaration);
+  return found;
+}
+
+const Picture* Library::FindDeclared(std::string_view kind, const std::string& name) const {
+  const auto found = std::ranges::find_if(declarations, [&](const Picture& declaration) { return declaration.Name() == name && declaration.source.command == kind; });
+  return found == declarations.end() ? nullptr : &*found;
+}
+
+Variables Library::Describe(const std::string& kind, const std::string& name) const {
+  std::vector<const Picture*> chain;
+  for (std::string next = name; !next.empty(); next = chain.back()->base) {
+    const Picture* found = FindDeclared(kind, next);
+    if (!found && kind == "person") found = FindDeclared("look", next);
+    if (!found || std::ranges::count(chain, found)) throw PictureError(fmt::format("there is no {} '{}' to draw on", kind, next));
+    chain.push_back(found);
+  }
+  // Written values are settled before the bases' defaults, so that a default such as `sleeves=coat` follows them.
+  Scope scope{palette, {}};
+  for (const Picture* declaration : chain) {
+    try {
+      for (const auto& [key, value] : declaration->source.options)
+        if (!scope.variables.contains(key)) scope.variables.emplace(key, value(scope));
+    } catch (const PictureError& error) {
+      throw error.At(declaration->file, declaration->source.line);
+    }
+  }
+  return scope.variables;
+}
+
+Variables Library::Evaluate(const Statement& statement) const {
+  Scope scope{palette, {}};
+  for (const auto& [key, value] : statement.options) scope.variables.insert_or_assign(key, value(scope));
+  return scope.variables;
 }
 
 const Picture& Library::Find(const std::string& name, const std::string& sheet) const {

@@ -40,13 +40,21 @@ class Library {
   /// Looks in `sheet`, then for "sheet/name", then in the kit. Throws if there is none.
   const Picture& Find(const std::string& name, const std::string& sheet = {}) const;
 
+  /// The declarations of one kind (person, look, mood, pose or clip), in the order written.
+  std::vector<const Picture*> Declared(std::string_view kind) const;
+  /// The options of a declaration, over those of its bases. A value may use those before it.
+  Variables Describe(const std::string& kind, const std::string& name) const;
+  Variables Evaluate(const Statement& statement) const;
+
   Palette palette;
   std::map<std::string, std::vector<const Picture*>> sheets;
 
  private:
   void AddPicture(Picture picture);
+ const Picture* FindDeclared(std::string_view kind, const std::string& name) const;
 
   std::deque<Picture> pictures;
+ std::deque<Picture> declarations;
   std::map<std::string, const Picture*> byName;
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "pictures/Figure.h"
 #include "pictures/Materials.h"
 
 namespace content::pictures {
@@ -40,7 +41,7 @@ struct Call {
   }
 };
 
-Drawing DrawNested(const Library& library, const Picture& picture, Variables arguments, uint32_t seed, int depth);
+Drawing DrawNested(const Library& library, const Picture& picture, Variables arguments, uint32_t seed, const Variables* shared, int depth);
 
 class Painter {
  public:
@@ -58,8 +59,7 @@ class Painter {
           Run(statement);
         }
       } catch (const PictureError& error) {
-        if (error.line) throw;
-        throw PictureError(error.what(), picture.file, statement.line);
+        throw error.At(picture.file, statement.line);
       }
     }
   }
@@ -84,7 +84,9 @@ class Painter {
       Run(statement.body);
       below.Stamp(canvas, 0, 0);
       canvas = std::move(below);
-    } else if (command == "outline") {
+    } else if (command == "figure") {
+ PutFigure(call);
+} else if (command == "outline") {
       canvas.Outline(call.values.empty() ? Pixel::Tone(-3) : call[0].Colour());
     } else if (command == "emboss") {
       canvas.Emboss();
@@ -162,7 +164,7 @@ class Painter {
     call.options.emplace("f", scope.variables.at("f"));
     if (call.values.size() > 2) call.options.emplace("w", call[2]);
     if (call.values.size() > 3) call.options.emplace("h", call[3]);
-    Drawing stamp = DrawNested(library, library.Find(name, picture.sheet), std::move(call.options), NextSeed(), depth + 1);
+    Drawing stamp = DrawNested(library, library.Find(name, picture.sheet), std::move(call.options), NextSeed(), scope.shared, depth + 1);
 
     for (Pixel& pixel : stamp.canvas.pixels) {
       if (!pixel.IsColour()) continue;
@@ -177,6 +179,20 @@ class Painter {
       lamp.at = {corner.x + (flip ? image.width - lamp.at.x : lamp.at.x), corner.y + lamp.at.y};
       drawing.lamps.push_back(lamp);
     }
+  }
+
+  void PutFigure(Call& call) {
+    const std::vector<Clip> clips = ReadClips(library);
+    const std::string name = call.Take("clip", std::string("idle")).Text();
+    const auto clip = std::ranges::find(clips, name, &Clip::name);
+    if (clip == clips.end()) throw PictureError(fmt::format("there is no clip '{}'", name));
+    const int ticks = static_cast<int>(clip->order.size());
+    const int tick = (call.Take("f", scope.variables.at("f")).Whole() % ticks + ticks) % ticks;
+    const Frame frame = Figure(library, call[2].Text()).Draw(clip->poses[clip->order[tick]]);
+    const bool flip = call.Take("flip", 0).IsTrue();
+    canvas.Stamp(flip ? frame.canvas.Flipped() : frame.canvas,
+                 call.Whole(0) - (flip ? frame.canvas.width - frame.pivot.x : frame.pivot.x),
+                 call.Whole(1) - Figure::kPivotHeight - frame.pivot.y);
   }
 
   void Grid(const Statement& statement, Call& call) {
@@ -229,11 +245,11 @@ class Painter {
   int depth;
 };
 
-Drawing DrawNested(const Library& library, const Picture& picture, Variables arguments, uint32_t seed, int depth) {
+Drawing DrawNested(const Library& library, const Picture& picture, Variables arguments, uint32_t seed, const Variables* shared, int depth) {
   static const std::set<std::string, std::less<>> kAlwaysAllowed = {"w", "h", "f", "seed", "frames", "fps", "pivot", "slice", "layer", "order"};
   if (depth > kDeepestStamp) throw PictureError(fmt::format("'{}' is put inside itself", picture.Name()));
   const Statement& source = picture.source;
-  Scope scope{library.palette, std::move(arguments), seed};
+  Scope scope{library.palette, std::move(arguments), seed, shared};
   Variables& variables = scope.variables;
   variables.emplace("f", 0);
   for (const auto& [key, value] : variables) {
@@ -253,7 +269,7 @@ Drawing DrawNested(const Library& library, const Picture& picture, Variables arg
     if (!picture.base.empty()) {
       // `pic bench = bench` means the kit's.
       const Picture& base = library.Find(picture.base, picture.base == picture.Name() ? "" : picture.sheet);
-      drawing = DrawNested(library, base, variables, scope.seed, depth + 1);
+      drawing = DrawNested(library, base, variables, scope.seed, scope.shared, depth + 1);
       variables = drawing.parameters;
     } else {
       if (!variables.contains("w") || !variables.contains("h")) throw PictureError("give a width and a height after the name");
@@ -267,15 +283,13 @@ Drawing DrawNested(const Library& library, const Picture& picture, Variables arg
     Painter(library, picture, scope, drawing, depth).Run(source.body);
     return drawing;
   } catch (const PictureError& error) {
-    if (error.line) throw;
-    throw PictureError(error.what(), picture.file, source.line);
+    throw error.At(picture.file, source.line);
   }
 }
 
 }  // namespace
 
-Drawing Draw(const Library& library, const Picture& picture, const Variables& arguments) {
-  return DrawNested(library, picture, arguments, SeedOf(picture.Name()), 0);
+Drawing Draw(const Library& library, const Picture& picture, const Variables& arguments, const Variables* shared) { return DrawNested(library, picture, arguments, SeedOf(picture.Name()), shared, 0);
 }
 
 }  // namespace content::pictures

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "pictures/Figure.h"
 #include "pictures/Scenery.h"
 
 namespace content {
@@ -16,11 +17,11 @@ std::string SheetOf(const Source& source) {
 }
 
 template <class Work>
-void Reporting(Output& out, const Source& source, Work work) {
+void Reporting(Output& out, const Location& where, Work work) {
   try {
     work();
   } catch (const PictureError& error) {
-    out.Error(error.line ? Location{error.file, error.line} : source.At(), error.what());
+    out.Error(error.line ? Location{error.file, error.line} : where, error.what());
   }
 }
 
@@ -31,7 +32,7 @@ std::vector<const Source*> Inputs(const Source& source, const std::vector<const 
     for (const Source* other : all) {
       const std::string sheet = SheetOf(*other);
       if (std::ranges::count(inputs, other)) continue;
-      if (sheet == "palette" || sheet.starts_with("kit/") || inputs[i]->text.find(sheet + "/") != std::string::npos)
+      if (sheet == "palette" || sheet.starts_with("kit/") || sheet.starts_with("people/") || inputs[i]->text.find(sheet + "/") != std::string::npos)
         inputs.push_back(other);
     }
   }
@@ -51,7 +52,7 @@ void CompileSheet(const pictures::Library& library, const Source& source, Output
   std::string templates;
   for (const Picture* picture : library.sheets.at(sheet)) {
     if (!picture->IsSprite()) continue;
-    Reporting(out, source, [&] {
+    Reporting(out, source.At(), [&] {
       pictures::Sprite sprite = DrawSprite(library, *picture);
       std::vector<Frame> glow = GlowOf(sprite);
       if (sprite.parameters.contains("layer")) templates += SceneryTemplate(sprite, !glow.empty(), library.palette);
@@ -59,8 +60,32 @@ void CompileSheet(const pictures::Library& library, const Source& source, Output
       std::ranges::move(glow, std::back_inserter(frames));
     });
   }
+  if (sheet == "portraits") {
+    for (const Picture* person : library.Declared("person"))
+      Reporting(out, source.At(), [&] { std::ranges::move(Figure(library, person->Name()).Portraits(), std::back_inserter(frames)); });
+  }
   AddSheet(out, sheet, frames, library.palette);
   if (!templates.empty()) out.Add(fmt::format("{}{}", kTemplatesFolder, sheet), templates);
+}
+
+void CompilePeople(Build& build, const std::shared_ptr<pictures::Library>& library) {
+  const auto clips = std::make_shared<std::vector<pictures::Clip>>(ReadClips(*library));
+  if (clips->empty()) return;
+  const Picture& first = *library->Declared("clip").front();
+  for (const std::string graph : {"character", "player"}) {
+    build.output.Add(fmt::format("data/{}.json", graph), fmt::format(R"({{"source":{:?},"fields":{}}})", first.file, AnimatorGraphJson(*clips, graph == "player")));
+  }
+  const CacheKey inputs = CacheKey("pictures").Add(build.Sources("pictures/people")).Add(build.Sources(kFolder, "palette.pic"));
+  for (const Picture* person : library->Declared("person")) {
+    build.Job(CacheKey(inputs).Add(person->Name()), [library, clips, person](Output& out) {
+      Reporting(out, {person->file, person->source.line}, [&] {
+        Figure figure(*library, person->Name());
+        std::vector<Frame> frames;
+        for (const pictures::Clip& clip : *clips) std::ranges::move(figure.Draw(clip), std::back_inserter(frames));
+        AddSheet(out, "people/" + person->Name(), frames, library->palette);
+      });
+    });
+  }
 }
 
 }  // namespace
@@ -69,13 +94,14 @@ void CompilePictures(Build& build) {
   const auto library = std::make_shared<pictures::Library>();
   const std::vector<const Source*> sources = build.Sources(kFolder, kSuffix);
   for (const Source* source : sources)
-    Reporting(build.output, *source, [&] { library->Add(source->path, SheetOf(*source), source->text); });
+    Reporting(build.output, source->At(), [&] { library->Add(source->path, SheetOf(*source), source->text); });
 
   for (const Source* source : sources) {
     if (!library->sheets.contains(SheetOf(*source))) continue;
     build.Job(CacheKey("pictures").Add(Inputs(*source, sources)), [library, source](Output& out) { CompileSheet(*library, *source, out); });
   }
-  build.RunJobs();
+  Reporting(build.output, {}, [&] { CompilePeople(build, library); });
+build.RunJobs();
 }
 
 std::vector<Node> TakePictureTemplates(Build& build) {

@@ -71,8 +71,7 @@ Sprite DrawSprite(const Library& library, const Picture& picture) try {
   }
   return sprite;
 } catch (const PictureError& error) {
-  if (error.line) throw;
-  throw PictureError(error.what(), picture.file, picture.source.line);
+  throw error.At(picture.file, picture.source.line);
 }
 
 Atlas Pack(std::span<const Frame> frames, const Palette& palette) {

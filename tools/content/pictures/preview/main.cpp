@@ -32,7 +32,10 @@ int main(int count, char** arguments) {
     std::ranges::for_each(errors, report);
     if (!(std::ofstream(out, std::ios::binary) << image.Png())) throw PictureError("cannot write " + out);
     return errors.empty() ? 0 : 1;
-  } catch (const std::exception& error) {
+  } catch (const PictureError& error) {
+ report(error);
+ return 1;
+} catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
   }
