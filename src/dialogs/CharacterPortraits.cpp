@@ -74,10 +74,8 @@ const std::map<std::string_view, std::vector<std::string_view>> kFaces = {
 };
 
 /// Two different guards speak under one id.
-std::string_view FaceOf(std::string_view characterId) {
-  if (characterId != "guard") return characterId;
-  const Ref<SceneHandler> handler = SceneHandler::Instance();
-  return handler && handler->CurrentStoryScene() == StorySceneId::I4_2 ? "guard" : "temple-guard";
+std::string_view FaceOf(std::string_view characterId, StorySceneId scene) {
+  return characterId == "guard" && scene != StorySceneId::I4_2 ? "temple-guard" : characterId;
 }
 
 }  // namespace
@@ -86,15 +84,24 @@ void CharacterPortraits::Describe(Type<CharacterPortraits>& type) {
   type.Field("PortraitNotFound", &CharacterPortraits::PortraitNotFound);
 }
 
-Asset<Sprite> CharacterPortraits::GetPortrait(std::string_view characterId, std::string_view characterEmotion) const {
-  const auto face = kFaces.find(FaceOf(characterId));
-  if (face == kFaces.end()) return PortraitNotFound;
-  if (characterEmotion != kNormal && std::ranges::count(face->second, characterEmotion) == 0) {
-    Log::Error("Expression {} for {} not found!", characterEmotion, characterId);
-    return PortraitNotFound;
-  }
+std::map<std::string_view, std::string> CharacterPortraits::SpritesOf(std::string_view characterId,
+                                                                      StorySceneId scene) {
+  const auto face = kFaces.find(FaceOf(characterId, scene));
+  if (face == kFaces.end()) return {};
+  const auto sprite = [&](std::string_view emotion) { return fmt::format("portraits/{}.{}", face->first, emotion); };
+  std::map<std::string_view, std::string> sprites{{kNormal, sprite(kNormal)}};
   // Moon always looks determined.
-  return Asset<Sprite>(fmt::format("portraits/{}.{}", face->first, characterId == "moon" ? kNormal : characterEmotion));
+  for (const std::string_view emotion : face->second)
+    sprites[emotion] = sprite(characterId == "moon" ? kNormal : emotion);
+  return sprites;
+}
+
+Asset<Sprite> CharacterPortraits::GetPortrait(std::string_view characterId, std::string_view characterEmotion) const {
+  const Ref<SceneHandler> handler = SceneHandler::Instance();
+  const auto sprites = SpritesOf(characterId, handler ? handler->CurrentStoryScene() : StorySceneId::None);
+  if (sprites.contains(characterEmotion)) return Asset<Sprite>(sprites.at(characterEmotion));
+  if (!sprites.empty()) Log::Error("Expression {} for {} not found!", characterEmotion, characterId);
+  return PortraitNotFound;
 }
 
 }  // namespace sorvane

@@ -3,6 +3,7 @@
 
 #include "Game.h"
 #include "engine/graphics/Sprite.h"
+#include "scenes/StorySceneId.h"
 
 namespace sorvane {
 
@@ -11,6 +12,9 @@ class CharacterPortraits : public Component {
   static constexpr std::string_view kNormal = "Normal";
 
   static void Describe(Type<CharacterPortraits>& type);
+
+  /// The names of a speaker's portraits in that scene, by emotion. None for an unknown speaker.
+  static std::map<std::string_view, std::string> SpritesOf(std::string_view characterId, StorySceneId scene);
 
   /// An unknown speaker gets PortraitNotFound; so does an unknown emotion, which is logged.
   Asset<Sprite> GetPortrait(std::string_view characterId, std::string_view characterEmotion) const;

@@ -5,15 +5,17 @@
 
 namespace content {
 
-void RunStages(Build& build) {
+Script RunStages(Build& build) {
   // Those with slow jobs come first, so that no core is left working alone at the end.
   constexpr void (*kStages[])(Build&) = {
       CompilePictures,
       CompileScenes,
-      CopyFonts,
+      CopyFiles,
   };
   for (const auto stage : kStages) build.output.Try([&] { stage(build); });
+  Script script = CompileScript(build);
   build.RunJobs();
+  return script;
 }
 
 }  // namespace content

@@ -1,11 +1,11 @@
 // The whole way from sources to the bundle's files.
 #pragma once
 
-#include "driver/Build.h"
+#include "words/Script.h"
 
 namespace content {
 
 /// Runs every stage and its jobs. The files and the mistakes are then in `build.output`.
-void RunStages(Build& build);
+Script RunStages(Build& build);
 
 }  // namespace content

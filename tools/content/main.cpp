@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Stages.h"
+#include "app/ComponentTypes.h"
 #include "check/Check.h"
 #include "driver/Archives.h"
 #include "engine/core/Files.h"
@@ -18,22 +19,28 @@ struct Options {
   bool keepGoing = false;
 };
 
+void Write(const content::Build& build, const Options& options) {
+  if (!options.out.empty()) content::WriteArchives(build, options.out);
+  if (options.unpacked.empty()) return;
+  for (const auto& [name, bytes] : build.output.files) engine::WriteFileAtomically(options.unpacked / name, bytes);
+}
+
 int Run(const Options& options) {
   content::Build build(content::ReadSources(options.sources), options.cache);
-  content::RunStages(build);
-  build.output.Try([&] { content::Check(build); });
+  const content::Script script = content::RunStages(build);
+  // The check runs the game's code, so whoever wants a bundle at any price gets it first.
+  if (options.keepGoing) Write(build, options);
+  sorvane::RegisterComponentTypes();
+  content::Check(build, script, content::FindDirectors());
 
   const auto& problems = build.output.problems;
   for (const auto& [where, message] : problems) {
     if (where.file.find(options.only) != std::string::npos) fmt::print(stderr, "{}: {}\n", where.Text(), message);
   }
   if (!problems.empty()) fmt::print(stderr, "Mistakes in the content: {}\n", problems.size());
-  if (!problems.empty() && !options.keepGoing) return EXIT_FAILURE;
-
-  if (!options.out.empty()) content::WriteArchives(build, options.out);
-  if (!options.unpacked.empty()) {
-    for (const auto& [name, bytes] : build.output.files) engine::WriteFileAtomically(options.unpacked / name, bytes);
-  }
+  if (options.keepGoing) return EXIT_SUCCESS;
+  if (!problems.empty()) return EXIT_FAILURE;
+  Write(build, options);
   return EXIT_SUCCESS;
 }
 

@@ -1,27 +1,41 @@
 #include "check/Check.h"
 
-#include <nlohmann/json.hpp>
-
-#include "app/ComponentTypes.h"
-#include "engine/assets/Builder.h"
+#include "check/Inspection.h"
+#include "driver/Archives.h"
 
 namespace content {
+namespace {
 
-void Check(Build& build) {
-  sorvane::RegisterComponentTypes();
-  engine::World world;
-  for (const auto& [name, bytes] : build.output.files) engine::Content::Current().Put(name, bytes);
-  for (const auto& [name, bytes] : build.output.files) {
-    const bool isScene = name.starts_with("scenes/");
-    if (!isScene && !name.starts_with("templates/")) continue;
-    const auto json = nlohmann::json::parse(bytes);
-    engine::Builder builder([&](std::string_view source, std::string_view problem) {
-      build.output.Error(Location::Parse(source), std::string(problem));
-    });
-    for (const auto& object : isScene ? json["objects"] : nlohmann::json::array({json})) builder.Build(object, nullptr);
-    if (isScene) builder.Link();
-    world.DestroyScene(world.activeScene);
+void Provide(const Files& files) {
+  for (const auto& [name, bytes] : files) engine::Content::Current().Put(name, bytes);
+}
+
+/// The scenes of the boot archive are shown before the bundle is there, so they must be whole without it.
+void CheckBootArchive(Build& build, Inspection& inspection) {
+  const engine::World world;
+  const Files files = BootFiles(build);
+  Provide(files);
+  std::set<Problem> problems = build.output.problems;
+  CheckObjects(inspection, files);
+  for (const Problem& problem : std::exchange(build.output.problems, problems)) {
+    if (problems.contains(problem)) continue;
+    build.output.Error(problem.where, "in the boot archive, whose files boot.yaml lists: " + problem.message);
   }
+}
+
+}  // namespace
+
+void Check(Build& build, const Script& script, const Directors& directors) {
+  Inspection inspection(build, script, directors);
+  build.output.Try([&] {
+    const engine::World world;
+    Provide(build.output.files);
+    CheckObjects(inspection, build.output.files);
+    CheckTexts(inspection);
+    CheckDialogues(inspection);
+    CheckStory(inspection);
+  });
+  build.output.Try([&] { CheckBootArchive(build, inspection); });
 }
 
 }  // namespace content

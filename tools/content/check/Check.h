@@ -1,11 +1,12 @@
 // Finds the mistakes that show only when the compiled files meet the game's code. docs/content.md lists the rules.
 #pragma once
 
-#include "driver/Build.h"
+#include "check/Directors.h"
+#include "words/Script.h"
 
 namespace content {
 
-/// Adds what it finds to the build's problems.
-void Check(Build& build);
+/// Adds what it finds to the build's problems. It makes worlds of its own, so none may exist.
+void Check(Build& build, const Script& script, const Directors& directors);
 
 }  // namespace content

@@ -122,7 +122,9 @@ void CompileScenes(Build& build) {
   }
 }
 
-void CopyFonts(Build& build) {
+void CopyFiles(Build& build) {
+  for (const Source* file : build.Sources("files"))
+    build.output.Add(file->name.substr(file->name.find('/') + 1), file->text);
   for (const Source* drawn : build.Sources("fonts")) build.output.Add(drawn->name, drawn->text);
   const Source* list = build.Find("fonts.yaml");
   if (!list) return;

@@ -6,6 +6,7 @@
 namespace content {
 
 void CompileScenes(Build& build);
-void CopyFonts(Build& build);
+/// Fonts, and all that lies in files/.
+void CopyFiles(Build& build);
 
 }  // namespace content

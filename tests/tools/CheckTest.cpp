@@ -1,0 +1,177 @@
+#include "app/ComponentTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "scenes/SceneDirectorBase.h"
+#include "tools/ContentTest.h"
+
+namespace content {
+namespace {
+
+using sorvane::StorySceneId;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A field of each kind that the check follows.
+struct Prop : engine::Component {
+  static void Describe(engine::Type<Prop>& type) {
+    type.Field("partner", &Prop::partner);
+    type.Field("onUse", &Prop::onUse);
+    type.Field("sceneEventId", &Prop::sceneEventId);
+    type.Field("locationId", &Prop::locationId);
+    type.Field("clueId", &Prop::clueId);
+  }
+
+  engine::Ref<Prop> partner;
+  engine::Callback onUse;
+  std::string sceneEventId, locationId, clueId;
+};
+
+struct Bell : engine::Component {
+  static void Describe(engine::Type<Bell>& type) { type.Method("Ring", &Bell::Ring); }
+  void Ring() {}
+};
+
+/// A small story without a mistake, to which each case adds one.
+class CheckRules : public ContentTest {
+ protected:
+  std::string CheckWith(Texts changes) {
+    sorvane::RegisterComponentTypes();
+    engine::TypeRegistry::Global().Add<Prop>();
+    engine::TypeRegistry::Global().Add<Bell>();
+    changes.insert({
+        {"screenplay/I2.play", "== I_2_Gary_call \"Call\"\ngary: Hello. [then hang-up]"},
+        {"scenes/Flat.scene.yaml", "- {name: Door, Prop: {sceneEventId: leave}}"},
+        {"strings/a.yaml", "{characters.gary: Gary, characters.athos: Athos, scenes.I2.name: Morning}"},
+        {"files/sprites/portraits.json", R"({"frames": {"gary.Normal": {"rect": [0, 0, 1, 1]}}})"},
+    });
+    return Compile(
+        changes,
+        Directors{{StorySceneId::I1, {.engineScene = "Flat", .events = {"sleep"}}},
+                  {StorySceneId::I2, {"Flat", {"Flat", "hang-up", "leave"}, {"pin"}, {"bAsked"}, {"scenes.I2.name"}}}});
+  }
+};
+
+TEST_F(CheckRules, SoundContentPasses) {
+  EXPECT_EQ(CheckWith({}), "");
+  EXPECT_EQ(CheckWith({{"screenplay/I2.more.play", R"(== I_1_Horace "T"
+gary: a [gate pin]
+1. gary: b[wait hang-up]
+  * [if bAsked] x
+  * [if !bAsked, bVisitedLaura] y
+  * [if !bVisitedLaura] z
+gary/: c)"}}),
+            "");
+}
+
+TEST_F(CheckRules, OfObjects) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"Prob: {}", "unknown component 'Prob'"},
+      {"Prop: {partnr: Door}", "Prop has no field 'partnr'"},
+      {"Prop: {partner: Window}", "Prop.partner: no object 'Window' with a Prop is near in the scene 'Flat'"},
+      {"Prop: {onUse: Bell.Ring}", "nothing in the scene 'Flat' answers 'Bell.Ring'"},
+      {"SpriteRenderer: {sprite: portraits/none}", "SpriteRenderer.sprite: there is no Sprite 'portraits/none'"},
+      {"AudioSource: {clip: none}", "AudioSource.clip: there is no AudioClip 'none'"},
+      {"Animator: {graph: {sheet: portraits, states: {idle: {frames: walk}}}}", "walk"},
+      {"Animator: {graph: {states: {idle: {then: nap}}}}", "nap"},
+      {"LocalizedUiText: {strRefId: ui.none}", "there is no string 'ui.none'"},
+      {"Prop: {locationId: villa, clueId: key}", "there is no clue 'key' at 'villa'"},
+      {"GameStateSceneCondition: {gameStateVariables: [bNone]}", "GameState has no flag 'bNone'"},
+      {"Prop: {sceneEventId: dance}", "the director has no event 'dance'"},
+      {"Prop: {sceneEventId: sleep}, StorySceneCondition: {activeInStoryScenes: I2}",
+       "the director has no event 'sleep'"},
+  };
+  for (const auto& [components, message] : kCases) {
+    const std::string report =
+        CheckWith({{"scenes/Flat.scene.yaml", fmt::format("- Prop: {{sceneEventId: leave}}\n- {{{}}}", components)}});
+    EXPECT_THAT(report, testing::AllOf(testing::StartsWith("scenes/Flat.scene.yaml:2: "), HasSubstr(message)));
+  }
+}
+
+TEST_F(CheckRules, AMistakeInAnArgumentIsReportedWhereItWasGiven) {
+  EXPECT_THAT(CheckWith({{"templates/t.yaml", "Sign: {params: {text: ~}, LocalizedUiText: {strRefId: ui.$text}}"},
+                         {"scenes/Street.scene.yaml", "\n- {template: Sign, text: none}"}}),
+              testing::StartsWith("scenes/Street.scene.yaml:2: there is no string 'ui.none'"));
+}
+
+TEST_F(CheckRules, OfDialogues) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"garry: a", "2: unknown speaker"},
+      {"gary/Smile: a", "2: gary has no portrait 'Smile'"},
+      {"athos: a", "2: athos has no portrait 'Normal'"},
+      {R"(gary: a\\)", "2: this text does not compile"},
+      {R"(gary: \[g:key-none]a)", "2: this text does not compile: Unknown icon"},
+      {"gary: a -> end\ngary: b", "3: nothing leads to this line"},
+      {"gary: a\n* x\n  @loop\n  gary: b -> loop\n* gary: c", "5: from this line the dialogue cannot end"},
+      {"gary: a\n* [if bAsked] x\ngary: b", "2: all these choices can be withheld"},
+      {"gary: a\n* w\n* x\n* y\n* z\ngary: b", "2: choice 4 can never show"},
+      {"gary: a\n* x\n* [if bAskd] y\ngary: b", "2: the director has no bool, and GameState no flag, 'bAskd'"},
+      {"gary: a [gate pun]\n1. gary: b", "2: the director has no gate 'pun'"},
+      {"gary: a [fire sleep]", "2: the director has no event 'sleep'"},
+      {"gary: a [play sleep]", "2: the director has no event 'sleep'"},
+      {"gary: a [wait sleep]", "2: the director has no event 'sleep'"},
+      {"gary: a\n== I_1_Horace_final also=I1 gary: b [fire leave]", "3: the director has no event 'leave'"},
+      {"gary: a\n== I_1_Horace_final\ngary: b\ngary: c", "3: a bubble shows one line"},
+      {"gary: a\n== voice epilog_none\nb", "3: the VoiceoverPack has no 'epilog_none'"},
+  };
+  for (const auto& [lines, message] : kCases) {
+    EXPECT_THAT(CheckWith({{"screenplay/I2.more.play", fmt::format("== I_1_Horace \"T\"\n{}", lines)}}),
+                testing::StartsWith(fmt::format("screenplay/I2.more.play:{}", message)));
+  }
+}
+
+TEST_F(CheckRules, OfTheStoryHoldUnlessExcepted) {
+  const std::string report = CheckWith({{"screenplay/I2.play", ""}});
+  EXPECT_THAT(report, HasSubstr("(unwritten: I_2_Gary_call)"));
+  EXPECT_THAT(report, HasSubstr("(unfired: I2/hang-up)"));
+  EXPECT_EQ(std::ranges::count(report, '\n'), 2);
+  EXPECT_EQ(CheckWith({{"screenplay/I2.play", ""},
+                       {"exceptions/a.yaml", "unfired: {I1/x */hang-up: By code.}\nunwritten: {I_2_Gary_call: Cut.}"}}),
+            "");
+
+  EXPECT_THAT(CheckWith({{"files/sprites/portraits.json", R"({"frames": {}})"}}),
+              HasSubstr("no sprite 'portraits/gary.Normal'"));
+  EXPECT_THAT(CheckWith({{"exceptions/a.yaml", "unfired: {I2/x: }"}}), HasSubstr("an exception needs its reason"));
+  EXPECT_THAT(CheckWith({{"screenplay/Epilog.play", ""}}), HasSubstr("Epilog has no director"));
+  EXPECT_THAT(CheckWith({{"strings/a.yaml", "characters.gary: Gary"}}),
+              HasSubstr("there is no string 'scenes.I2.name'"));
+  EXPECT_THAT(CheckWith({{"cell/I2.yaml", "emails: {m: {subject: S, from: F, date: D, text: T, event: sleep}}"}}),
+              HasSubstr("I2.yaml:1: the director has no event 'sleep'"));
+
+  Texts whole;
+  for (const auto scene : sorvane::StorySceneIds::ContentStoryScenesInOrder)
+    whole[fmt::format("screenplay/{}.play", scene)];
+  EXPECT_THAT(CheckWith(whole),
+              testing::AllOf(HasSubstr("(unwritten: epilog_general)"), HasSubstr("(unwritten: SmartHome_goodbye)")));
+}
+
+TEST_F(CheckRules, TheBootArchiveMustBeWholeByItself) {
+  Texts boot{{"scenes/Boot.scene.yaml", "SpriteRenderer: {sprite: portraits/gary.Normal}"},
+             {"boot.yaml", "[scenes/Boot.json]"}};
+  EXPECT_THAT(CheckWith(boot), HasSubstr("Boot.scene.yaml:1: in the boot archive"));
+  boot["boot.yaml"] = "[scenes/Boot.json, sprites/*]";
+  EXPECT_EQ(CheckWith(boot), "");
+}
+
+struct SceneDirector_Sample : sorvane::SceneDirectorBase {
+  SceneDirector_Sample() : SceneDirectorBase({.engineScene = "Stage", .name = "scenes.sample"}) {
+    SceneEvent("bow", [] { return engine::Routine(); });
+    Gate("pin", [] { return 1; });
+  }
+  static void Describe(engine::Type<SceneDirector_Sample>& type) {
+    type.Field("bBowed", &SceneDirector_Sample::bBowed);
+  }
+
+  bool bBowed = false;
+};
+
+TEST(Directors, AreAskedWhatTheyKnow) {
+  engine::TypeRegistry::Global().Add<SceneDirector_Sample>();
+  const Director director = FindDirectors().at(StorySceneId::None);
+  EXPECT_EQ(director.engineScene, "Stage");
+  EXPECT_THAT(director.events, ElementsAre("bow"));
+  EXPECT_THAT(director.gates, ElementsAre("pin"));
+  EXPECT_THAT(director.bools, ElementsAre("bBowed"));
+  EXPECT_THAT(director.stringIds, ElementsAre("scenes.sample"));
+}
+
+}  // namespace
+}  // namespace content

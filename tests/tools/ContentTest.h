@@ -1,0 +1,37 @@
+// The fixture for the content tool's tests: it builds a few sources held in memory.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Stages.h"
+#include "check/Check.h"
+
+namespace content {
+
+class ContentTest : public testing::Test {
+ protected:
+  /// By name; a name that begins with "+" is in a second layer.
+  using Texts = std::map<std::string, std::string>;
+
+  /// The mistakes, a line each. With directors, the check runs too.
+  std::string Compile(const Texts& texts, const std::optional<Directors>& directors = std::nullopt) {
+    std::vector<Source> sources;
+    for (const auto& [name, text] : texts) {
+      const bool isLater = name.starts_with('+');
+      sources.push_back({name.substr(isLater), name, text, isLater});
+    }
+    std::ranges::stable_sort(sources, {}, &Source::layer);
+    Build build(std::move(sources));
+    const Script script = RunStages(build);
+    if (directors) Check(build, script, *directors);
+
+    files = build.output.files;
+    std::string report;
+    for (const auto& [where, message] : build.output.problems) report += fmt::format("{}: {}\n", where.Text(), message);
+    return report;
+  }
+
+  Files files;
+};
+
+}  // namespace content

@@ -1,0 +1,24 @@
+// What the check needs to know of the story's directors.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "scenes/StorySceneId.h"
+
+namespace content {
+
+struct Director {
+  std::string engineScene;
+  std::set<std::string> events, gates, bools;
+  /// Of its scene's name, place and date.
+  std::set<std::string> stringIds;
+};
+
+using Directors = std::map<sorvane::StorySceneId, Director>;
+
+/// Asks the registered components whose names begin with "SceneDirector". It makes a world, so none may exist.
+Directors FindDirectors();
+
+}  // namespace content

@@ -1,0 +1,47 @@
+#include "check/Inspection.h"
+
+#include "driver/Text.h"
+
+namespace content {
+
+Inspection::Inspection(Build& build, const Script& words, const Directors& knownDirectors)
+    : script(words), directors(knownDirectors), output(build.output) {
+  for (const Document& document : ReadDocuments(build, "exceptions")) {
+    output.Try([&] {
+      document.root.AllowOnly({"unanswered", "unknown", "unfired", "unwritten"});
+      for (const Node& rule : document.root.AsMap()) {
+        for (const Node& exception : rule.AsMap()) {
+          if (engine::IsBlank(exception.text)) throw Mistake(exception.where, "an exception needs its reason; add it");
+          for (const std::string_view pattern : Words(exception.key)) exceptions_.emplace(rule.key, pattern);
+        }
+      }
+    });
+  }
+}
+
+void Inspection::Breach(std::string_view rule, const std::string& subject, const Location& where,
+                        std::string_view message) {
+  const auto [first, last] = exceptions_.equal_range(rule);
+  if (std::any_of(first, last, [&](const auto& exception) { return Matches(exception.second, subject); })) return;
+  output.Error(where, fmt::format("{} ({}: {})", message, rule, subject));
+}
+
+void Inspection::Fires(const std::string& event, std::span<const sorvane::StorySceneId> scenes, const Location& where) {
+  std::optional<sorvane::StorySceneId> firstDirected;
+  bool isKnown = false;
+  for (const sorvane::StorySceneId scene : scenes) {
+    fired_.emplace(scene, event);
+    if (!directors.contains(scene)) continue;
+    if (!firstDirected) firstDirected = scene;
+    isKnown |= directors.at(scene).events.contains(event);
+  }
+  if (isKnown || !firstDirected) return;
+  Breach("unknown", fmt::format("{}/{}", *firstDirected, event), where,
+         fmt::format("the director has no event '{}'; {}", event, Suggest(event, directors.at(*firstDirected).events)));
+}
+
+void Inspection::RequireString(const std::string& id, const Location& where) {
+  if (!script.strings.Find(id)) output.Error(where, fmt::format("there is no string '{}'; add it to strings/", id));
+}
+
+}  // namespace content

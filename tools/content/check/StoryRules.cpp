@@ -1,0 +1,86 @@
+// Checks that the story is whole: that every scene with a screenplay has all that its director asks for.
+
+#include "check/Inspection.h"
+#include "dialogs/VoiceoverPack.h"
+#include "driver/Text.h"
+
+namespace content {
+namespace {
+
+using sorvane::StorySceneId;
+using sorvane::StorySceneIds::ContentStoryScenesInOrder;
+
+/// The story scenes in which a dialogue may be played, going by its name: "II_4_Cox" belongs to II4_1, II4_2 or
+/// II4_II5. A name that does not tell may belong to any.
+std::vector<StorySceneId> ScenesOf(std::string_view dialogName) {
+  const auto parts = Split(dialogName, '_');
+  const std::string chapter = engine::ToLower(fmt::format("{}{}_", parts[0], parts.size() > 1 ? parts[1] : ""));
+  std::vector<StorySceneId> scenes;
+  for (const StorySceneId scene : ContentStoryScenesInOrder) {
+    if (engine::ToLower(fmt::format("{}_", scene)).starts_with(chapter)) scenes.push_back(scene);
+  }
+  if (scenes.empty()) scenes.assign(ContentStoryScenesInOrder.begin(), ContentStoryScenesInOrder.end());
+  return scenes;
+}
+
+void CheckDialoguesAreWritten(Inspection& inspection) {
+  const auto& screenplays = inspection.script.screenplays;
+  for (const auto& [id, name] : engine::EnumEntries<sorvane::Dialog>()) {
+    if (inspection.script.dialogues.Find(name)) continue;
+    const auto scenes = ScenesOf(name);
+    if (!std::ranges::all_of(scenes, [&](StorySceneId scene) { return screenplays.contains(scene); })) continue;
+    inspection.Breach("unwritten", std::string(name), screenplays.at(scenes.front()),
+                      "a dialogue is missing; write it");
+  }
+}
+
+void CheckVoiceovers(Inspection& inspection) {
+  const Script& script = inspection.script;
+  const auto isWritten = [&](StorySceneId scene) { return script.screenplays.contains(scene); };
+  const bool isStoryWhole = std::ranges::all_of(ContentStoryScenesInOrder, isWritten);
+
+  std::set<std::string> slots;
+  for (const engine::FieldInfo& field : engine::TypeOf<sorvane::VoiceoverPack>().fields) {
+    if (field.type->kind != engine::ValueType::Kind::Asset) continue;
+    slots.insert(field.name);
+    if (!isStoryWhole || script.voiceovers.Find(field.name)) continue;
+    inspection.Breach("unwritten", field.name, script.screenplays.begin()->second, "a voice-over is missing; write it");
+  }
+  for (const Voiceover& voiceover : script.voiceovers.entries) {
+    if (slots.contains(voiceover.key)) continue;
+    inspection.output.Error(voiceover.where, fmt::format("the VoiceoverPack has no '{}'; {}", voiceover.key,
+                                                         Suggest(voiceover.key, slots)));
+  }
+}
+
+void CheckDirector(Inspection& inspection, StorySceneId scene, const Location& screenplay) {
+  const auto found = inspection.directors.find(scene);
+  if (found == inspection.directors.end()) {
+    return inspection.output.Error(screenplay, fmt::format("{} has no director; add it to directors/Types.cpp", scene));
+  }
+  const Director& director = found->second;
+  for (const std::string& id : director.stringIds) inspection.RequireString(id, screenplay);
+  for (const std::string& event : director.events) {
+    // The scene handler fires the intro, which is named for the engine scene.
+    if (event == director.engineScene || inspection.IsFired(scene, event)) continue;
+    inspection.Breach("unfired", fmt::format("{}/{}", scene, event), screenplay,
+                      "nothing fires this event; fire it, or list it in exceptions/ if the code does");
+  }
+}
+
+}  // namespace
+
+void CheckStory(Inspection& inspection) {
+  for (const Mention& event : inspection.script.emailEvents) {
+    if (inspection.script.fixtures.contains(event.where.file)) continue;
+    // An e-mail may be left unread until a later scene.
+    const auto& order = ContentStoryScenesInOrder;
+    const auto from = std::ranges::find(order, event.scene);
+    inspection.Fires(event.name, {from == order.end() ? order.begin() : from, order.end()}, event.where);
+  }
+  for (const auto& [scene, where] : inspection.script.screenplays) CheckDirector(inspection, scene, where);
+  CheckDialoguesAreWritten(inspection);
+  CheckVoiceovers(inspection);
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+// All that the player reads: strings, dialogues, subtitles and the communicator's entries. They end in one
+// localization file, so one stage compiles them, and it hands the check what that needs to know of them.
+#pragma once
+
+#include "driver/Definitions.h"
+#include "words/Screenplay.h"
+
+namespace content {
+
+struct LocalizedText {
+  /// The string id.
+  std::string key;
+  Location where;
+  std::string text;
+};
+
+/// A name that must mean something elsewhere.
+struct Mention {
+  std::string name;
+  Location where;
+  /// None if the source belongs to no one story scene.
+  sorvane::StorySceneId scene{};
+};
+
+struct Script {
+  Definitions<LocalizedText> strings;
+  Definitions<Dialogue> dialogues;
+  Definitions<Voiceover> voiceovers;
+  /// The story scenes that have a screenplay among the game's own sources, with the first of their files.
+  std::map<sorvane::StorySceneId, Location> screenplays;
+  /// The files of later layers, which are played by the tests' directors.
+  std::set<std::string> fixtures;
+  std::vector<Mention> emailEvents, stringIds;
+};
+
+Script CompileScript(Build& build);
+
+}  // namespace content
