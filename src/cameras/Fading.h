@@ -4,7 +4,7 @@
 #include "Game.h"
 #include "cameras/FadeSettings.h"
 #include "utility/AwaitableRoutine.h"
-#include "utility/SceneSingleton.h"
+#include "utility/Singletons.h"
 
 namespace engine {
 class Image;

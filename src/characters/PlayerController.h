@@ -14,6 +14,9 @@ class PlayerInputHandler;
 /// The object layer of floors and walls.
 inline constexpr int kBordersLayer = 8;
 
+/// In fast-forward a frame covers so much ground that the player has to look further ahead.
+inline bool IsLongFrame() { return Time::Delta() > 0.033f; }
+
 class PlayerController : public CharacterController {
  public:
   /// How far the camera looks ahead.
@@ -39,6 +42,7 @@ class PlayerController : public CharacterController {
   void ActivateInteractable();
   /// Investigating forgets what is within reach; afterwards it is found anew.
   void SetInvestigationModeBool(bool investigating);
+  static bool IsInvestigating();
   bool IsPlayerSmoking() const;
 
   /// The developers' flight through walls.
@@ -88,9 +92,9 @@ class PlayerController : public CharacterController {
   void ReadDebugKeys();
 
   void UpdateNearestInteractable();
-  Routine ReachForInteractable();
+  Routine ReachFor(Vec2 place);
   Routine RenewContacts();
-  Ref<Object> RaiseDust(Vec2 offset);
+  void RaiseDust(Vec2 place);
 
   Ref<PlayerInputHandler> playerInput;
   /// Nearest first.

@@ -35,9 +35,10 @@ class SpriteAnimationBase : public Component {
  private:
   Routine FollowIntoClip();
   Routine OutlastClip(float seconds);
+  void AbortWait();
 
   bool inOneShot = false;
-  std::optional<AwaitableRoutine> waitForAnimation;
+  AwaitableRoutine waitForAnimation;
   std::vector<std::string> trueBools;
 };
 

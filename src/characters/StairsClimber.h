@@ -16,7 +16,7 @@ class StairsClimber {
   explicit StairsClimber(PlayerController& climber) : player(climber) {}
 
   bool IsOnStairs() const { return bool(currentStairs); }
-  bool IsApproaching() const { return bMovingToStairsEntryPoint; }
+  bool IsApproaching() const { return bool(approachedEnd); }
 
   void EnterStairsRange(StairsTopBottom& end);
   void LeaveStairsRange(StairsTopBottom& end);
@@ -25,10 +25,9 @@ class StairsClimber {
   // On the floor, in the order of a movement step.
   /// Whether the input asks for the stairs and at the same time leads away from them.
   bool IsInputInConflict(const PlayerInputHandler& input) const;
-  /// If up or down asks for stairs in range: whether the way to them leads left.
+  /// If the input takes the player to stairs in range: whether the way to them leads left.
   std::optional<bool> Approach(const PlayerInputHandler& input);
-  void GiveUpApproach() { bMovingToStairsEntryPoint = false; }
-  void TryToMount(const PlayerInputHandler& input);
+  void TryToMount();
 
   // On the stairs.
   void Climb(const PlayerInputHandler& input);
@@ -39,6 +38,8 @@ class StairsClimber {
   enum class Heading { None, Up, Down };
 
   Ref<StairsTopBottom> EndAskedFor(const PlayerInputHandler& input) const;
+  Ref<StairsTopBottom> EndInTheWay(const PlayerInputHandler& input) const;
+  bool IsLeftOf(const StairsTopBottom& end) const;
   Heading HeadingOf(const PlayerInputHandler& input) const;
   bool IsNearTop() const;
   bool IsNearBottom() const;
@@ -50,7 +51,7 @@ class StairsClimber {
   std::vector<Ref<StairsTopBottom>> endsInRange;
   /// The stairs that the player is on.
   Ref<Stairs> currentStairs;
-  bool bMovingToStairsEntryPoint = false;
+  Ref<StairsTopBottom> approachedEnd;
 };
 
 }  // namespace sorvane

@@ -16,7 +16,6 @@ class Bed : public Prop {
 
  private:
   void OnUpdate() override;
-  void OnPlayerEntered() override;
   Routine GoToSleep();
 };
 

@@ -15,7 +15,6 @@ class Bench : public Prop {
 
   void OnCreated() override;
   void OnUpdate() override;
-  void OnPlayerEntered() override;
   Routine SitDown();
   Routine GetUp();
 

@@ -18,10 +18,11 @@ class CarSpawner : public SceneHandlerEventObserver {
  private:
   /// One row of traffic at the current time of day.
   struct Row {
-    IObjectPool<Car>* pool;
-    float height;
-    int minSpeed, maxSpeed;
+    float height = 0;
+    /// Whole units a second; the limit is never reached.
+    int minSpeed = 0, speedLimit = 0;
     Ref<Object> layer;
+    IObjectPool<Car>* pool = nullptr;
   };
 
   void OnEngineSceneLoaded0(SceneBindings& bindings) override;

@@ -16,7 +16,6 @@ class CigOMat : public Prop {
 
  private:
   void OnCreated() override;
-  void OnPlayerEntered() override;
   void SellOut();
 };
 

@@ -24,7 +24,6 @@ class Door : public Prop {
  private:
   void OnCreated() override { WarnIfSourceIsUnmanaged(object); }
   void OnUpdate() override;
-  void OnPlayerEntered() override;
   void SetOpen(bool open);
   bool LeadsToAnotherScene() const;
   Routine WalkThrough();

@@ -11,7 +11,7 @@ class Animator;
 
 namespace sorvane {
 
-class InteractableTrigger;
+class WallPanel;
 class SameLevelDoor;
 
 class Elevator : public Component {
@@ -49,7 +49,7 @@ class Elevator : public Component {
   Ref<Animator> CabinForegroundAnim;
   Asset<AudioAsset> upAudioAsset, downAudioAsset;
 
-  Ref<InteractableTrigger> itWallPanel;
+  Ref<WallPanel> wallPanel;
 };
 
 /// A panel of buttons. As a child of a cabin, it can send that to its other stop.

@@ -5,7 +5,7 @@
 #include "world/IInteractableObject.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace sorvane {
@@ -24,15 +24,17 @@ class Prop : public Component, public IInteractableObject {
   void OnTriggerEnter(Collider& other) final;
   void OnTriggerExit(Collider& other) final;
 
+  /// Switches the object's collider, and with it the prompt and the button.
+  void SetUsable(bool usable);
+
  protected:
-  /// Offers the ordinary prompt.
+  /// Frees the prompt and offers the ordinary one.
   virtual void OnPlayerEntered();
 
   static Ref<PlayerController> Player();
+  static void OfferPrompt(std::string icon = "PromptIcon E");
   /// A busy prompt is hidden.
   static void SetPromptBusy(bool busy);
-  /// Switches the object's collider, and with it the prompt and the button.
-  void SetUsable(bool usable);
 
   bool bInRange = false;
 };

@@ -19,8 +19,6 @@ class Radio : public Prop {
   float fMusicVolume = 1;
 
  private:
-  void OnPlayerEntered() override;
-
   bool bIsPlaying = false;
   bool isAudible = false;
 };

@@ -6,7 +6,7 @@
 #include "utility/Singletons.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace sorvane {
@@ -53,9 +53,10 @@ class Train : public SceneSingleton<Train> {
   Routine Brake();
   Routine LeaveAfterAWhile();
   Routine LeaveStation(bool leaveCutscene);
-  Routine SlideDoors(bool open);
+  void SlideDoors(float gap, const Asset<AudioClip>& sound);
+  Routine MoveDoorsTo(float gap);
   void SetDoorGap(float gap);
-  Routine ShowSmoke(Ref<Object> smoke);
+  void ShowSmoke(std::string_view name);
   Routine PutPlayerInTrain();
   Routine MakePlayerLeaveTrain();
 

@@ -13,7 +13,6 @@ class Trainstation : public Prop {
 
   bool PlayInteractAnimation() const override { return false; }
   void ActivateInteractable() override;
-  using Prop::SetUsable;
 
   /// The train sets this when it is created.
   Ref<Train> train;

@@ -1,5 +1,5 @@
-// The named depths of the picture. Back to front: Sky, BG/far, BG/middle, BG/near, MG/veryback, MG/back, MG/backwall,
-// MG/middle, MG/middlewall, Default, MG/front, FG/back, FG/front, Overlay. No light or ambient colour reaches Overlay.
+// The named depths of the picture. Back to front: Sky, BG/far, BG/middle, BG/near, MG/veryback, MG/backwall, MG/back,
+// MG/middlewall, MG/middle, Default, MG/front, FG/back, FG/front, Overlay. No light or ambient colour reaches Overlay.
 #pragma once
 
 #include <compare>

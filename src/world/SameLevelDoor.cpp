@@ -1,0 +1,95 @@
+#include "world/SameLevelDoor.h"
+
+#include "characters/PlayerController.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider.h"
+#include "scenes/LevelSectionManager.h"
+#include "world/Elevator.h"
+
+namespace sorvane {
+namespace {
+
+/// A press sooner than this after the opening is the one that opened the door.
+constexpr float kShortestOpening = 0.1f;
+
+}  // namespace
+
+void SameLevelDoor::Describe(Type<SameLevelDoor>& type) {
+  type.Field("iSectionLeftOfDoor", &SameLevelDoor::iSectionLeftOfDoor);
+  type.Field("iSectionRightOfDoor", &SameLevelDoor::iSectionRightOfDoor);
+  type.Field("bDoorIsAutomatic", &SameLevelDoor::bDoorIsAutomatic);
+  type.Field("fDoorOpenForSeconds", &SameLevelDoor::fDoorOpenForSeconds);
+  type.Field("bIsElevatorDoor", &SameLevelDoor::bIsElevatorDoor);
+  type.Field("acDoorOpens", &SameLevelDoor::acDoorOpens);
+  type.Field("acDoorCloses", &SameLevelDoor::acDoorCloses);
+  type.Method("OpenDoor", &SameLevelDoor::OpenDoor);
+  type.Method("CloseDoor", &SameLevelDoor::CloseDoor);
+}
+
+void SameLevelDoor::OnCreated() {
+  WarnIfSourceIsUnmanaged(object);
+  if (bIsElevatorDoor) elevator = object.Parent()->Child(0).Get<Elevator>();
+}
+
+void SameLevelDoor::OnUpdate() {
+  const bool isDue = bDoorOpen && bDoorIsAutomatic && Time::Now() >= fDoorOpenedAtTime + fDoorOpenForSeconds;
+  if (isDue && !closingCallReceived) DoorCloses();
+}
+
+void SameLevelDoor::OnPlayerEntered() {
+  SetPromptBusy(bDoorOpen);
+  OfferPrompt();
+}
+
+void SameLevelDoor::ActivateInteractable() {
+  if (!bInRange) return;
+  if (bIsElevatorDoor) {
+    elevator->StandsAt(*this) ? DoorOpens() : elevator->Move(false);
+  } else if (!bDoorOpen) {
+    DoorOpens();
+  } else if (!bDoorIsAutomatic && Time::Now() >= fDoorOpenedAtTime + kShortestOpening) {
+    DoorCloses();
+  }
+}
+
+void SameLevelDoor::DoorOpens(bool stayOpenUntilITellYouOtherwise, bool suppressSound) {
+  preventClosing = stayOpenUntilITellYouOtherwise;
+  if (!suppressSound) PlayOnOwnSource(*this, acDoorOpens);
+  Get<Animator>()->SetBool("DoorIsOpen", true);
+  fDoorOpenedAtTime = Time::Now();
+  bDoorOpen = true;
+  SetPromptBusy(true);
+  SetUsable(false);
+  LevelSectionManager::Instance()->SetSpecificSection(NearAndFarSection().second, true);
+}
+
+void SameLevelDoor::DoorCloses() {
+  closingCallReceived = true;
+  StartRoutine(CloseWhenAllowed());
+}
+
+Routine SameLevelDoor::CloseWhenAllowed() {
+  while (preventClosing) co_await NextFrame();
+  PlayOnOwnSource(*this, acDoorCloses);
+  SetUsable(true);
+  Get<Animator>()->SetBool("DoorIsOpen", false);
+  CloseDoor();
+  const auto [nearSection, farSection] = NearAndFarSection();
+  LevelSectionManager::Instance()->SetSpecificSection(farSection, false);
+  LevelSectionManager::Instance()->SetSpecificSection(nearSection, true);
+  bDoorOpen = false;
+  SetPromptBusy(false);
+  closingCallReceived = false;
+}
+
+std::pair<int, int> SameLevelDoor::NearAndFarSection() const {
+  const bool playerOnTheRight = Player()->Position().x > Position().x;
+  return playerOnTheRight ? std::pair(iSectionRightOfDoor, iSectionLeftOfDoor)
+                          : std::pair(iSectionLeftOfDoor, iSectionRightOfDoor);
+}
+
+void SameLevelDoor::OpenDoor() { object.Child(0).Get<Collider>()->SetEnabled(false); }
+void SameLevelDoor::CloseDoor() { object.Child(0).Get<Collider>()->SetEnabled(true); }
+
+}  // namespace sorvane
