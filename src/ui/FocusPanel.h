@@ -17,13 +17,15 @@ class FocusPanel : public Component {
   std::string buttonScope;
 };
 
+inline bool IsShown(const Ref<Object>& panel) { return panel && panel->IsActive(); }
+
 /// Selects `last` if it carries the tag, else `fallback`.
 void Reselect(std::string_view scope, const Ref<Object>& last, const Ref<Button>& fallback);
 
 /// Remembers a selection that carries the tag in `last`, and replaces any other.
 void KeepSelectionWithin(std::string_view scope, Ref<Object>& last, const Ref<Button>& fallback);
 
-/// The focus panel of the one active object; of the last one listed if several are active.
+/// The focus panel of the last active object of the list.
 Ref<FocusPanel> TopmostPanel(const std::vector<Ref<Object>>& panels);
 
 }  // namespace sorvane

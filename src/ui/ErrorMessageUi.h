@@ -1,0 +1,51 @@
+// The pop-up that reports savegame errors. The game stands still while it is open.
+#pragma once
+
+#include "Game.h"
+#include "persistence/SavegameManagerException.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace sorvane {
+
+class ErrorMessageUi : public Component {
+ public:
+  using ErrorCode = SavegameManagerException::ErrorCode;
+  static void Describe(Type<ErrorMessageUi>& type);
+
+  /// The pop-up's panel, which has a FocusPanel; empty if there is no pop-up.
+  static Ref<Object> FindScreenBlocker();
+
+  /// Whether the pop-up shows itself for such an error.
+  static bool ShowErrorMessage(SavegameAction action, ErrorCode code);
+  static bool ShowWarningForContinue(SavegameAction action) { return action == SavegameAction::WriteSavegame; }
+  static std::string GetErrorMessage(SavegameAction action, ErrorCode code);
+  /// These give string ids.
+  static std::string ActionToString(SavegameAction action);
+  static std::string ReasonToString(ErrorCode code);
+
+  Ref<Object> errorMessagePanel;
+  Ref<Text> txtErrorMessage;
+
+  /// Whatever kind of error it was.
+  void ShowLastError();
+  void Btn_Close() { HideErrorMessagePanel(); }
+
+ private:
+  void OnCreated() override;
+  void OnUpdate() override;
+  void OnError(int slotIndex, const SavegameManagerException& exception);
+  void ShowErrorMessagePanel(const SavegameManagerException& exception);
+  void HideErrorMessagePanel();
+  /// The automatic save fails within a scene switch, which has switched input off and resets the scopes as it goes.
+  void ClaimInput();
+
+  std::optional<SavegameManagerException> lastException;
+  /// As they were when the pop-up opened.
+  bool audioListenerPaused = false;
+  float timeScale = 1;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,171 @@
+#include "ui/Pause.h"
+
+#include "cameras/FadeSettings.h"
+#include "communicator/CellUIManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "input/GameInput.h"
+#include "input/InputScopes.h"
+#include "investigation/NumberPadManager.h"
+#include "scenes/SceneBindings.h"
+#include "scenes/SceneHandler.h"
+#include "scenes/TestingVariables.h"
+#include "ui/FocusManager.h"
+#include "ui/SettingsMenu.h"
+
+namespace sorvane {
+
+void Pause::Describe(Type<Pause>& type) {
+  type.Field("pauseUiScreen", &Pause::pauseUiScreen);
+  type.Field("pausePanel", &Pause::pausePanel);
+  type.Field("buttonsHub", &Pause::buttonsHub);
+  type.Field("initiallySelectedButton", &Pause::initiallySelectedButton);
+  type.Field("settingsMenu", &Pause::settingsMenu);
+  type.Field("QuitGameDialog", &Pause::QuitGameDialog);
+  type.Field("QuitGameCancelButton", &Pause::QuitGameCancelButton);
+  type.Field("MainMenuDialog", &Pause::MainMenuDialog);
+  type.Field("MainMenuCancelButton", &Pause::MainMenuCancelButton);
+  type.Field("confirmAudio", &Pause::confirmAudio);
+  type.Method("UnPause", &Pause::UnPause);
+  type.Method("PauseContinueGame", &Pause::PauseContinueGame);
+  type.Method("PauseQuitGame", &Pause::PauseQuitGame);
+  type.Method("OpenQuitGameDialog", &Pause::OpenQuitGameDialog);
+  type.Method("CloseQuitGameDialog", &Pause::CloseQuitGameDialog);
+  type.Method("OpenBackToMenuDialog", &Pause::OpenBackToMenuDialog);
+  type.Method("CloseBackToMenuDialog", &Pause::CloseBackToMenuDialog);
+  type.Method("BackToMenu", &Pause::BackToMenu);
+  type.Method("Btn_ShowSettingsMenu", &Pause::Btn_ShowSettingsMenu);
+}
+
+void Pause::OnInstanceCreated() { handler = SceneHandler::Instance(); }
+
+void Pause::OnEnabled() {
+  GameInput::togglepauseButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { OnPause(); });
+  GameInput::cancelButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { OnBack(); });
+}
+
+void Pause::OnDisabled() {
+  GameInput::togglepauseButton.ButtonDown.Unsubscribe(this);
+  GameInput::cancelButton.ButtonDown.Unsubscribe(this);
+}
+
+void Pause::PauseGame() {
+  BGamePausedCell = true;
+  Audio::Current().listenerPaused = true;
+  BGamePaused = true;
+  Time::SetScale(0);
+  if (const auto focus = Find<FocusManager>()) focus->ResetLastSelected("pause");
+  pauseUiScreen->SetActive(true);
+  InputScopes::EnterScope(InputScope::Pause);
+  OnGamePauseStateChanged(true);
+}
+
+void Pause::UNPauseGame() {
+  StartRoutine(ReleaseCell());
+  Audio::Current().listenerPaused = false;
+  BGamePaused = false;
+  Time::SetScale(1);
+  pauseUiScreen->SetActive(false);
+  InputScopes::LeaveScope(InputScope::Pause);
+  OnGamePauseStateChanged(false);
+}
+
+Routine Pause::ReleaseCell() {
+  co_await NextFrame();
+  BGamePausedCell = BGamePaused;
+}
+
+bool Pause::IsRefused() const {
+  return !handler || !handler->ActiveSceneDirector() || PreventsPause(handler->CurrentStoryScene());
+}
+
+void Pause::OnPause() {
+  if (BGamePaused) return OnBack();
+  if (IsRefused()) return;
+  const auto cell = Find<CellUIManager>();
+  const auto numberPad = Find<NumberPadManager>(Search::IncludeInactive);
+  if (!(cell && cell->IsCellOpen()) && !(numberPad && numberPad->IsNumberPadOpen())) PauseGame();
+}
+
+void Pause::OnBack() {
+  if (IsRefused() || !BGamePaused) return;
+  if (settingsMenu && settingsMenu->IsOpen()) {
+    settingsMenu->CloseActivePage();
+  } else if (MainMenuDialog->IsActiveSelf()) {
+    CloseBackToMenuDialog();
+  } else if (QuitGameDialog->IsActiveSelf()) {
+    CloseQuitGameDialog();
+  } else {
+    UNPauseGame();
+  }
+}
+
+void Pause::UnPause() {
+  if (IsRefused() || !BGamePaused) return;
+  if (settingsMenu) settingsMenu->CloseDiscardingChanges();
+  if (MainMenuDialog->IsActiveSelf()) CloseBackToMenuDialog();
+  if (QuitGameDialog->IsActiveSelf()) CloseQuitGameDialog();
+  UNPauseGame();
+}
+
+void Pause::OnFocusChanged(bool hasFocus) {
+  const auto& switches = TestingVariables::Current();
+  const auto bindings = SceneBindings::Instance();
+  // A switch resets the input scopes and waits on game time, so a pause within one could never be left.
+  const bool isPlaying = bindings && bindings->CurrentSceneIsGameScene() && !(handler && handler->IsSwitching());
+  if (!hasFocus && !BGamePaused && !switches.bPreventAutoPause && isPlaying) PauseGame();
+
+  if (switches.bDontAffectInputOnApplicationFocus) return;
+  // During a switch the Disabled token is the switch's own.
+  const bool isSwitching = handler && handler->IsSwitching();
+  if (hasFocus && std::exchange(switchedInputOff_, false) && !isSwitching) InputScopes::SetActive(true);
+  if (!hasFocus && !isSwitching) {
+    InputScopes::SetActive(false);
+    switchedInputOff_ = true;
+  }
+}
+
+void Pause::OnQuit() { InputScopes::SetActive(false); }
+
+void Pause::PauseQuitGame() {
+  confirmAudio->Play();
+  World::Current().Quit();
+}
+
+void Pause::OpenQuitGameDialog() {
+  QuitGameDialog->SetActive(true);
+  EventSystem::Current().Select(QuitGameCancelButton);
+}
+
+void Pause::OpenBackToMenuDialog() {
+  MainMenuDialog->SetActive(true);
+  EventSystem::Current().Select(MainMenuCancelButton);
+}
+
+void Pause::CloseQuitGameDialog() { CloseDialog(*QuitGameDialog); }
+
+void Pause::CloseBackToMenuDialog() { CloseDialog(*MainMenuDialog); }
+
+void Pause::CloseDialog(Object& dialog) {
+  confirmAudio->Play();
+  dialog.SetActive(false);
+  initiallySelectedButton->Select();
+}
+
+void Pause::BackToMenu() {
+  confirmAudio->Play();
+  MainMenuDialog->SetActive(false);
+  UNPauseGame();
+  handler->SwitchToStoryScene(StorySceneId::MainMenu, FadeSettings::FadeWithAudio);
+}
+
+void Pause::Btn_ShowSettingsMenu() {
+  if (!settingsMenu) return Log::Warning("Pause.settingsMenu is not set");
+  confirmAudio->Play();
+  buttonsHub->SetActive(false);
+  settingsMenu->mainSettingsPanel->SetActive(true);
+}
+
+}  // namespace sorvane

@@ -1,0 +1,56 @@
+#include "ui/VideoSettingsPanel.h"
+
+#include "engine/ui/Button.h"
+#include "ui/MainMenuButtonLogic.h"
+
+namespace sorvane {
+
+void VideoSettingsPanel::Describe(Type<VideoSettingsPanel>& type) {
+  type.Base<SettingsPage>();
+  type.Field("btnResolution", &VideoSettingsPanel::btnResolution);
+  type.Field("btnFullscreen", &VideoSettingsPanel::btnFullscreen);
+  type.Field("btnSway", &VideoSettingsPanel::btnSway);
+  type.Field("btnParticle", &VideoSettingsPanel::btnParticle);
+  type.Field("btnReflections", &VideoSettingsPanel::btnReflections);
+  type.Field("btnRestore", &VideoSettingsPanel::btnRestore);
+}
+
+void VideoSettingsPanel::OnCreated() {
+  SettingsPage::OnCreated();
+  btnFullscreen->OnItemChanged.Subscribe(this, &VideoSettingsPanel::OnFullscreenChanged);
+}
+
+void VideoSettingsPanel::OnFullscreenChanged(bool item) {
+  const Ref<Button> fullscreen = btnFullscreen->btnSelf, resolution = btnResolution->btnSelf, sway = btnSway->btnSelf;
+  btnResolution->SetEnabled(!item);
+  fullscreen->navigation = {.mode = NavigationMode::Explicit, .up = btnRestore, .down = item ? sway : resolution};
+  sway->navigation = {.mode = NavigationMode::Explicit, .up = item ? fullscreen : resolution, .down = btnParticle->btnSelf};
+
+  const auto look = btnResolution->Get<MainMenuButtonLogic>();
+  item ? look->setDisabledSprite() : look->setNormalSprite();
+  for (const auto& button : btnResolution->object.GetAllInChildren<Button>()) button->interactable = !item;
+}
+
+void VideoSettingsPanel::UpdateView(const GameSettings& settings) {
+  Load(*btnResolution, SettingsManager::GetPossibleResolutions(), settings.video.resolution);
+  Load(*btnFullscreen, settings.video.fullscreen);
+  btnFullscreen->SetEnabled(SettingsManager::IsFullScreenAllowed());
+  Load(*btnSway, settings.video.cameraSway);
+  Load(*btnParticle, settings.video.particles);
+  Load(*btnReflections, settings.video.reflections);
+}
+
+void VideoSettingsPanel::Store(GameSettings& settings) const {
+  settings.video.resolution = btnResolution->SelectedItem();
+  settings.video.fullscreen = btnFullscreen->SelectedItem();
+  settings.video.cameraSway = btnSway->SelectedItem();
+  settings.video.particles = btnParticle->SelectedItem();
+  settings.video.reflections = btnReflections->SelectedItem();
+}
+
+void VideoSettingsPanel::Confirm(const GameSettings& settings) {
+  SettingsManager::ApplyVideoSettings(settings.video.fullscreen, settings.video.resolution);
+  SettingsManager::TriggerVideoSettingsUpdate();
+}
+
+}  // namespace sorvane
