@@ -70,14 +70,14 @@ void IntroOutro::Hide() {
 
 void IntroOutro::fadeInText() {
   Log::Info("Fading in background!");
-  for (const auto& graphic : Graphics()) CrossFadeAlphaFixed(*graphic, 1, kFadeSeconds, true);
+  for (const auto& graphic : Graphics()) EngineUtils::CrossFadeAlphaFixed(*graphic, 1, kFadeSeconds, true);
 }
 
 void IntroOutro::fadeOutText() { StartRoutine(FadeOut()); }
 
 Routine IntroOutro::FadeOut() {
   for (const auto& graphic : Graphics()) graphic->CrossFadeAlpha(0, kFadeSeconds, true);
-  CrossFadeAlphaFixed(*logo, 0, kFadeSeconds, true);
+  EngineUtils::CrossFadeAlphaFixed(*logo, 0, kFadeSeconds, true);
   co_await Seconds(kFadeSeconds);
   object.SetActive(false);
 }

@@ -38,7 +38,7 @@ void TextBrightnessAndShadowAdjuster::Adjust(float brightness) {
   Color& color = textComponent->color;
   if (const float value = ValueOf(color); value > 0) tint_ = color * (1 / value);
   color = (tint_ * (textFullBrightness * brightness)).WithAlpha(color.a);
-  const float shade = IsGrayscale(color) ? _grayscaleTextShadowColorValue : _coloredTextShadowColorValue;
+  const float shade = EngineUtils::IsGrayscale(color) ? _grayscaleTextShadowColorValue : _coloredTextShadowColorValue;
   textComponent->shadow = (tint_ * (shade * brightness)).WithAlpha(_shadowColorAlpha);
 }
 
