@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/ErrorMessageUi.h"
+#include "ui/ForegroundItem.h"
 #include "ui/Pause.h"
+#include "ui/ScreenSpaceTutorial.h"
 #include "ui/SettingsMenu.h"
 
 namespace sorvane {
@@ -30,6 +32,14 @@ void FocusManager::OnCreated() {
   if (const auto pause = Find<Pause>()) {
     pausePanel = pause->pausePanel;
     defaultPauseSelection = pause->initiallySelectedButton;
+  }
+  if (const auto item = Find<ForegroundItem>(Search::IncludeInactive); item && !foregroundItemCanvas) {
+    foregroundItemCanvas = item->object;
+    defaultForegroundItemSelection = item->firstSelected;
+  }
+  if (const auto tutorial = Find<ScreenSpaceTutorial>(Search::IncludeInactive); tutorial && !screenSpaceTutorialCanvas) {
+    screenSpaceTutorialCanvas = tutorial->object;
+    defaultScreenSpaceTutorialSelection = tutorial->moveRightButton;
   }
   if (const auto settingsMenu = Find<SettingsMenu>(Search::IncludeInactive)) {
     for (const auto* page : {"Main", "Game settings", "Video settings", "Audio settings", "Controls", "Discard Changes Check"}) {
