@@ -18,6 +18,7 @@ void RegisterAudioTypes(engine::TypeRegistry& types);
 void RegisterEffectsTypes(engine::TypeRegistry& types);
 void RegisterInputTypes(engine::TypeRegistry& types);
 void RegisterUiTypes(engine::TypeRegistry& types);
+void RegisterMenuTypes(engine::TypeRegistry& types);
 void RegisterPlatformTypes(engine::TypeRegistry& types);
 void RegisterInvestigationTypes(engine::TypeRegistry& types);
 void RegisterCommunicatorTypes(engine::TypeRegistry& types);
@@ -38,6 +39,7 @@ void RegisterComponentTypes() {
   RegisterEffectsTypes(types);
   RegisterInputTypes(types);
   RegisterUiTypes(types);
+  RegisterMenuTypes(types);
   RegisterPlatformTypes(types);
   RegisterInvestigationTypes(types);
   RegisterCommunicatorTypes(types);

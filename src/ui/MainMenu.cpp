@@ -94,7 +94,7 @@ void MainMenu::Btn_MainMenuePlay() {
   const int slot = SavegameManager::Instance->CurrentSlotIndex();
   if (!SavegameManager::Instance->LoadSavegame(slot)) return Log::Error("Could not load savegame in slot {}", slot);
   StorySceneId& scene = GameMetadata::Current()->lastStoryScene;
-  if (!IsGameScene(scene)) scene = FirstGameScene();
+  if (!StorySceneIds::IsGameScene(scene)) scene = StorySceneIds::FirstGameScene();
   SwitchTo(scene);
   if (const auto testing = TestingVariables::Instance()) testing->Settings.bDisableSections = false;
 }

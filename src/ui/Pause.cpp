@@ -78,7 +78,7 @@ Routine Pause::ReleaseCell() {
 }
 
 bool Pause::IsRefused() const {
-  return !handler || !handler->ActiveSceneDirector() || PreventsPause(handler->CurrentStoryScene());
+  return !handler || !handler->ActiveSceneDirector() || StorySceneIds::PreventsPause(handler->CurrentStoryScene());
 }
 
 void Pause::OnPause() {

@@ -29,8 +29,7 @@ void UpdateSlot(SavegameSlotButton& button, int slot) {
   if (!version) return button.MarkEmpty();
 
   if (version != ISavegameManager::RequiredSavegameVersion) {
-    const std::optional<SavegameConversionResult> result = manager.ConvertSavegame(slot, *version);
-    if (!result) return MarkProblem(button, "conversion-error");
+    const auto result = manager.ConvertSavegame(slot, *version);
     if (result == SavegameConversionResult::Incompatible) return button.MarkIncompatible();
     if (result == SavegameConversionResult::Deleted) {
       const bool isGone = manager.DetectSavegame(slot, version) && !version;

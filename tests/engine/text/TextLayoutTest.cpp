@@ -1,0 +1,58 @@
+#include "engine/text/TextLayout.h"
+
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class TextLayoutTest : public WorldTest {
+ protected:
+  // Letters are three pixels apart, and a space is four wide.
+  TextLayoutTest() { Content::Current().Put("fonts/Default.glyphs", "a 1 ##\nb 1 ##\nא 1 ##\nב 1 ##\n"); }
+
+  static std::vector<int> LineWidths(std::string_view text, int width) {
+    std::vector<int> widths;
+    for (const auto& line : TextLayout(text, {.width = width}).lines) widths.push_back(line.width);
+    return widths;
+  }
+};
+
+TEST(RichTextTest, CountsCharactersAndLeavesWhatIsNoTag) {
+  const std::pair<std::string_view, std::u32string_view> cases[] = {
+      {"<b>é<i>漢</b>", U"é漢"},
+      {"a <sprite=\"keys\" index=6 color=#ffffff>", U"a \ufffc"},
+      {"1 < 2 <b>>", U"1 < 2 >"},
+      {"<color=mauve>x</color><what>", U"<color=mauve>x<what>"},
+      {"cut \xe6\xbc", U"cut \ufffd"},
+  };
+  for (const auto& [markup, characters] : cases) EXPECT_TRUE(RichText::Parse(markup).characters == characters) << markup;
+}
+
+TEST(RichTextTest, ClosingATagBringsBackTheOuterOne) {
+  const auto text = RichText::Parse("<color=#ff0000><b>a<color=#00ff00></b>b</color>c<sprite=\"my keys\" index=6>d");
+  const auto style = [&](int i) { return text.styles[text.styleOf[i]]; };
+  EXPECT_TRUE(style(0).bold);
+  EXPECT_FALSE(style(1).bold);
+  EXPECT_EQ(style(1).color, (Color{0, 1, 0}));
+  EXPECT_EQ(style(2).color, (Color{1, 0, 0}));
+  EXPECT_EQ(style(3).icon, "my keys/6");
+  EXPECT_EQ(style(4).icon, "");
+}
+
+TEST_F(TextLayoutTest, BreaksAtSpacesAndWithinAWordOnlyIfItMust) {
+  EXPECT_THAT(LineWidths("aa bb aaa", 16), ElementsAre(16, 9));
+  EXPECT_THAT(LineWidths("aaaaa", 7), ElementsAre(6, 6, 3));
+  EXPECT_THAT(LineWidths("a\n\nbb", 0), ElementsAre(3, 0, 6));
+  EXPECT_THAT(LineWidths("aa", 1), ElementsAre(3, 3));
+}
+
+TEST_F(TextLayoutTest, RightToLeftRunsLeftwardsButForLatinWords) {
+  std::vector<int> places;
+  for (const auto& character : TextLayout("אב ab", {.rightToLeft = true}).characters) places.push_back(character.x);
+  EXPECT_THAT(places, ElementsAre(13, 10, 6, 0, 3));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/graphics/Screen.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Witness : public Component, public SelectionListener {
+ public:
+  std::vector<std::string>* heard = nullptr;
+
+  void OnSelect() override { heard->push_back("select " + object.Name()); }
+  void OnDeselect() override { heard->push_back("deselect " + object.Name()); }
+};
+
+class InterfaceTest : public WorldTest {
+ protected:
+  InterfaceTest() { canvas.Add<Canvas>(); }
+
+  static Object& AddBox(Object& parent, Anchor anchor, Vec2 size, Vec2 at = {}, Fit fit = Fit::None) {
+    Object& object = Object::Create("box", &parent);
+    object.SetLocalPosition(at);
+    const auto box = object.Add<Box>();
+    box->anchor = anchor;
+    box->size = size;
+    box->fit = fit;
+    return object;
+  }
+
+  Ref<Button> AddButton(Object& parent, std::string name, Vec2 at = {}) {
+    Object& object = AddBox(parent, Anchor::Centre, {100, 40}, at);
+    object.SetName(name);
+    object.Add<Witness>()->heard = &heard;
+    const auto button = object.Add<Button>();
+    button->OnClick.Subscribe(&world, [this, name] { heard.push_back("click " + name); });
+    return button;
+  }
+
+  void Touch(TouchEvent::Kind kind, int finger, Vec2 position) {
+    host.Post(TouchEvent{kind, finger, position});
+    host.Step();
+  }
+  static Vec2 CentreOf(const Ref<Button>& button) { return ScreenRectOf(button->object).Centre(); }
+
+  HeadlessHost host{{1280, 720}};
+  Object& canvas = Object::Create("canvas");
+  std::vector<std::string> heard;
+};
+
+TEST_F(InterfaceTest, AUnitIsAWholeNumberOfPixelsWithinThePicture) {
+  const Object& corner = AddBox(canvas, Anchor::TopRight, {10, 20}, {-5, -5});
+  EXPECT_EQ(ScreenRectOf(corner), (Rect{1250, 670, 20, 40}));
+  Screen::SetSize({1700, 900});
+  EXPECT_EQ(ScreenRectOf(corner), (Rect{1620, 850, 20, 40}));
+}
+
+TEST_F(InterfaceTest, AFittedStackFollowsItsTextAtOnce) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  Object& bubble = AddBox(canvas, Anchor::Centre, {}, {}, Fit::Both);
+  bubble.Get<Box>()->maxWidth = 40;
+  bubble.Add<Stack>()->padding = {2, 3, 2, 3};
+  const auto text = Spawn<Text>(&bubble);
+  AddBox(bubble, Anchor::Left, {30, 30}).SetActive(false);
+
+  text->text = "aa";
+  EXPECT_EQ(SizeOf(bubble), Vec2(14, 19));
+  text->text = "aaaa aaaaa";
+  text->visibleCharacters = 1;
+  EXPECT_EQ(SizeOf(bubble), Vec2(29, 32));
+  EXPECT_FALSE(text->Overflows());
+}
+
+TEST_F(InterfaceTest, NavigationStaysPutBeforeWhatCannotBeUsed) {
+  const auto top = AddButton(canvas, "top", {0, 50}), middle = AddButton(canvas, "middle"), low = AddButton(canvas, "low", {0, -50});
+  auto& events = EventSystem::Current();
+  middle->interactable = false;
+  top->Select();
+  top->Select();
+  events.Move(MoveDirection::Down);
+  low->navigation = {.mode = NavigationMode::Explicit, .up = middle};
+  events.Move(MoveDirection::Up);
+  events.Submit();
+  events.Select(middle->object);
+  events.Submit();
+  events.Select(nullptr);
+  EXPECT_THAT(heard, ElementsAre("select top", "deselect top", "select low", "click low", "deselect low", "select middle", "deselect middle"));
+}
+
+TEST_F(InterfaceTest, EachFingerClicksWhatItWentDownAndUpOn) {
+  using enum TouchEvent::Kind;
+  const auto left = AddButton(canvas, "left", {-100, 0}), right = AddButton(canvas, "right", {100, 0});
+  Touch(Down, 1, CentreOf(left));
+  Touch(Down, 2, CentreOf(right));
+  Touch(Up, 1, CentreOf(left));
+  EXPECT_TRUE(right->IsPressed());
+  Touch(Move, 2, CentreOf(left));
+  Touch(Up, 2, CentreOf(left));
+  EXPECT_FALSE(right->IsPressed());
+  EXPECT_THAT(heard, ElementsAre("select left", "deselect left", "select right", "click left"));
+
+  heard.clear();
+  Spawn<Image>(&canvas)->blocksPointer = true;
+  host.Tap(CentreOf(left));
+  EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(InterfaceTest, AListScrollsByDragAndScrollbarAndHidesWhatIsOutside) {
+  using enum TouchEvent::Kind;
+  const auto view = AddBox(canvas, Anchor::Centre, {100, 80}).Add<ScrollView>();
+  view->content = AddBox(view->object, Anchor::TopEdge, {}, {}, Fit::Height);
+  view->content->Add<Stack>();
+  const auto first = AddButton(*view->content, "first");
+  EXPECT_EQ(view->VerticalPosition(), 1);
+  AddButton(*view->content, "second");
+  const auto third = AddButton(*view->content, "third");
+  EXPECT_FALSE(EventSystem::ObjectAt(CentreOf(third)));
+
+  const Vec2 grip = CentreOf(first);
+  Touch(Down, 1, grip);
+  Touch(Move, 1, grip + Vec2(0, 200));
+  Touch(Up, 1, grip + Vec2(0, 200));
+  EXPECT_THAT(heard, ElementsAre("select first"));
+  EXPECT_EQ(view->VerticalPosition(), 0);
+  EXPECT_EQ(EventSystem::ObjectAt(CentreOf(third)), &third->object);
+
+  const auto bar = Spawn<Scrollbar>(&canvas);
+  bar->view = view;
+  bar->Select();
+  EventSystem::Current().Move(MoveDirection::Up);
+  EXPECT_GT(view->VerticalPosition(), 0);
+}
+
+TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {
+  Object& mask = AddBox(canvas, Anchor::BottomLeft, {100, 10});
+  mask.Add<Mask>();
+  mask.Add<CanvasGroup>()->alpha = 0.5f;
+  const auto bar = AddBox(mask, Anchor::BottomLeft, {100, 20}).Add<Image>();
+  bar->fillAmount = 0.5f;
+  bar->CrossFadeAlpha(0, 1, true);
+  Time::SetScale(0);
+  host.Step(30);
+
+  const Texture picture = host.Picture();
+  EXPECT_NEAR(picture.At(99, 700).r, 64, 2);
+  EXPECT_EQ(picture.At(100, 700).r, 0);
+  EXPECT_EQ(picture.At(99, 699).r, 0);
+}
+
+}  // namespace
+}  // namespace engine
