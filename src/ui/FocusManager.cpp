@@ -39,7 +39,7 @@ void FocusManager::OnCreated() {
   }
   if (const auto tutorial = Find<ScreenSpaceTutorial>(Search::IncludeInactive); tutorial && !screenSpaceTutorialCanvas) {
     screenSpaceTutorialCanvas = tutorial->object;
-    defaultScreenSpaceTutorialSelection = tutorial->moveRightButton;
+    defaultScreenSpaceTutorialSelection = tutorial->MoveRightButton();
   }
   if (const auto settingsMenu = Find<SettingsMenu>(Search::IncludeInactive)) {
     for (const auto* page : {"Main", "Game settings", "Video settings", "Audio settings", "Controls", "Discard Changes Check"}) {

@@ -68,9 +68,9 @@ void SelectionRow::OnUpdate() {
   if (!isSelected) return;
   const Vec2 navigateVector = GameInput::GetNavigation();
   if (std::exchange(navigationInputProcessed, navigateVector != Vec2(0))) return;
-  if (IsNavigateLeftPerformed(navigateVector)) {
+  if (StickDirectionTests::IsNavigateLeftPerformed(navigateVector)) {
     Btn_OnLeft();
-  } else if (IsNavigateRightPerformed(navigateVector)) {
+  } else if (StickDirectionTests::IsNavigateRightPerformed(navigateVector)) {
     Btn_OnRight();
   }
 }
