@@ -5,7 +5,7 @@
 #include "Game.h"
 #include "persistence/ISavegameManager.h"
 #include "persistence/SavegameManagerException.h"
-#include "utility/SceneSingleton.h"
+#include "utility/Singletons.h"
 
 namespace sorvane {
 
@@ -49,7 +49,7 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
   bool deleteIncompatibleSavegames = false;
 
  protected:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
 
   // The storage. Each operation completes or throws.
   /// Everything that `writes` stores reaches the disk together, or none of it does.

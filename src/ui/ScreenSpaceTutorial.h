@@ -35,6 +35,7 @@ class ScreenSpaceTutorial : public Component {
   void ShowNextTutorialPage() { TurnTo(currentTutorialPage + 1); }
   void ShowPreviousTutorialPage() { TurnTo(currentTutorialPage - 1); }
   void HideMultiPageTutorial();
+  const Ref<Button>& MoveRightButton() const { return moveRightButton; }
 
  private:
   void OnStarted() override { object.SetActive(false); }
