@@ -16,6 +16,7 @@ class DialogCameraTarget : public Component {
  private:
   void OnUpdate() override;
 
+  /// If unset, that of the present scene's player.
   Ref<Object> playerCameraTarget;
 };
 

@@ -30,7 +30,7 @@ class FadeVisibilityBase : public Component {
  private:
   Routine FadeAlpha(float targetAlpha, bool disableAfterFade);
 
-  std::optional<AwaitableRoutine> fadeInProgress_;
+  AwaitableRoutine fadeInProgress_;
 };
 
 }  // namespace sorvane

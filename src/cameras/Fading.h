@@ -40,6 +40,7 @@ class Fading : public SceneSingleton<Fading> {
   Ref<Image> fadingImage;
 
   bool lastFadeOutWasWithAudio_ = false;
+  std::vector<AwaitableRoutine> fadeIns_;
 };
 
 }  // namespace sorvane

@@ -6,7 +6,6 @@
 namespace sorvane {
 
 class LevelSectionManager;
-class TestingVariables;
 
 class PlayerCameraTarget : public Component {
  public:
@@ -18,7 +17,6 @@ class PlayerCameraTarget : public Component {
   void OnCreated() override;
   void OnUpdate() override;
 
-  Ref<TestingVariables> testing_;
   Ref<LevelSectionManager> levelSectionManager_;
 };
 

@@ -4,8 +4,8 @@
 #include "Game.h"
 #include "cameras/CameraTask.h"
 #include "cameras/PpcRestrictor.h"
+#include "cameras/TaskPace.h"
 #include "cameras/ZoomLevel.h"
-#include "utility/Interpolation.h"
 
 namespace sorvane {
 
@@ -15,11 +15,10 @@ class ZoomTask final : public IInterpolatedParallelTask {
   static inline Event<ZoomLevel, ZoomLevel> OnZoomStarted;
   static inline Event<ZoomLevel, ZoomLevel> OnZoomEnded;
 
-  ZoomTask(CameraManager& cameraManager, ZoomLevel targetZoomLevel, InterpolationMode mode,
-           InterpolationConstraint constraint, float constraintValue, bool allowPrematureTermination);
+  ZoomTask(CameraManager& cameraManager, ZoomLevel targetZoomLevel, TaskPace pace);
 
   Routine TaskRoutine(CameraPivot& pivot) override;
-  std::string ToString() const override;
+  std::string ToString() const override { return pace_.Description("Zoom", TargetZoomLevel); }
   void Interrupt() override;
   /// From the camera's present size.
   float CalculateDuration() const;
@@ -28,11 +27,8 @@ class ZoomTask final : public IInterpolatedParallelTask {
 
  private:
   Ref<CameraManager> cameraManager_;
-  InterpolationMode mode_;
-  InterpolationConstraint constraint_;
-  float constraintValue_;
-  bool allowPrematureTermination_;
-  float targetSize_;
+  TaskPace pace_;
+  Interpolation1 backingInterpolation_;
   PpcHold ppc_;
 };
 

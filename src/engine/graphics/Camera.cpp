@@ -28,7 +28,7 @@ void Camera::Describe(Type<Camera>& type) {
   type.Field("viewport", &Camera::viewport);
   type.Field("background", &Camera::background);
   type.Field("targetTexture", &Camera::targetTexture);
-  type.Field("onlyLayer", &Camera::onlyLayer);
+  type.Field("stage", &Camera::stage);
 }
 
 Ref<Camera> Camera::Main() {

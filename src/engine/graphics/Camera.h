@@ -52,8 +52,8 @@ class Camera : public Component {
   Rect viewport{0, 0, 1, 1};
   Color background = kBlack;
   Ref<RenderTexture> targetTexture;
-  /// If set, the camera sees only objects of this layer, and no light.
-  std::optional<int> onlyLayer;
+  /// If set, the camera sees only what is on and below this object, unlit, and no other camera sees that.
+  Ref<Object> stage;
 };
 
 }  // namespace engine

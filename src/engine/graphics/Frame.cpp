@@ -15,10 +15,9 @@ void DrawAll(std::span<Renderer* const> renderers, Painter& painter, const View&
   for (Renderer* renderer : renderers) Guarded(*renderer, [&] { renderer->Draw(painter, view); });
 }
 
-Renderers SeenBy(const Camera& camera, const View& view, const Renderers& inWorld) {
+Renderers SeenBy(const Camera& camera, const View& view, const Renderers& renderers) {
   Renderers seen;
-  for (Renderer* renderer : inWorld) {
-    if (camera.onlyLayer && renderer->object.Layer() != *camera.onlyLayer) continue;
+  for (Renderer* renderer : renderers) {
     if (renderer != camera.targetTexture.Get() && renderer->MayShowIn(view.bounds)) seen.push_back(renderer);
   }
   std::ranges::sort(seen, {}, [](const Renderer* each) {
@@ -27,7 +26,7 @@ Renderers SeenBy(const Camera& camera, const View& view, const Renderers& inWorl
   return seen;
 }
 
-void DrawCamera(const Camera& camera, const Renderers& inWorld, Painter& painter) {
+void DrawCamera(const Camera& camera, const Renderers& renderers, Painter& painter) {
   const Rect area = camera.PixelArea();
   if (area.width < 1 || area.height < 1 || camera.orthographicSize <= 0) return;
   std::optional<Painter::TargetScope> target;
@@ -40,9 +39,9 @@ void DrawCamera(const Camera& camera, const Renderers& inWorld, Painter& painter
   painter.Fill(area, camera.background, Blend::Replace);
 
   View view = camera.GetView();
-  const Renderers seen = SeenBy(camera, view, inWorld);
+  const Renderers seen = SeenBy(camera, view, renderers);
   auto unlit = seen.begin();
-  if (!camera.onlyLayer) {
+  if (!camera.stage) {
     unlit = std::ranges::lower_bound(seen, SortingLayer("Overlay"), {}, &Renderer::sortingLayer);
     Lighting& lighting = PerWorld<Lighting>();
     view.ambient = lighting.Gather(view);
@@ -56,17 +55,24 @@ void DrawCamera(const Camera& camera, const Renderers& inWorld, Painter& painter
 }  // namespace
 
 void DrawFrame(Painter& painter) {
-  Renderers inWorld, onScreen;
+  const auto cameras = FindAll<Camera>();
+  const auto stageOf = [&](const Object& object) -> const Object* {
+    const auto owner = std::ranges::find_if(
+        cameras, [&](const Ref<Camera>& camera) { return camera->stage && object.IsWithin(*camera->stage); });
+    return owner == cameras.end() ? nullptr : (*owner)->stage.Get();
+  };
+  std::map<const Object*, Renderers> byStage;
+  Renderers onScreen;
   for (const auto& renderer : FindAll<Renderer>()) {
-    if (renderer->IsActiveAndEnabled()) (renderer->IsInScreenSpace() ? onScreen : inWorld).push_back(renderer.Get());
+    if (!renderer->IsActiveAndEnabled()) continue;
+    (renderer->IsInScreenSpace() ? onScreen : byStage[stageOf(renderer->object)]).push_back(renderer.Get());
   }
 
   const Rect screen = painter.VisibleArea();
-  const auto cameras = FindAll<Camera>();
   const auto drawCameras = [&](bool intoTextures) {
     for (const auto& camera : cameras) {
       if (!camera->IsEnabled() || bool(camera->targetTexture) != intoTextures) continue;
-      Guarded(*camera, [&] { DrawCamera(*camera, inWorld, painter); });
+      Guarded(*camera, [&] { DrawCamera(*camera, byStage[camera->stage.Get()], painter); });
     }
   };
   drawCameras(true);

@@ -22,7 +22,7 @@ Rect Picture() {
 
 Vec2 WorldToScreen(Vec2 point) {
   const auto cameras = FindAll<Camera>();
-  const auto camera = std::ranges::find_if(cameras, [](const auto& each) { return !each->onlyLayer; });
+  const auto camera = std::ranges::find_if(cameras, [](const auto& each) { return !each->stage; });
   if (camera == cameras.end()) return point;
   // A render texture is shown in the middle of the screen, pixel for pixel.
   return (*camera)->WorldToScreen(point) + Vec2(Screen::Size() - (*camera)->TargetSize()) / 2.f;
