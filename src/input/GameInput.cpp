@@ -1,5 +1,6 @@
 #include "input/GameInput.h"
 
+#include "engine/host/Platform.h"
 #include "input/ControlScheme.h"
 #include "input/HoldProgressTracker.h"
 
@@ -9,6 +10,8 @@ void GameInput::Describe(Type<GameInput>& type) {
   type.Field("deadzoneX", &GameInput::deadzoneX);
   type.Field("deadzoneY", &GameInput::deadzoneY);
 }
+
+void GameInput::OnCreated() { Platform::Current().keepScreenAwake(true); }
 
 void GameInput::OnEnabled() {
   instance_ = this;

@@ -52,6 +52,7 @@ class GameInput : public Component {
   static void RemoveProgressListener(InputActionButton& inputButton, const Tracked* owner);
 
  protected:
+  void OnCreated() override;
   void OnEnabled() override;
 
  private:

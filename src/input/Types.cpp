@@ -1,4 +1,6 @@
 // The components of this folder that content can name.
+#include "input/BuildScript.h"
+#include "input/TouchControls.h"
 #include "input/ControllerConnectionWatcher.h"
 #include "input/GameInput.h"
 #include "input/InputDeviceFeatures.h"
@@ -9,10 +11,13 @@
 namespace sorvane {
 
 void RegisterInputTypes(engine::TypeRegistry& types) {
+  types.Add<BuildScript>();
   types.Add<ControllerConnectionWatcher>();
   types.Add<GameInput>();
   types.Add<GamepadVibrationTest>();
   types.Add<InputDeviceFeatures>();
+  types.Add<TouchButton>();
+  types.Add<TouchStick>();
   types.Add<TouchControlsGroupView>();
   types.Add<TouchControlsManager>();
   types.Add<UIScopes>();

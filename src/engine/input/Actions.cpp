@@ -15,6 +15,8 @@ struct Reading {
   float value = 0;
   InputDevice device = InputDevice::Keyboard;
   bool fromPointer = false;
+  /// A further finger is a new press, though the control never came up.
+  bool pressedAgain = false;
 };
 
 Reading Read(const Input& input, Key key) { return {input.Keys().IsHeld(key) ? 1.f : 0.f}; }
@@ -36,7 +38,7 @@ Reading Read(const Input& input, GamepadAxis axis) {
 Reading Read(const Input& input, AnyFinger) {
   const auto& pointers = input.Pointers();
   const bool down = std::ranges::any_of(pointers, [](const Pointer& each) { return each.isDown && !each.IsMouse(); });
-  return {down ? 1.f : 0.f, InputDevice::Touch, true};
+  return {down ? 1.f : 0.f, InputDevice::Touch, true, down && std::ranges::any_of(pointers, &Pointer::wentDown)};
 }
 
 }  // namespace
@@ -46,13 +48,14 @@ Action::Action(ActionDefinition described)
 
 void Action::Sample(const Input& input) {
   previousValue_ = std::exchange(value_, 0);
-  const bool wasHeld = std::exchange(held_, false);
+  bool wasHeld = std::exchange(held_, false);
 
   const auto take = [&](SourceState& source, const Reading& reading, bool (*condition)()) {
     const float threshold = source.deflected ? kReleaseThreshold : kPressThreshold;
-    const bool wasDeflected = std::exchange(source.deflected, std::abs(reading.value) >= threshold);
+    const bool wasDeflected = std::exchange(source.deflected, std::abs(reading.value) >= threshold) && !reading.pressedAgain;
     source.pressing = IsEnabled() && source.deflected && (wasDeflected ? source.pressing : !condition || condition());
     held_ |= source.pressing;
+    if (source.pressing && reading.pressedAgain) wasHeld = false;
     if (!IsEnabled() || reading.value == 0 || (condition && !source.pressing)) return;
     value_ = std::clamp(value_ + reading.value, -1.f, 1.f);
     device_ = reading.device;
