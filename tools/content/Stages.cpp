@@ -2,12 +2,14 @@
 
 #include "pictures/PictureStage.h"
 #include "scenes/SceneStage.h"
+#include "sound/SoundStage.h"
 
 namespace content {
 
 Script RunStages(Build& build) {
   // Those with slow jobs come first, so that no core is left working alone at the end.
   constexpr void (*kStages[])(Build&) = {
+      CompileSounds,
       CompilePictures,
       CompileScenes,
       CopyFiles,
