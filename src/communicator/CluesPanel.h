@@ -21,7 +21,6 @@ class ClueSpawner : public Component {
   Ref<Selectable> GetFirstActiveClueButton() const;
   void initializeClueNavigation();
 
-  std::string locationID;
   /// Where "left" from the first card leads.
   Ref<Selectable> locationButton;
   Ref<Object> locationPanelObject;

@@ -50,8 +50,8 @@ class Investigatable : public Component {
   void SetHighlightStatus(bool newStatus);
   bool GetHighlightStatus() const { return bHighlighted; }
   void HoveredOverCircle();
-  void EnterInvestigationRange() { bInInvestigationRange = true; }
-  void LeaveInvestigationRange() { bInInvestigationRange = false; }
+  void EnterInvestigationRange() { ++rangesAround_; }
+  void LeaveInvestigationRange() { rangesAround_ = std::max(0, rangesAround_ - 1); }
 
   std::string locationId, clueId;
   bool bInteractionStartsSceneEvent = false;
@@ -69,11 +69,10 @@ class Investigatable : public Component {
   void BecomeUnavailable();
   void SpawnInvestigatableCircle();
   void FadeInfoPanel(float alpha, float seconds);
-  void FitInfoPanelToZoom();
   void Play(const Asset<AudioClip>& clip);
 
   Ref<InvestigatableZone> investigatableZone;
-  /// The world canvas, with the panel's background and text on it.
+  /// The world canvas with the background and the text. It keeps its size on the screen at every zoom.
   Ref<Object> canvasRect;
   Ref<Image> infoPanelImage;
   Ref<LocalizedUiText> infoPanelText;
@@ -84,7 +83,8 @@ class Investigatable : public Component {
   Ref<Object> goInvestigatableCircle;
   bool bSceneEventTriggered = false;
   bool bInfoTextOpen = false;
-  bool bInInvestigationRange = false;
+  /// A range that is still closing may overlap with the next one.
+  int rangesAround_ = 0;
   bool bAvailable = false;
   bool bHighlighted = false;
 };

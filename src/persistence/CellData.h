@@ -7,7 +7,7 @@
 #include "communicator/XmlEmails.h"
 #include "communicator/XmlGlossary.h"
 #include "communicator/XmlNews.h"
-#include "utility/SceneSingleton.h"
+#include "utility/Singletons.h"
 
 namespace sorvane {
 
@@ -16,23 +16,23 @@ class CellData : public SceneSingleton<CellData> {
  public:
   static void Describe(Type<CellData>& type);
 
-  static std::vector<std::string> AllNewsIds() { return instance_->newsXml_.Ids(); }
-  static std::vector<std::string> AllEmailsIds() { return instance_->emailsXml_.Ids(); }
-  static std::vector<std::string> AllCasesIds() { return instance_->casesXml_.Ids(); }
-  static std::vector<std::string> AllLocationsIds() { return instance_->locationsXml_.Ids(); }
-  static std::vector<std::string> AllGlossaryCategoriesIds() { return instance_->glossaryXml_.Ids(); }
+  static std::vector<std::string> AllNewsIds() { return Instance()->newsXml_.Ids(); }
+  static std::vector<std::string> AllEmailsIds() { return Instance()->emailsXml_.Ids(); }
+  static std::vector<std::string> AllCasesIds() { return Instance()->casesXml_.Ids(); }
+  static std::vector<std::string> AllLocationsIds() { return Instance()->locationsXml_.Ids(); }
+  static std::vector<std::string> AllGlossaryCategoriesIds() { return Instance()->glossaryXml_.Ids(); }
 
-  static bool HasNews(std::string_view id) { return instance_->newsXml_.Has(id); }
-  static bool HasEmail(std::string_view id) { return instance_->emailsXml_.Has(id); }
-  static bool HasCase(std::string_view id) { return instance_->casesXml_.Has(id); }
-  static bool HasLocation(std::string_view id) { return instance_->locationsXml_.Has(id); }
-  static bool HasGlossaryCategory(std::string_view id) { return instance_->glossaryXml_.Has(id); }
+  static bool HasNews(std::string_view id) { return Instance()->newsXml_.Has(id); }
+  static bool HasEmail(std::string_view id) { return Instance()->emailsXml_.Has(id); }
+  static bool HasCase(std::string_view id) { return Instance()->casesXml_.Has(id); }
+  static bool HasLocation(std::string_view id) { return Instance()->locationsXml_.Has(id); }
+  static bool HasGlossaryCategory(std::string_view id) { return Instance()->glossaryXml_.Has(id); }
 
-  static const XmlNewsNews& GetNews(std::string_view id) { return instance_->newsXml_.At(id); }
-  static const XmlEmailsEmail& GetEmail(std::string_view id) { return instance_->emailsXml_.At(id); }
-  static const XmlCasesCase& GetCase(std::string_view id) { return instance_->casesXml_.At(id); }
-  static const XmlCluesLocation& GetLocation(std::string_view id) { return instance_->locationsXml_.At(id); }
-  static const XmlGlossaryCategory& GetGlossaryCategory(std::string_view id) { return instance_->glossaryXml_.At(id); }
+  static const XmlNewsNews& GetNews(std::string_view id) { return Instance()->newsXml_.At(id); }
+  static const XmlEmailsEmail& GetEmail(std::string_view id) { return Instance()->emailsXml_.At(id); }
+  static const XmlCasesCase& GetCase(std::string_view id) { return Instance()->casesXml_.At(id); }
+  static const XmlCluesLocation& GetLocation(std::string_view id) { return Instance()->locationsXml_.At(id); }
+  static const XmlGlossaryCategory& GetGlossaryCategory(std::string_view id) { return Instance()->glossaryXml_.At(id); }
 
   void ReloadData();
 
@@ -44,7 +44,7 @@ class CellData : public SceneSingleton<CellData> {
   std::string glossary = "cell/glossary.xml";
 
  protected:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
 
  private:
   template <class Entry>
@@ -74,7 +74,6 @@ class CellData : public SceneSingleton<CellData> {
     std::vector<Entry> entries_;
   };
 
-  static inline Ref<CellData> instance_;
   Table<XmlNewsNews> newsXml_;
   Table<XmlEmailsEmail> emailsXml_;
   Table<XmlCasesCase> casesXml_;

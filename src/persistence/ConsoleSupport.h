@@ -3,7 +3,7 @@
 
 #include "Game.h"
 #include "persistence/Nrbf.h"
-#include "utility/PersistentSingleton.h"
+#include "utility/Singletons.h"
 
 namespace sorvane {
 
@@ -56,7 +56,7 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   void ClearAllSlotData() { generalData_.allDataBytes.clear(); }
 
  protected:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
 
  private:
   using Entries = std::vector<DataBytes>;

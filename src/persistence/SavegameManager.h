@@ -9,13 +9,9 @@
 
 namespace sorvane {
 
-class TestingVariables;
-
 class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegameManager {
  public:
   using Action = SavegameAction;
-
-  static inline Ref<ISavegameManager> Instance;
 
   /// With the slot.
   static inline Event<Action, int> OnReadStarted, OnReadCompleted, OnWriteStarted, OnWriteCompleted;
@@ -26,7 +22,7 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
   /// A record of the current savegame; empty without a manager or a savegame.
   template <class T>
   static SharedRecord<T> CurrentRecord(SharedRecord<T> ISavegame::* record) {
-    const ISavegame* savegame = Instance ? Instance->CurrentSavegame() : nullptr;
+    const ISavegame* savegame = Instance() ? Instance()->CurrentSavegame() : nullptr;
     return savegame ? savegame->*record : SharedRecord<T>();
   }
 
@@ -78,7 +74,6 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
 
   std::shared_ptr<ISavegame> currentSavegame_;
   int currentSlotIndex_ = kNoSlot;
-  Ref<TestingVariables> testing_;
 };
 
 }  // namespace sorvane

@@ -5,7 +5,7 @@
 #include "engine/graphics/Sprite.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Button;
 }  // namespace engine

@@ -1,0 +1,103 @@
+#include "communicator/MenuPanel.h"
+
+#include "communicator/ButtonListNavigation.h"
+#include "communicator/CasesPanel.h"
+#include "communicator/HomePanel.h"
+#include "communicator/MenuButtonLogic.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "localization/LocalizedUiText.h"
+
+namespace sorvane {
+
+void MenuPanel::Tab::Describe(Type<Tab>& type) {
+  type.Field("button", &Tab::button);
+  type.Field("page", &Tab::page);
+  type.Field("list", &Tab::list);
+  type.Field("title", &Tab::title);
+}
+
+void MenuPanel::Describe(Type<MenuPanel>& type) {
+  type.Field("tabs", &MenuPanel::tabs);
+  type.Field("messagesButton", &MenuPanel::messagesButton);
+  type.Field("newsButton", &MenuPanel::newsButton);
+  type.Field("logsButton", &MenuPanel::logsButton);
+  type.Field("casesButton", &MenuPanel::casesButton);
+  type.Field("cluesButton", &MenuPanel::cluesButton);
+  type.Field("glossaryButton", &MenuPanel::glossaryButton);
+  type.Field("menuManager", &MenuPanel::menuManager);
+  type.Field("homePanel", &MenuPanel::homePanel);
+  type.Field("casesPanelScript", &MenuPanel::casesPanelScript);
+  type.Field("openPanelLocalizedText", &MenuPanel::openPanelLocalizedText);
+  type.Field("audioSource", &MenuPanel::audioSource);
+  type.Method("openMenuTab", &MenuPanel::openMenuTab);
+}
+
+void MenuPanel::openMenuTab(const std::string& menuButton) {
+  audioSource->Play();
+  ShowPage(menuButton);
+}
+
+void MenuPanel::ShowPage(const std::string& menuButton) {
+  deactivateAllMenuPanels();
+  const auto tab = std::ranges::find(tabs, menuButton, [](const Tab& each) { return each.button->object.Name(); });
+  if (tab == tabs.end()) return;
+  menuManager->switchCurrentlySelectedItem(*tab->button->Get<MenuButtonLogic>());
+  tab->page->SetActive(true);
+  openPanelLocalizedText->UpdateText(tab->title);
+  if (!tab->list) return homePanel->openHomePanel();
+  if (const auto entryPoint = tab->list->EntryPoint()) UpdateButtonNavigation(entryPoint);
+}
+
+void MenuPanel::deactivateAllMenuPanels() {
+  for (const Tab& tab : tabs) tab.page->SetActive(false);
+  casesPanelScript->CloseConfirmPanel();
+}
+
+void MenuPanel::ResetPanelContent() {
+  // First, so that a selector which is being edited stores its sheet while that is still open.
+  EventSystem::Current().Select({});
+  for (const Tab& tab : tabs) {
+    if (tab.list) tab.list->ResetPage();
+  }
+}
+
+void MenuPanel::UpdateButtonNavigation(const Ref<Selectable>& listButton) {
+  for (const Tab& tab : tabs) tab.button->navigation.right = listButton;
+}
+
+void MenuPanel::DisableMenuButton(const Ref<Button>& button) {
+  button->interactable = false;
+  RewireMenuButtons();
+}
+
+void MenuPanel::EnableMenuButton(const Ref<Button>& button) {
+  button->interactable = true;
+  RewireMenuButtons();
+}
+
+void MenuPanel::RewireMenuButtons() {
+  std::vector<Ref<Selectable>> unlocked;
+  for (const Tab& tab : tabs) {
+    if (tab.button->interactable) unlocked.emplace_back(tab.button);
+  }
+  WireRing(unlocked);
+}
+
+void MenuPanel::SetSprite() {
+  for (const Tab& tab : tabs) {
+    const auto look = tab.button->Get<MenuButtonLogic>();
+    if (tab.button->interactable) {
+      look->setNormalSprite();
+    } else {
+      look->SetDisabledSprite();
+    }
+  }
+}
+
+void MenuPanel::DisableCigarettes() { homePanel->hideCigarettes = true; }
+
+void MenuPanel::EnableCigarettes() { homePanel->hideCigarettes = false; }
+
+}  // namespace sorvane

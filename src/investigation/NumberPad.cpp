@@ -1,0 +1,97 @@
+#include "investigation/NumberPad.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "input/GameInput.h"
+#include "investigation/NumberPadManager.h"
+#include "scenes/SceneEventDispatcher.h"
+#include "scenes/SceneHandler.h"
+
+namespace sorvane {
+namespace {
+
+constexpr std::size_t kMaxDigits = 8;
+constexpr std::string_view kDoorPin = "5031";
+constexpr std::string_view kBoatId = "487356";
+constexpr std::string_view kDate = "13052741";
+
+}  // namespace
+
+void NumberPad::Describe(Type<NumberPad>& type) {
+  type.Field("numberTextField", &NumberPad::numberTextField);
+  type.Field("numberPadManager", &NumberPad::numberPadManager);
+}
+
+void NumberPad::OnEnabled() {
+  for (int digit = 0; InputActionButton & button : GameInput::Digits) {
+    button.ButtonDown.Subscribe(this, [this, digit](const ActionEvent&) { EnterNumber(digit); });
+    ++digit;
+  }
+}
+
+void NumberPad::OnDisabled() {
+  for (InputActionButton& button : GameInput::Digits) button.ButtonDown.Unsubscribe(this);
+}
+
+void NumberPad::EnterNumber(int digit) {
+  if (numberTextField->text.size() < kMaxDigits) numberTextField->text += std::to_string(digit);
+}
+
+void NumberPad::ResetNumberText() { numberTextField->text.clear(); }
+
+void NumberPad::ConfirmNumber() {
+  numberPadManager->showAndHideNumberPad();
+  const std::string scene = SceneHandler::Instance()->ActiveSceneDirector()->EngineSceneName();
+  const std::string code = numberTextField->text;
+  if (scene == "I-1_DizesQuarter") {
+    DispatchSceneEvent(code == kDoorPin ? "correct-pin" : "wrong-pin");
+  } else if ((scene == "I-5_Canal" || scene == "I-6_LowerPrecinct") && !code.empty()) {
+    DispatchSceneEvent(code == kBoatId ? "correct-boat-id" : "wrong-boat-id");
+    if (code == kBoatId) Log::Info("correct ID!");
+    DispatchSceneEvent("sent-boat-id");
+  } else if (scene == "I-7_CDIHQ") {
+    DispatchSceneEvent(code == kDate ? "correct-date" : "wrong-date");
+  }
+}
+
+void NumberPadButtons::Describe(Type<NumberPadButtons>& type) {
+  type.Field("numberPad", &NumberPadButtons::numberPad);
+  type.Field("numberSelected", &NumberPadButtons::numberSelected);
+  type.Field("numberEntered", &NumberPadButtons::numberEntered);
+  type.Field("numbersReset", &NumberPadButtons::numbersReset);
+  type.Field("numberSubmitted", &NumberPadButtons::numberSubmitted);
+  type.Method("enterNumber", &NumberPadButtons::enterNumber);
+  type.Method("confirmNumber", &NumberPadButtons::confirmNumber);
+  type.Method("resetNumbers", &NumberPadButtons::resetNumbers);
+  type.Method("HideNumberPad", &NumberPadButtons::HideNumberPad);
+}
+
+void NumberPadButtons::enterNumber(int digit) {
+  Flash();
+  numberPad->EnterNumber(digit);
+  numberEntered->Play();
+}
+
+void NumberPadButtons::confirmNumber() {
+  Flash();
+  numberSubmitted->Play();
+  numberPad->ConfirmNumber();
+}
+
+void NumberPadButtons::resetNumbers() {
+  Flash();
+  numberPad->ResetNumberText();
+  numbersReset->Play();
+}
+
+void NumberPadButtons::OnSelect() {
+  Get<Animator>()->SetBool("selected", true);
+  numberSelected->Play();
+}
+
+void NumberPadButtons::OnDeselect() { Get<Animator>()->SetBool("selected", false); }
+
+void NumberPadButtons::Flash() { Get<Animator>()->SetTrigger("confirm"); }
+
+}  // namespace sorvane

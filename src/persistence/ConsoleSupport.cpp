@@ -1,0 +1,76 @@
+#include "persistence/ConsoleSupport.h"
+
+#include "engine/host/Platform.h"
+#include "persistence/SaveLoad.h"
+
+namespace sorvane {
+
+void ConsoleSupport::OnInstanceCreated() {
+  Platform::Current().keepScreenAwake(true);
+  Log::enabled = false;
+  saveLoad_ = Object::Create("SaveLoad", &object).Add<EditorSaveLoad>();
+  saveLoad_->Init(mountName);
+}
+
+void ConsoleSupport::LoadDataFromFile() {
+  std::string bytes;
+  fileIsUnreadable_ = false;
+  try {
+    bytes = saveLoad_->GetSavedData(saveFileName);
+  } catch (const std::system_error& error) {
+    Log::Error("exception is GetSavedData {}", error.what());
+    fileIsUnreadable_ = error.code() != std::errc::no_such_file_or_directory;
+  }
+  if (!bytes.empty()) {
+    std::optional<GeneralData> read = ConvertFromBinary<GeneralData>(bytes);
+    fileIsUnreadable_ = !read;
+    generalData_ = std::move(read).value_or(GeneralData{});
+  }
+  OnDataLoaded(!bytes.empty());
+}
+
+void ConsoleSupport::Commit(const std::function<void()>& writes) {
+  GeneralData before = generalData_;
+  try {
+    committing_ = true;
+    writes();
+    committing_ = false;
+    WriteFile();
+  } catch (...) {
+    committing_ = false;
+    generalData_ = std::move(before);
+    throw;
+  }
+}
+
+bool ConsoleSupport::Write(Entries& entries, std::string_view key, std::optional<std::string> data) {
+  const auto entry = std::ranges::find(entries, key, &DataBytes::key);
+  if (entry == entries.end()) {
+    if (data) entries.push_back({std::string(key), std::move(data)});
+  } else if (data) {
+    entry->data = std::move(data);
+  } else {
+    entries.erase(entry);
+  }
+  try {
+    if (!committing_) WriteFile();
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return true;
+}
+
+void ConsoleSupport::WriteFile() {
+  try {
+    if (fileIsUnreadable_ && saveLoad_->IsSaveExist(saveFileName)) {
+      Log::Warning("The savegame file could not be read; it is kept as {}", saveLoad_->KeepAside(saveFileName));
+    }
+    fileIsUnreadable_ = false;
+    saveLoad_->WriteToFile(saveFileName, ConvertToBinary(generalData_));
+  } catch (const std::system_error& error) {
+    Log::Error("exception is WriteToFile {}", error.what());
+    throw;
+  }
+}
+
+}  // namespace sorvane

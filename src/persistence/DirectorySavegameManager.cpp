@@ -1,0 +1,157 @@
+#include "persistence/DirectorySavegameManager.h"
+
+#include "persistence/ConsoleSupport.h"
+#include "persistence/GameCell.h"
+#include "persistence/GameState.h"
+#include "persistence/XmlSavegame.h"
+
+namespace sorvane {
+namespace {
+
+using ErrorCode = SavegameManagerException::ErrorCode;
+
+std::string KeyOf(int slotIndex, std::string_view filename) {
+  return DirectorySavegameManager::GetSlotDirectory(slotIndex).append(filename);
+}
+
+void WriteEntry(const auto& value, std::string_view key) {
+  if (!ConsoleSupport::Instance()->WriteSlotData(value, key)) {
+    throw SavegameManagerException(ErrorCode::UnknownError, std::string(key));
+  }
+}
+
+std::optional<std::string> ReadSavegamePart(int slotIndex, std::string_view partFilename) {
+  auto part = ConsoleSupport::Instance()->LoadSlotData<RawBytes>(KeyOf(slotIndex, partFilename));
+  return part ? std::optional(std::move(part->bytes)) : std::nullopt;
+}
+
+std::string RequirePart(int slotIndex, std::string_view partFilename) {
+  auto bytes = ReadSavegamePart(slotIndex, partFilename);
+  if (!bytes) throw std::runtime_error(fmt::format("The entry '{}' is missing", KeyOf(slotIndex, partFilename)));
+  return std::move(*bytes);
+}
+
+void WriteSavegamePart(std::string bytes, int slotIndex, std::string_view partFilename) {
+  WriteEntry(RawBytes{std::move(bytes)}, KeyOf(slotIndex, partFilename));
+}
+
+ErrorCode CodeOf(std::error_code error) {
+  using enum std::errc;
+  if (error == no_space_on_device || error == file_too_large || error.value() == EDQUOT) return ErrorCode::OutOfSpace;
+  for (const auto refusal : {permission_denied, operation_not_permitted, read_only_file_system, file_exists,
+                             not_a_directory, is_a_directory}) {
+    if (error == refusal) return ErrorCode::AccessDenied;
+  }
+  if (error == invalid_argument || error == filename_too_long || error == not_supported) return ErrorCode::OurFault;
+  return ErrorCode::UnknownError;
+}
+
+}  // namespace
+
+void DirectorySavegameManager::Commit(const std::function<void()>& writes) {
+  try {
+    ConsoleSupport::Instance()->Commit(writes);
+  } catch (const std::system_error& error) {
+    throw SavegameManagerException(CodeOf(error.code()), std::string(ConsoleSupport::saveFileName), error.what());
+  }
+}
+
+std::optional<SavegameVersion> DirectorySavegameManager::DetectSavegame0(int slotIndex) {
+  const auto name = ConsoleSupport::Instance()->LoadSlotData<std::string>(KeyOf(slotIndex, FilenameVersion));
+  if (!name) return std::nullopt;
+  if (const auto version = EnumFromName<SavegameVersion>(*name)) return version;
+  throw std::runtime_error(fmt::format("'{}' is no savegame version", *name));
+}
+
+void DirectorySavegameManager::WriteSavegameVersion0(int slotIndex, SavegameVersion version) {
+  WriteEntry(EnumName(version), KeyOf(slotIndex, FilenameVersion));
+}
+
+int DirectorySavegameManager::LoadLastSavedSlotIndex0() {
+  return ConsoleSupport::Instance()->LoadSlotData<int>(FilenameLastUsedSlotIndex).value_or(kNoSlot);
+}
+
+void DirectorySavegameManager::WriteLastSavedSlotIndex0(int slotIndex) {
+  WriteEntry(slotIndex, FilenameLastUsedSlotIndex);
+}
+
+GameMetadata DirectorySavegameManager::LoadMetadata0(int slotIndex) {
+  return DeserializeSavegamePart<GameMetadata>(RequirePart(slotIndex, FilenameMetadata), FilenameMetadata);
+}
+
+GameSettings DirectorySavegameManager::LoadSettings0(int slotIndex) {
+  return DeserializeSavegamePart<GameSettings>(RequirePart(slotIndex, FilenameSettings), FilenameSettings);
+}
+
+std::unique_ptr<ISavegame> DirectorySavegameManager::LoadSavegame0(int slotIndex) {
+  const auto version = DetectSavegame0(slotIndex);
+  if (!version) throw std::runtime_error(fmt::format("Slot {} holds no savegame", slotIndex));
+  auto savegame = std::make_unique<XmlSavegame>(*version, GameSettings{}, GameState{}, GameCell{});
+  savegame->DeserializeMetadata(RequirePart(slotIndex, FilenameMetadata));
+  savegame->DeserializeSettings(RequirePart(slotIndex, FilenameSettings));
+  savegame->DeserializeGameState(RequirePart(slotIndex, FilenameGameState));
+  savegame->DeserializeGameCell(RequirePart(slotIndex, FilenameGameCell));
+  return savegame;
+}
+
+void DirectorySavegameManager::DeleteSavegame0(int slotIndex) {
+  WriteEntry(std::nullopt, KeyOf(slotIndex, FilenameVersion));
+}
+
+std::unique_ptr<ISavegame> DirectorySavegameManager::CreateSavegame0(const GameSettings& gameSettings,
+                                                                     const GameState& gameState,
+                                                                     const GameCell& gameCell) {
+  auto savegame = std::make_unique<XmlSavegame>(RequiredSavegameVersion, gameSettings, gameState, gameCell);
+  const DateTime now = DateTime::Now();
+  *savegame->metadata = {.created = now, .modified = {now, now}};
+  return savegame;
+}
+
+void DirectorySavegameManager::WriteEverything0(ISavegame& savegame, int slotIndex, const DateTime& timestamp) {
+  savegame.metadata->modified.game = timestamp;
+  WriteSettings0(savegame, slotIndex, timestamp);
+  SaveRawGameState(slotIndex, savegame.SerializeGameState());
+  SaveRawCellState(slotIndex, savegame.SerializeGameCell());
+}
+
+void DirectorySavegameManager::WriteSettings0(ISavegame& savegame, int slotIndex, const DateTime& timestamp) {
+  savegame.metadata->modified.settings = timestamp;
+  savegame.metadata->locale = savegame.settings->locale;
+  WriteSavegameVersion0(slotIndex, savegame.version);
+  SaveRawMetadata(slotIndex, savegame.SerializeMetadata());
+  SaveRawSettings(slotIndex, savegame.SerializeSettings());
+}
+
+std::optional<std::string> DirectorySavegameManager::LoadRawMetadata(int slotIndex) {
+  return ReadSavegamePart(slotIndex, FilenameMetadata);
+}
+
+void DirectorySavegameManager::SaveRawMetadata(int slotIndex, std::string rawData) {
+  WriteSavegamePart(std::move(rawData), slotIndex, FilenameMetadata);
+}
+
+std::optional<std::string> DirectorySavegameManager::LoadRawSettings(int slotIndex) {
+  return ReadSavegamePart(slotIndex, FilenameSettings);
+}
+
+void DirectorySavegameManager::SaveRawSettings(int slotIndex, std::string rawData) {
+  WriteSavegamePart(std::move(rawData), slotIndex, FilenameSettings);
+}
+
+std::optional<std::string> DirectorySavegameManager::LoadRawGameState(int slotIndex) {
+  return ReadSavegamePart(slotIndex, FilenameGameState);
+}
+
+void DirectorySavegameManager::SaveRawGameState(int slotIndex, std::string rawData) {
+  WriteSavegamePart(std::move(rawData), slotIndex, FilenameGameState);
+}
+
+std::optional<std::string> DirectorySavegameManager::LoadRawCellState(int slotIndex) {
+  return ReadSavegamePart(slotIndex, FilenameGameCell);
+}
+
+void DirectorySavegameManager::SaveRawCellState(int slotIndex, std::string rawData) {
+  WriteSavegamePart(std::move(rawData), slotIndex, FilenameGameCell);
+}
+
+}  // namespace sorvane

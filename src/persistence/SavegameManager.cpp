@@ -1,0 +1,136 @@
+#include "persistence/SavegameManager.h"
+
+#include "persistence/GameCell.h"
+#include "persistence/SavegameConverter.h"
+#include "scenes/SceneHandler.h"
+#include "scenes/TestingVariables.h"
+
+namespace sorvane {
+
+void SavegameManager::Describe(Type<SavegameManager>& type) {
+  type.Field("deleteIncompatibleSavegames", &SavegameManager::deleteIncompatibleSavegames);
+}
+
+void SavegameManager::OnInstanceCreated() {
+  SceneHandler::OnStorySceneLoading.Subscribe(this, [this](auto, StorySceneId next) { OnStorySceneLoading(next); });
+}
+
+void SavegameManager::OnStorySceneLoading(StorySceneId next) {
+  if (next != StorySceneId::I1 || !currentSavegame_) return;
+  GameCell::InitializeForDize(*currentSavegame_->gameCell);
+  OnCurrentSavegameChanged(*currentSavegame_, currentSlotIndex_, false);
+}
+
+bool SavegameManager::LoadLastSavedSlotIndex(int& slotIndex) {
+  slotIndex = kNoSlot;
+  return Read(Action::LoadLastSlotIndex, kNoSlot, [&] { slotIndex = LoadLastSavedSlotIndex0(); });
+}
+
+bool SavegameManager::DetectSavegame(int slotIndex, std::optional<SavegameVersion>& version) {
+  version.reset();
+  return Read(Action::DetectSavegame, slotIndex, [&] { version = DetectSavegame0(slotIndex); });
+}
+
+SavegameConversionResult SavegameManager::ConvertSavegame(int slotIndex, SavegameVersion slotSavegameVersion) {
+  std::optional<SavegameVersion> detected;
+  DetectSavegame(slotIndex, detected);
+  if (slotSavegameVersion == RequiredSavegameVersion) return SavegameConversionResult::Compatible;
+
+  const SavegameConverter converter;
+  bool converted = false;
+  if (!converter.FindConversionChain(slotSavegameVersion, RequiredSavegameVersion).empty()) {
+    Commit([&] { converted = converter.TryConvert(*this, slotIndex, slotSavegameVersion, RequiredSavegameVersion); });
+  }
+  Log::Info("{} savegame in slot {} from version {} to {}", converted ? "Updated" : "Could not update", slotIndex,
+            slotSavegameVersion, RequiredSavegameVersion);
+  return converted ? SavegameConversionResult::Compatible : SavegameConversionResult::Incompatible;
+}
+
+std::optional<GameMetadata> SavegameManager::LoadSavegameMetadata(int slotIndex) {
+  std::optional<GameMetadata> metadata;
+  Read(Action::LoadMetadata, slotIndex, [&] { metadata = LoadMetadata0(slotIndex); });
+  return metadata;
+}
+
+std::optional<GameSettings> SavegameManager::LoadSavegameSettings(int slotIndex) {
+  std::optional<GameSettings> settings;
+  Read(Action::LoadSettings, slotIndex, [&] { settings = LoadSettings0(slotIndex); });
+  return settings;
+}
+
+bool SavegameManager::LoadSavegame(int slotIndex) {
+  return Read(Action::LoadSavegame, slotIndex, [&] {
+    currentSavegame_ = LoadSavegame0(slotIndex);
+    currentSlotIndex_ = slotIndex;
+    OnCurrentSavegameChanged(*currentSavegame_, slotIndex, false);
+    currentSavegame_->gameCell->Sanitize();
+  });
+}
+
+bool SavegameManager::DeleteSavegame(int slotIndex) {
+  return Write(Action::DeleteSavegame, slotIndex, [&] { DeleteSavegame0(slotIndex); });
+}
+
+bool SavegameManager::CreateSavegame(int slotIndex, const GameSettings& gameSettings, const GameState& gameState,
+                                     const GameCell& gameCell) {
+  const bool created = Write(Action::CreateSavegame, slotIndex, [&] {
+    currentSavegame_ = CreateSavegame0(gameSettings, gameState, gameCell);
+    currentSlotIndex_ = slotIndex;
+    WriteEverything0(*currentSavegame_, slotIndex, DateTime::Now());
+  });
+  if (created) OnCurrentSavegameChanged(*currentSavegame_, slotIndex, true);
+  return created;
+}
+
+bool SavegameManager::WriteEverything() {
+  return Write(Action::WriteSavegame, currentSlotIndex_, [&] {
+    WriteEverything0(RequireSavegame(), currentSlotIndex_, DateTime::Now());
+    WriteLastSavedSlotIndex0(currentSlotIndex_);
+  });
+}
+
+bool SavegameManager::WriteSettings() {
+  return Write(Action::WriteSettings, currentSlotIndex_, [&] {
+    WriteSettings0(RequireSavegame(), currentSlotIndex_, DateTime::Now());
+    WriteLastSavedSlotIndex0(currentSlotIndex_);
+  });
+}
+
+ISavegame& SavegameManager::RequireSavegame() const {
+  if (!currentSavegame_) throw std::logic_error("No savegame is current");
+  return *currentSavegame_;
+}
+
+bool SavegameManager::Read(Action action, int slotIndex, const std::function<void()>& work) {
+  OnReadStarted(action, slotIndex);
+  if (!Attempt(action, slotIndex, OnReadError, work)) return false;
+  OnReadCompleted(action, slotIndex);
+  return true;
+}
+
+bool SavegameManager::Write(Action action, int slotIndex, const std::function<void()>& work) {
+  OnWriteStarted(action, slotIndex);
+  if (!Attempt(action, slotIndex, OnWriteError, [&] { Commit(work); })) return false;
+  OnWriteCompleted(action, slotIndex);
+  return true;
+}
+
+bool SavegameManager::Attempt(Action action, int slotIndex, const Event<int, const SavegameManagerException&>& onError,
+                              const std::function<void()>& work) {
+  SavegameManagerException failure(SavegameManagerException::ErrorCode::UnknownError);
+  try {
+    work();
+    return true;
+  } catch (const SavegameManagerException& error) {
+    failure = error;
+  } catch (const std::exception& error) {
+    failure.cause = error.what();
+  }
+  failure.slotIndex = slotIndex;
+  failure.action = action;
+  onError(slotIndex, failure);
+  if (!TestingVariables::Instance() || TestingVariables::Current().bThrowSavegameExceptions) throw std::move(failure);
+  return false;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,43 @@
+#include "persistence/XmlSavegame.h"
+
+#include "persistence/GameCell.h"
+#include "persistence/GameMetadata.h"
+#include "persistence/GameSettings.h"
+#include "persistence/GameState.h"
+
+namespace sorvane {
+
+XmlSavegame::XmlSavegame(SavegameVersion savegameVersion, const GameSettings& initialSettings,
+                         const GameState& initialGameState, const GameCell& initialCell) {
+  version = savegameVersion;
+  metadata = SharedRecord(GameMetadata{});
+  settings = SharedRecord(initialSettings);
+  gameState = SharedRecord(initialGameState);
+  gameCell = SharedRecord(initialCell);
+}
+
+std::string XmlSavegame::SerializeMetadata() const { return SerializeSavegamePart(*metadata, FilenameMetadata); }
+
+void XmlSavegame::DeserializeMetadata(std::string_view bytes) {
+  *metadata = DeserializeSavegamePart<GameMetadata>(bytes, FilenameMetadata);
+}
+
+std::string XmlSavegame::SerializeSettings() const { return SerializeSavegamePart(*settings, FilenameSettings); }
+
+void XmlSavegame::DeserializeSettings(std::string_view bytes) {
+  *settings = DeserializeSavegamePart<GameSettings>(bytes, FilenameSettings);
+}
+
+std::string XmlSavegame::SerializeGameState() const { return SerializeSavegamePart(*gameState, FilenameGameState); }
+
+void XmlSavegame::DeserializeGameState(std::string_view bytes) {
+  *gameState = DeserializeSavegamePart<GameState>(bytes, FilenameGameState);
+}
+
+std::string XmlSavegame::SerializeGameCell() const { return SerializeSavegamePart(*gameCell, FilenameGameCell); }
+
+void XmlSavegame::DeserializeGameCell(std::string_view bytes) {
+  *gameCell = DeserializeSavegamePart<GameCell>(bytes, FilenameGameCell);
+}
+
+}  // namespace sorvane
