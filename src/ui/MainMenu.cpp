@@ -65,7 +65,7 @@ void MainMenu::OnCreated() {
   }
 }
 
-void MainMenu::OnStarted() { SavegameManager::Instance->WriteSettings(); }
+void MainMenu::OnStarted() { SavegameManager::Instance()->WriteSettings(); }
 
 void MainMenu::OnEnabled() {
   EventSystem::Current().Reselect(playButton->object);
@@ -91,8 +91,8 @@ void MainMenu::Btn_MainMenuePlay() {
   if (TestingVariables::Current().bSkipOpeningCutscene) Find<AudioManager>()->GetChannel(Channel::Music1)->Stop();
   SceneHandler::Instance()->ResetSceneDirectors();
 
-  const int slot = SavegameManager::Instance->CurrentSlotIndex();
-  if (!SavegameManager::Instance->LoadSavegame(slot)) return Log::Error("Could not load savegame in slot {}", slot);
+  const int slot = SavegameManager::Instance()->CurrentSlotIndex();
+  if (!SavegameManager::Instance()->LoadSavegame(slot)) return Log::Error("Could not load savegame in slot {}", slot);
   StorySceneId& scene = GameMetadata::Current()->lastStoryScene;
   if (!StorySceneIds::IsGameScene(scene)) scene = StorySceneIds::FirstGameScene();
   SwitchTo(scene);
@@ -127,7 +127,7 @@ void MainMenu::Btn_ReturnCam() {
   focusManager->ResetLastSelected();
   settingsPanel->SetActive(false);
   mainPanel->SetActive(true);
-  SavegameManager::Instance->WriteSettings();
+  SavegameManager::Instance()->WriteSettings();
 }
 
 void MainMenu::Btn_OpenStore(int index) { Platform::Current().OpenWebAddress(storeAddresses.at(index)); }

@@ -19,11 +19,12 @@ namespace {
 
 /// `problem` is the middle of the ids of a label and its description.
 void MarkProblem(SavegameSlotButton& button, std::string_view problem, bool deletable = true) {
-  button.MarkError(fmt::format("ui.mm.{}-slot-label", problem), fmt::format("ui.mm.{}-slot-description", problem), deletable);
+  button.MarkError(fmt::format("ui.mm.{}-slot-label", problem), fmt::format("ui.mm.{}-slot-description", problem),
+                   deletable);
 }
 
 void UpdateSlot(SavegameSlotButton& button, int slot) {
-  ISavegameManager& manager = *SavegameManager::Instance;
+  ISavegameManager& manager = *SavegameManager::Instance();
   std::optional<SavegameVersion> version;
   if (!manager.DetectSavegame(slot, version)) return MarkProblem(button, "detection-error");
   if (!version) return button.MarkEmpty();
@@ -62,7 +63,9 @@ void SavegameMenu::Describe(Type<SavegameMenu>& type) {
 
 void SavegameMenu::OnCreated() {
   if (slotButtons.size() < ISavegameManager::NumberOfSlots) {
-    Log::Warning("There are less displayed slots ({}) than the savegame manager is set up to handle ({}). Please adjust the one or the other.",
+    Log::Warning(
+        "There are less displayed slots ({}) than the savegame manager is set up to handle ({}). Please adjust the one "
+        "or the other.",
         slotButtons.size(), ISavegameManager::NumberOfSlots);
   }
   GameInput::cancelButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { OnCancelPerformed(); });
@@ -80,8 +83,8 @@ void SavegameMenu::UpdateSlots() {
 
 void SavegameMenu::Btn_SelectSlot(int slotIndex) {
   std::optional<SavegameVersion> version;
-  if (!SavegameManager::Instance->DetectSavegame(slotIndex, version)) return ReportFailure("detecting", slotIndex);
-  if (version && !SavegameManager::Instance->LoadSavegame(slotIndex)) return ReportFailure("loading ", slotIndex);
+  if (!SavegameManager::Instance()->DetectSavegame(slotIndex, version)) return ReportFailure("detecting", slotIndex);
+  if (version && !SavegameManager::Instance()->LoadSavegame(slotIndex)) return ReportFailure("loading ", slotIndex);
   if (!version && !CreateNewSavegame(slotIndex)) return;
 
   DisableAllButtons();
@@ -91,7 +94,8 @@ void SavegameMenu::Btn_SelectSlot(int slotIndex) {
 
 bool SavegameMenu::CreateNewSavegame(int slotIndex) {
   Get<AudioSource>()->Play();
-  const bool created = SavegameManager::Instance->CreateSavegame(slotIndex, *SettingsManager::CurrentSettings(), GameState(), GameCell::CreateAndInitializeCellForDora());
+  const bool created = SavegameManager::Instance()->CreateSavegame(
+      slotIndex, *SettingsManager::CurrentSettings(), GameState(), GameCell::CreateAndInitializeCellForDora());
   if (!created) Log::Error("An error occurred while creating a savegame in slot {}", slotIndex);
   return created;
 }
@@ -103,7 +107,8 @@ void SavegameMenu::OpenDeleteDialog(int slotIndex) {
 }
 
 void SavegameMenu::Btn_DeleteSlot(int slotIndex) {
-  if (!SavegameManager::Instance->DeleteSavegame(slotIndex)) Log::Error("There was an error while deleting the savegame in slot {}", slotIndex);
+  if (!SavegameManager::Instance()->DeleteSavegame(slotIndex))
+    Log::Error("There was an error while deleting the savegame in slot {}", slotIndex);
   UpdateSlots();
   CloseDeleteDialog();
 }

@@ -53,7 +53,7 @@ void SettingsMenu::Btn_Back() {
   mainSettingsPanel->SetActive(false);
   if (const auto focus = Find<FocusManager>()) focus->ResetLastSelected("settings");
   if (pausePanel) pausePanel->SetActive(true);
-  SavegameManager::Instance->WriteSettings();
+  SavegameManager::Instance()->WriteSettings();
 }
 
 void SettingsMenu::CloseActivePage() {

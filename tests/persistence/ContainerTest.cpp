@@ -1,0 +1,181 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <thread>
+
+#include "persistence/SavegameTest.h"
+
+namespace sorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ErrorCode = SavegameManagerException::ErrorCode;
+using ContainerTest = SavegameTest;
+
+TEST(NrbfTest, WritesTheSameBytesAsAnIndependentSerializer) {
+  EXPECT_EQ(ConvertToBinary(GeneralData{}), Sample("empty.bin"));
+  EXPECT_EQ(ConvertFromBinary<GeneralData>(Sample("empty.bin")), GeneralData{});
+
+  const auto read = ConvertFromBinary<GeneralData>(Sample("two-slots.bin"));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(ConvertToBinary(*read), Sample("two-slots.bin"));
+  EXPECT_EQ(read->allDataBytes.front().data, ConvertToBinary(std::string("Sorvane_04")));
+  EXPECT_EQ(read->allDataBytes.back().data, ConvertToBinary(2));
+  EXPECT_EQ(read->commonData.at(0).data, ConvertToBinary(std::vector{0, 5}));
+}
+
+TEST(NrbfTest, ReadsBackListsOfAnyLength) {
+  for (const int count : {1, 3, 4, 5, 600}) {
+    const GeneralData data{.commonData = std::vector<DataBytes>(count, {std::string(200, 'k'), std::nullopt})};
+    EXPECT_EQ(ConvertFromBinary<GeneralData>(ConvertToBinary(data)), data) << count;
+  }
+}
+
+TEST(NrbfTest, RefusesWhatIsCutShortOrForeignOrEndless) {
+  const std::string whole = Sample("two-slots.bin");
+  for (std::size_t length = 0; length < whole.size(); ++length) {
+    ASSERT_FALSE(ConvertFromBinary<GeneralData>(whole.substr(0, length))) << length;
+  }
+  const auto patched = [&](std::string_view from, std::string_view to) {
+    return std::string(whole).replace(whole.find(from), from.size(), to);
+  };
+  using namespace std::literals;
+  EXPECT_FALSE(ConvertFromBinary<GeneralData>(patched("GeneralData", "Interpreter")));
+  EXPECT_FALSE(ConvertFromBinary<GeneralData>(patched("\x10\0\0\0\x04"sv, "\xff\xff\xff\x7f\x04"sv))) << "array length";
+  EXPECT_FALSE(ConvertFromBinary<GeneralData>(patched("\x09\x07\0\0\0"sv, "\x09\x01\0\0\0"sv)))
+      << "entry that is the root";
+  EXPECT_FALSE(ConvertFromBinary<int>(whole));
+
+  // An entry whose key is an entry whose key is an entry...
+  std::string nested = whole.substr(0, whole.find("\x06\x13\0\0\0"sv));
+  for (int id = 1000; id < 200'000; ++id) {
+    nested += {'\x01', static_cast<char>(id), static_cast<char>(id >> 8), static_cast<char>(id >> 16), 0, 7, 0, 0, 0};
+  }
+  EXPECT_FALSE(ConvertFromBinary<GeneralData>(nested));
+}
+
+TEST_F(ContainerTest, LoadsTheSampleSlots) {
+  PutOnDisk(Sample("two-slots.bin"));
+  int last = 0;
+  EXPECT_TRUE(manager->LoadLastSavedSlotIndex(last));
+  EXPECT_EQ(last, 2);
+  EXPECT_FALSE(VersionOf(1));
+  EXPECT_EQ(container->LoadCommonData<std::vector<int>>("AchievementStat"), (std::vector{0, 5}));
+
+  ASSERT_TRUE(manager->LoadSavegame(0));
+  EXPECT_EQ(*GameState::Current(), GameState{.escapedInProlog = true});
+  ASSERT_TRUE(manager->LoadSavegame(2));
+  EXPECT_EQ(*GameState::Current(), (GameState{.bVisitedLaura = true, .relationWithCat = 2}));
+  EXPECT_EQ(GameMetadata::Current()->lastStoryScene, StorySceneId::I3);
+  EXPECT_EQ(GameMetadata::Current()->created.ToXmlText(), "2026-03-01T20:15:30.25+01:00");
+  EXPECT_EQ(GameCell::Current()->heartRate, 80);
+  EXPECT_EQ(*manager->CurrentSavegame()->settings, GameSettings{});
+}
+
+TEST_F(ContainerTest, SetsAnUnreadableFileAsideInsteadOfOverwritingIt) {
+  std::vector<bool> answers;
+  ConsoleSupport::OnDataLoaded.Subscribe(&log, [&](bool hadContent) { answers.push_back(hadContent); });
+  container->LoadDataFromFile();
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("exception is GetSavedData")));
+  PutOnDisk("");
+  for (const std::string number : {"1", "2"}) {
+    PutOnDisk("garbage " + number);
+    EXPECT_FALSE(VersionOf(0));
+    EXPECT_TRUE(Create(0));
+    EXPECT_TRUE(manager->WriteEverything());
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("kept as saveData.unreadable-" + number)));
+  }
+  EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable-1"), "garbage 1");
+  EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable-2"), "garbage 2");
+  EXPECT_THAT(answers, ElementsAre(false, false, true, true));
+}
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+ public:
+  FullDisk() : handlerBefore_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limitBefore_);
+    const rlimit tiny{100, limitBefore_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limitBefore_);
+    std::signal(SIGXFSZ, handlerBefore_);
+  }
+
+ private:
+  void (*handlerBefore_)(int);
+  rlimit limitBefore_{};
+};
+
+TEST_F(ContainerTest, AFullDiskIsAnErrorAndLeavesTheOldSaveWhole) {
+  PutOnDisk(Sample("two-slots.bin"));
+  ASSERT_TRUE(manager->LoadSavegame(0));
+  GameState::Current()->bGotCox = true;
+  EXPECT_FALSE((FullDisk(), manager->WriteEverything()));
+
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_EQ(errors[0].code, ErrorCode::OutOfSpace);
+  EXPECT_EQ(errors[0].action, SavegameAction::WriteSavegame);
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("exception is WriteToFile")));
+  EXPECT_EQ(ReadWholeFile(file), Sample("two-slots.bin"));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+
+  EXPECT_TRUE(manager->WriteEverything()) << "once there is room again";
+  container->LoadDataFromFile();
+  ASSERT_TRUE(manager->LoadSavegame(0));
+  EXPECT_TRUE(GameState::Current()->bGotCox);
+}
+
+TEST_F(ContainerTest, AnUnwritableFolderNeitherCreatesNorDeletesASlot) {
+  PutOnDisk(Sample("two-slots.bin"));
+  // Permissions would not stop a test that runs as root.
+  std::filesystem::create_directory(file.string() + ".tmp");
+  EXPECT_FALSE(Create(1));
+  EXPECT_FALSE(manager->DeleteSavegame(2));
+  EXPECT_FALSE(container->WriteCommonData(7, "seven"));
+
+  EXPECT_THAT(errors, testing::AllOf(testing::SizeIs(2), testing::Each(testing::Field(&SavegameManagerException::code,
+                                                                                      ErrorCode::AccessDenied))));
+  EXPECT_FALSE(VersionOf(1));
+  EXPECT_TRUE(VersionOf(2));
+  EXPECT_EQ(ReadWholeFile(file), Sample("two-slots.bin"));
+  EXPECT_EQ(log.TakeProblems().size(), 3);
+}
+
+TEST_F(ContainerTest, AProcessKilledWhileSavingLosesNoSlotAndMixesNoTwoSaves) {
+  PutOnDisk(Sample("two-slots.bin"));
+  ASSERT_TRUE(Create(1));
+  RandomSource random(7);
+  for (int kills = 0; kills < 200; ++kills) {
+    std::array<int, 2> saving{};
+    ASSERT_EQ(pipe(saving.data()), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    while (saver == 0) {
+      GameCell::Current()->numberOfFootsteps = ++GameState::Current()->investigationScore;
+      if (!manager->WriteEverything() || write(saving[1], "!", 1) != 1) _exit(1);
+    }
+    // From the end of its first save on, the child does nothing but save.
+    close(saving[1]);
+    char signal = 0;
+    const bool hasSaved = read(saving[0], &signal, 1) == 1;
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 4000)));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    close(saving[0]);
+    ASSERT_TRUE(hasSaved);
+
+    container->ClearAllSlotData();
+    container->LoadDataFromFile();
+    for (const int slot : {0, 2, 1}) ASSERT_TRUE(manager->LoadSavegame(slot)) << "after kill " << kills;
+    ASSERT_GT(GameState::Current()->investigationScore, kills);
+    ASSERT_EQ(GameCell::Current()->numberOfFootsteps, GameState::Current()->investigationScore);
+  }
+}
+
+}  // namespace
+
+}  // namespace sorvane
