@@ -50,6 +50,7 @@ TEST_F(SceneStage, ExpandsWhatIsWritten) {
        "Lamp Look{sprite:lamps/a.0,tint:{g:0,r:1}} Hum"},
       {"{template: Tall Lamp, name: T, remove: Look, set: {T glow: {Box: {}}}, children: {name: C}}",
        "T (T glow[0,4] Box) (C)"},
+      {"{name: A, children: {name: B, Box: {}, Hum: {}}, remove: B/Box}", "A (B Hum)"},
       {"{name: P$i, at: [1, 2], repeat: 3, step: [0.1, 0]}", "P0[1,2]; P1[1.1,2]; P2[1.2,2]"},
       {"{name: P, each: [3, 5], at: [$item, $(-i * (2 + 1))]}", "P[3,0]; P[5,-3]"},
       {"{name: P, each: [{name: Q}, {at: [1, 1]}]}", "Q; P[1,1]"},

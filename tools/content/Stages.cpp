@@ -3,6 +3,7 @@
 #include "pictures/PictureStage.h"
 #include "scenes/SceneStage.h"
 #include "sound/SoundStage.h"
+#include "words/VoiceoverAssets.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ Script RunStages(Build& build) {
   };
   for (const auto stage : kStages) build.output.Try([&] { stage(build); });
   Script script = CompileScript(build);
+  build.output.Try([&] { CompileVoiceoverAssets(build, script); });
   build.RunJobs();
   return script;
 }

@@ -85,11 +85,14 @@ Node& Descendant(Node& object, std::string_view path, const Location& asked) {
   return *current;
 }
 
-void Remove(Node& object, const Node& name) {
-  const auto isComponent = [&](const Node& member) { return IsComponent(member) && member.key == name.AsText(); };
-  const auto isChild = [&](const Node& child) { return NameOf(child) == name.AsText(); };
-  if (std::erase_if(object.items, isComponent) || std::erase_if(ChildrenOf(object), isChild)) return;
-  throw Mistake(name.where, fmt::format("there is no component or direct child '{}' to remove", name.text));
+void Remove(Node& object, const Node& path) {
+  const auto slash = path.AsText().rfind('/');
+  Node& owner = slash == std::string::npos ? object : Descendant(object, path.text.substr(0, slash), path.where);
+  const std::string name = path.text.substr(slash + 1);
+  const auto isComponent = [&](const Node& member) { return IsComponent(member) && member.key == name; };
+  const auto isChild = [&](const Node& child) { return NameOf(child) == name; };
+  if (std::erase_if(owner.items, isComponent) || std::erase_if(ChildrenOf(owner), isChild)) return;
+  throw Mistake(path.where, fmt::format("there is no component or direct child '{}' to remove", name));
 }
 
 void Move(Node& object, const Node& step, int times) {

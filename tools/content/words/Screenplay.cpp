@@ -1,6 +1,5 @@
 #include "words/Screenplay.h"
 
-#include "driver/Definitions.h"
 #include "words/DialogueBody.h"
 #include "words/Names.h"
 #include "words/SpokenLine.h"
@@ -141,17 +140,6 @@ Screenplay ParseScreenplay(const Source& source, Output& output) {
     });
   }
   return screenplay;
-}
-
-std::vector<Voiceover> ReadVoiceovers(const Build& build) {
-  Output ignored;
-  Definitions<Voiceover> voiceovers;
-  for (const Source* source : build.Sources("screenplay", ".play")) {
-    for (Voiceover& voiceover : ParseScreenplay(*source, ignored).voiceovers) {
-      voiceovers.Add(std::move(voiceover), source->layer, ignored);
-    }
-  }
-  return std::move(voiceovers.entries);
 }
 
 }  // namespace content

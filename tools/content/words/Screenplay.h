@@ -40,7 +40,4 @@ struct Screenplay {
 /// A dialogue with a mistake is reported and left out.
 Screenplay ParseScreenplay(const Source& source, Output& output);
 
-/// Those of all screenplays, for the stage that makes their sound. Mistakes are left to CompileScript.
-std::vector<Voiceover> ReadVoiceovers(const Build& build);
-
 }  // namespace content

@@ -72,8 +72,10 @@ void WriteSubtitles(Script& script, Output& output) {
 }
 
 void WriteLocalization(const Script& script, Output& output) {
-  sorvane::XmlLocalization english{
-      .locale = "en_US", .direction = sorvane::WritingDirection::ltr, .displayName = "English", .script = "latin"};
+  sorvane::XmlLocalization english{.locale = std::string(kLocale),
+                                   .direction = sorvane::WritingDirection::ltr,
+                                   .displayName = "English",
+                                   .script = "latin"};
   for (const LocalizedText& string : script.strings.entries)
     english.strings.push_back({.id = string.key, .text = string.text});
   output.Add(fmt::format("localization/{}.xml", english.locale), engine::SerializeToXml(english));

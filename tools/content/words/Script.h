@@ -7,6 +7,8 @@
 
 namespace content {
 
+inline constexpr std::string_view kLocale = "en_US";
+
 struct LocalizedText {
   /// The string id.
   std::string key;
