@@ -20,6 +20,9 @@ class CloudReflectionSpawner : public SceneHandlerEventObserver {
  public:
   static void Describe(Type<CloudReflectionSpawner>& type);
 
+  /// Of the clouds there are, and of those to come.
+  void SetAlpha(float newAlpha);
+
   Asset<TemplatesSettings> templatesSettings;
 
  private:
@@ -31,6 +34,7 @@ class CloudReflectionSpawner : public SceneHandlerEventObserver {
   Ref<Clouds> cloudsReflection, secondCloudsReflection;
   float fCloudsWidth = 0;
   float fDespawnPosition = 0;
+  float alpha = 1;
 };
 
 /// Leaves one of the farthest particle layers under the object "Clouds".

@@ -44,6 +44,8 @@ struct SceneFacts {
   Weather weather = Weather::Clear;
   bool suppressFadeIn = false;
   bool suppressFadeOut = false;
+  /// Even though it declares no gate. A director that declares any always does.
+  bool refusesUnknownGates = false;
 };
 
 class SceneDirectorBase : public SceneEventContainer, public ISceneDirector {
