@@ -4,7 +4,7 @@
 #include "Game.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 }  // namespace engine
 
 namespace sorvane {

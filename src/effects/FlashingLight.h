@@ -9,7 +9,7 @@ class Light2D;
 
 namespace sorvane {
 
-class AudioAsset;
+struct AudioAsset;
 
 class FlashingLight : public Component {
  public:

@@ -28,7 +28,7 @@ SceneDirector_MainMenu::SceneDirector_MainMenu() : SceneDirectorBase({.id = Stor
 
 Routine SceneDirector_MainMenu::SceneIntro() {
   camera->BeginSchedule().SkipToPosition(0).AndSimultaneously().SkipToZoomLevel(ZoomLevel::Wide).Execute();
-  audio->PlayWithIntro(Channel::Music1, audio->mxLibrary->ac_mx_main_menu_intro, audio->mxLibrary->ac_mx_main_menu_loop);
+  audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_main_menu_intro, Mx().ac_mx_main_menu_loop);
   co_return;
 }
 

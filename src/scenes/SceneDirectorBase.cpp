@@ -9,6 +9,7 @@
 #include "dialogs/DialogStarter.h"
 #include "input/InputScopes.h"
 #include "investigation/ObjectiveManager.h"
+#include "persistence/GameState.h"
 #include "platform/Achievements.h"
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneBindings.h"
@@ -65,6 +66,7 @@ void SceneDirectorBase::Load() {
 }
 
 void SceneDirectorBase::FindServices() {
+  gameState = GameState::Current();
   bindings = Find<SceneBindings>();
   achievements = Find<Achievements>();
   camera = Find<CameraManager>();
@@ -141,6 +143,11 @@ Routine SceneDirectorBase::WaitForSceneEventIfRunning(std::string sceneEventId) 
 Routine SceneDirectorBase::WaitForSceneEvent(std::string sceneEventId) {
   return SceneEventDispatcher::WaitForSceneEvent(std::move(sceneEventId));
 }
+
+const MxLibrary& SceneDirectorBase::Mx() const { return audio->Mx(); }
+const SfxLibrary& SceneDirectorBase::Sfx() const { return audio->Sfx(); }
+const StingLibrary& SceneDirectorBase::Sting() const { return audio->Sting(); }
+const VoiceoverPack& SceneDirectorBase::Vo() const { return audio->Voiceovers(); }
 
 Vec2 SceneDirectorBase::NpcTarget(int index) const { return (*npcTargets)[index]; }
 Vec2 SceneDirectorBase::CamTarget(int index) const { return (*camTargets)[index]; }

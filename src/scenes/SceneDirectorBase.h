@@ -4,6 +4,7 @@
 
 #include <source_location>
 
+#include "persistence/SharedRecord.h"
 #include "scenes/ISceneDirector.h"
 #include "scenes/SceneEventContainer.h"
 
@@ -24,16 +25,21 @@ class IntroOutro;
 class InvestigationController;
 class LevelSectionManager;
 class MessagesPanel;
+class MxLibrary;
 class NpcController;
 class NpcTargets;
 class ObjectiveManager;
 class PlayerController;
 class SceneBindings;
+class SfxLibrary;
+class StingLibrary;
 class SubtitleReader;
 class Train;
 class UITutorial;
 enum class Channel;
 enum class Dialog;
+struct GameState;
+struct VoiceoverPack;
 
 /// What is constant about a story scene. The name, place and date are string ids.
 struct SceneFacts {
@@ -120,7 +126,13 @@ class SceneDirectorBase : public SceneEventContainer, public ISceneDirector {
                                       bool endDemo = false);
   static Ref<Train> FindOrSpawnTrain();
 
-  // Found by Load. The bindings change only while no director is loaded.
+  const MxLibrary& Mx() const;
+  const SfxLibrary& Sfx() const;
+  const StingLibrary& Sting() const;
+  const VoiceoverPack& Vo() const;
+
+  // Found by Load. The bindings and the savegame do not change under a story scene.
+  SharedRecord<GameState> gameState;
   Ref<SceneBindings> bindings;
   Ref<Achievements> achievements;
   Ref<CameraManager> camera;

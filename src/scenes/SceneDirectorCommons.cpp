@@ -145,11 +145,11 @@ Routine SceneDirectorCommons::TendHorace(bool feed) {
   if (feed) {
     player->Feed();
     co_await horace->GetFed();
-    ++GameState::Current()->numberOfTimesHoraceFed;
+    ++gameState->numberOfTimesHoraceFed;
   } else {
     player->Pet();
     co_await horace->GetPet();
-    ++GameState::Current()->numberOfTimesHoracePet;
+    ++gameState->numberOfTimesHoracePet;
   }
   co_await NextFrame();
   achievements->CheckHorace();
@@ -157,7 +157,7 @@ Routine SceneDirectorCommons::TendHorace(bool feed) {
 }
 
 Routine SceneDirectorCommons::ChangeGoodCopValue(int change) {
-  GameState::Current()->iGoodOrBadCop += change;
+  gameState->iGoodOrBadCop += change;
   co_await NextFrame();
   achievements->CheckGoodCopBadCop();
 }
@@ -167,7 +167,7 @@ Routine SceneDirectorCommons::ChangeGoodCopValue(int change) {
 void SceneDirectorCommons::DeclareSceneEvents() {
   InstantEvent("set-up-apartment-doors", SetUpApartmentDoors);
   InstantEvent("train-station-announcement", [this] {
-    audio->PlaySfxOn(audio->sfxLibrary->sc_sfx_train_announcement, Find<Trainstation>());
+    audio->PlaySfxOn(Sfx().sc_sfx_train_announcement, *Find<Trainstation>());
   });
   SceneEvent("pause-scene-music", &SceneDirectorCommons::PauseSceneMusic);
   SceneEvent("fade-to-white", &SceneDirectorCommons::FadeToWhite);

@@ -180,7 +180,7 @@ void SceneHandler::EnterScene(StorySceneId previous, ISceneDirector& next) {
 }
 
 Routine SceneHandler::PlayIntro(std::string engineSceneName) {
-  if (InputScopes::Contains(InputScope::Disabled)) InputScopes::LeaveScope(InputScope::Disabled);
+  if (std::ranges::count(InputScopes::StackContents(), InputScope::Disabled) > 0) InputScopes::LeaveScope(InputScope::Disabled);
   InputScopes::EnterScope(InputScope::Cutscene);
 
   if (!SkipsCutscenes()) {

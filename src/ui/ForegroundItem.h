@@ -13,6 +13,9 @@ namespace sorvane {
 
 class LocalizedUiText;
 
+/// The view's child that is named like the picture's frame, if it has one.
+Ref<Object> PanelNamedAfter(const Asset<Sprite>& picture, const Object& view);
+
 class ForegroundItem : public Component {
  public:
   static void Describe(Type<ForegroundItem>& type);

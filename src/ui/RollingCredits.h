@@ -10,9 +10,11 @@ class RollingCredits : public CreditsFader {
  public:
   /// A place for one text. Content names its object; the label and its localization are on that.
   struct Slot {
-    Ref<Object> go;
+    static void Describe(Type<Slot>& type);
     Ref<Text> Label() const;
     Ref<LocalizedUiText> Localized() const;
+
+    Ref<Object> go;
   };
 
   static void Describe(Type<RollingCredits>& type);

@@ -42,6 +42,7 @@ class ScreenSpaceTutorial : public Component {
   void TurnTo(int page);
   void ShowPicture(const Asset<Sprite>& picture, const std::string& textID);
   void ShowButtons(bool left, bool right, bool closeTutorial, bool close);
+  void CloseWhateverShows();
   void Close();
 
   std::vector<Asset<Sprite>> arSprites;

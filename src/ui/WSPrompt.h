@@ -25,7 +25,7 @@ class WSPrompt : public Component {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  void OnStarted() override;
+  void OnCreated() override;
   Routine FadeIn();
   Routine FadeOutAndGo();
   void SetAnimated(bool animated);
@@ -34,6 +34,7 @@ class WSPrompt : public Component {
   Ref<Text> prompt, action;
   Ref<Animator> promptAnim, actionAnim, holoCharAnim;
   Ref<SpriteRenderer> holoCharSprite;
+  bool leaving = false;
 };
 
 }  // namespace sorvane

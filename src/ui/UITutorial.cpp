@@ -1,0 +1,68 @@
+#include "ui/UITutorial.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "input/InputScopes.h"
+#include "ui/FocusManager.h"
+
+namespace sorvane {
+
+void UITutorialPanel::Describe(Type<UITutorialPanel>& type) {
+  type.Field("dismissButton", &UITutorialPanel::dismissButton);
+  type.Field("fillButtonImage", &UITutorialPanel::fillButtonImage);
+}
+
+void UITutorial::Describe(Type<UITutorial>& type) {
+  type.Field("objective", &UITutorial::objective);
+  type.Field("logs", &UITutorial::logs);
+  type.Field("cases", &UITutorial::cases);
+  type.Field("news", &UITutorial::news);
+  type.Field("messages", &UITutorial::messages);
+  type.Field("clues", &UITutorial::clues);
+  type.Field("glossary", &UITutorial::glossary);
+  type.Field("dialogNextOption", &UITutorial::dialogNextOption);
+  type.Field("dialogChoicesT", &UITutorial::dialogChoicesT);
+  type.Field("tutorialContainer", &UITutorial::tutorialContainer);
+  type.Method("HideUITutorial", &UITutorial::HideUITutorial);
+}
+
+void UITutorial::ShowNextUITutorial() {
+  if (listOfSetTutorials.empty() || nextTutorial) return;
+  nextTutorial = listOfSetTutorials.front();
+  listOfSetTutorials.pop_front();
+
+  const auto panel = nextTutorial->Get<UITutorialPanel>();
+  Find<FocusManager>(Search::IncludeInactive)->SetUITutorialButton(panel->dismissButton);
+  object.SetActive(true);
+  tutorialContainer->SetActive(true);
+  nextTutorial->SetActive(true);
+  InputScopes::EnterScope(InputScope::Tutorial);
+  hold.Begin(*this, panel->fillButtonImage, [this] { HideUITutorial(); });
+}
+
+void UITutorial::HideUITutorial() {
+  if (!nextTutorial) return;
+  hold.End();
+  InputScopes::LeaveScope(InputScope::Tutorial);
+  std::exchange(nextTutorial, {})->SetActive(false);
+  Find<FocusManager>(Search::IncludeInactive)->ResetLastSelected("tutorial");
+  if (listOfSetTutorials.empty()) {
+    tutorialContainer->SetActive(false);
+  } else {
+    StartRoutine(ShowNextInAFrame());
+  }
+}
+
+Routine UITutorial::ShowNextInAFrame() {
+  // The marker keeps the player from acting between two panels.
+  InputScopes::AddCutsceneMarker();
+  co_await NextFrame();
+  ShowNextUITutorial();
+  InputScopes::RemoveCutsceneMarker();
+}
+
+void UITutorial::DeactivateAllTutorials() {
+  for (const auto& panel : {objective, logs, cases, news, messages, clues, glossary, dialogNextOption, dialogChoicesT}) panel->SetActive(false);
+}
+
+}  // namespace sorvane
