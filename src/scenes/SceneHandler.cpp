@@ -164,6 +164,8 @@ void SceneHandler::EnterScene(StorySceneId previous, ISceneDirector& next) {
   for (const auto& condition : FindAll<StorySceneCondition>(Search::IncludeInactive)) {
     if (condition) condition->Get<SceneConditional>()->Activate(condition->CheckCondition(target));
   }
+  // What has just come to life starts now, as the rest of the scene has, and not after the director has staged it.
+  World::Current().RunStartCallbacks();
   bindings->UpdateBindings();
 
   OnEngineSceneLoaded(*bindings);

@@ -4,6 +4,7 @@
 #include "engine/graphics/Light2D.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "scenes/SceneHandler.h"
 #include "scenes/SceneHandlerEventObserver.h"
 
 namespace sorvane {
@@ -43,6 +44,10 @@ class TimeOfDayAdjuster : public SceneHandlerEventObserver {
   Ref<TTarget> target;
 
  private:
+  // One that a scene condition wakes has missed the event.
+  void OnStarted() override {
+    if (const auto handler = SceneHandler::Instance()) Adjust(handler->CurrentTimeOfDay());
+  }
   void OnTimeOfDayChanged0(TimeOfDayChangedArgs args) override { Adjust(args.next); }
 };
 
