@@ -19,17 +19,21 @@ namespace {
 using Variables = TestingVariables::Variables;
 
 const std::map<std::string_view, bool Variables::*> kSwitches{
-    {"allowdebugmode", &Variables::bAllowDebugMode},     {"disableborders", &Variables::bDisableSections},
-    {"skippabledialogs", &Variables::bSkippableDialogs}, {"allownormalize", &Variables::bAllowNormalize},
-    {"allowturbomode", &Variables::bAllowTurboMode},     {"showfps", &Variables::bShowFps},
+    {"allowdebugmode", &Variables::bAllowDebugMode},         {"disableborders", &Variables::bDisableSections},
+    {"skippabledialogs", &Variables::bSkippableDialogs},     {"allownormalize", &Variables::bAllowNormalize},
+    {"allowturbomode", &Variables::bAllowTurboMode},         {"showfps", &Variables::bShowFps},
     {"ignoreeventtriggers", &Variables::bIgnoreSceneEvents}, {"preventautopause", &Variables::bPreventAutoPause},
 };
 
-constexpr std::array kFastMode{"allowdebugmode", "disableborders", "skippabledialogs", "allownormalize", "allowturbomode"};
+constexpr std::array kFastMode{"allowdebugmode", "disableborders", "skippabledialogs", "allownormalize",
+                               "allowturbomode"};
 
-constexpr std::array kHelp{"allowdebugmode", "allownormalize", "allowturbomode", "disableborders", "fastmode", "help",
-                           "ignoreeventtriggers", "loadscene", "pop", "preventautopause", "push", "sceneevent",
-                           "setgsbool", "setinputscope", "showfps", "skippabledialogs"};
+constexpr std::array kHelp{"allowdebugmode",      "allownormalize", "allowturbomode",
+                           "disableborders",      "fastmode",       "help",
+                           "ignoreeventtriggers", "loadscene",      "pop",
+                           "preventautopause",    "push",           "sceneevent",
+                           "setgsbool",           "setinputscope",  "showfps",
+                           "skippabledialogs"};
 
 /// What precedes the first space and what follows it.
 std::pair<std::string_view, std::string_view> Behead(std::string_view line) {
@@ -71,9 +75,7 @@ void LoadScene(std::string_view argument) {
 
 }  // namespace
 
-void DevConsole::Describe(Type<DevConsole>& type) {
-  type.Field("goDevConsoleObject", &DevConsole::goDevConsoleObject);
-}
+void DevConsole::Describe(Type<DevConsole>& type) { type.Field("goDevConsoleObject", &DevConsole::goDevConsoleObject); }
 
 bool DevConsole::IsOpen() {
   const auto console = Find<DevConsole>();
@@ -104,7 +106,8 @@ void DevConsole::RunCommand(std::string_view strInput) {
   } else if (command == "loadscene") {
     LoadScene(strArgument);
   } else if (command == "save") {
-    Log::Info(SavegameManager::Instance->WriteEverything() ? "Savegame written to disk." : "There was an error while writing the savegame.");
+    Log::Info(SavegameManager::Instance()->WriteEverything() ? "Savegame written to disk."
+                                                             : "There was an error while writing the savegame.");
   } else {
     Log::Info("Command Unknown!");
   }
@@ -122,7 +125,8 @@ void DevConsole::OnUpdate() {
   if (keys.WentDown(Key::Enter) || padSubmit) RunCommand(std::exchange(consoleInput->text, {}));
   if (GameInput::slowDownButton.WasPressed()) sceneSelection.SelectPrevious();
   if (GameInput::turboButton.WasPressed()) sceneSelection.SelectNext();
-  if (GameInput::slowDownButton.WasPressed() || GameInput::turboButton.WasPressed()) consoleInput->text = sceneSelection.ConsoleText();
+  if (GameInput::slowDownButton.WasPressed() || GameInput::turboButton.WasPressed())
+    consoleInput->text = sceneSelection.ConsoleText();
 }
 
 void DevConsole::Toggle() {

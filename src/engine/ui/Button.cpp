@@ -4,6 +4,7 @@ namespace engine {
 
 void Button::Describe(Type<Button>& type) {
   type.Base<Selectable>();
+  type.Field("ignoresSubmit", &Button::ignoresSubmit);
   type.Field("onClick", &Button::onClick);
   type.Method("Click", &Button::Click);
 }
@@ -14,9 +15,11 @@ void Button::Click() {
 }
 
 void Button::OnSubmit() {
-  if (IsInteractable()) Click();
+  if (!ignoresSubmit && IsInteractable()) Click();
 }
 
-void Button::OnPointerClick(const PointerEvent& /*pointer*/) { Button::OnSubmit(); }
+void Button::OnPointerClick(const PointerEvent& /*pointer*/) {
+  if (IsInteractable()) Click();
+}
 
 }  // namespace engine

@@ -14,6 +14,8 @@ class Button : public Selectable {
   /// The calls that content binds; they run ahead of OnClick.
   std::vector<Callback> onClick;
   Event<> OnClick;
+  /// Only a pointer clicks it: for a button that keys and gamepads have to hold.
+  bool ignoresSubmit = false;
 
   /// Raises the click, interactable or not.
   void Click();
