@@ -11,11 +11,18 @@ void RenderTexture::Describe(Type<RenderTexture>& type) {
   type.Field("size", &RenderTexture::size);
 }
 
-Surface RenderTexture::GetSurface() const { return {Serial(), size}; }
+int RenderTexture::Coarseness(const Painter& painter) const {
+  const Vec2i coarsest = 2 * kNativeResolution;
+  const int times = size.x / coarsest.x;
+  return painter.IsSlow() && times > 0 && size == coarsest * times ? times : 1;
+}
+
+Surface RenderTexture::GetSurface(const Painter& painter) const { return {Serial(), size / Coarseness(painter)}; }
 
 void RenderTexture::Draw(Painter& painter, const View& view) {
-  painter.Draw(GetSurface(), Rect::FromCorners({0, 0}, size), view.ToPixels(Rect::Around(Position(), object.Scale())),
-               {.blend = Blend::Replace});
+  const Surface surface = GetSurface(painter);
+  painter.Draw(surface, Rect::FromCorners({0, 0}, surface.size),
+               view.ToPixels(Rect::Around(Position(), object.Scale())), {.blend = Blend::Replace});
 }
 
 void PixelPerfectCamera::Describe(Type<PixelPerfectCamera>& type) {
@@ -38,14 +45,14 @@ Ref<Camera> Camera::Main() {
 
 Vec2i Camera::TargetSize() const { return targetTexture ? targetTexture->size : Screen::Size(); }
 
-Rect Camera::PixelArea() const {
-  const Vec2 size = TargetSize();
+Rect Camera::PixelArea(int coarseness) const {
+  const Vec2 size = TargetSize() / coarseness;
   return Rect::FromCorners(glm::round(Vec2(viewport.x, 1 - viewport.Max().y) * size),
                            glm::round(Vec2(viewport.Max().x, 1 - viewport.y) * size));
 }
 
-View Camera::GetView() const {
-  const Rect area = PixelArea();
+View Camera::GetView(int coarseness) const {
+  const Rect area = PixelArea(coarseness);
   View view{.scale = area.height / (2 * orthographicSize)};
   if (const auto pixelPerfect = Get<PixelPerfectCamera>(); pixelPerfect && pixelPerfect->IsEnabled()) {
     const Vec2i fits = Vec2i(area.Size()) / pixelPerfect->referenceResolution;

@@ -12,7 +12,9 @@ class RenderTexture : public Renderer {
  public:
   static void Describe(Type<RenderTexture>& type);
 
-  Surface GetSurface() const;
+  /// How many of its pixels, each way, are drawn as one. A slow painter gets by with twice the native resolution.
+  int Coarseness(const Painter& painter) const;
+  Surface GetSurface(const Painter& painter) const;
   void Draw(Painter& painter, const View& view) override;
 
   Vec2i size{320, 180};
@@ -39,8 +41,8 @@ class Camera : public Component {
   /// The size of the render texture, or else of the screen.
   Vec2i TargetSize() const;
   /// The viewport in the target's pixels, y down.
-  Rect PixelArea() const;
-  View GetView() const;
+  Rect PixelArea(int coarseness = 1) const;
+  View GetView(int coarseness = 1) const;
 
   /// Points are in the target's pixels from its bottom left corner.
   Vec2 ScreenToWorld(Vec2 point) const;

@@ -27,10 +27,11 @@ Renderers SeenBy(const Camera& camera, const View& view, const Renderers& render
 }
 
 void DrawCamera(const Camera& camera, const Renderers& renderers, Painter& painter) {
-  const Rect area = camera.PixelArea();
+  const int coarseness = camera.targetTexture ? camera.targetTexture->Coarseness(painter) : 1;
+  const Rect area = camera.PixelArea(coarseness);
   if (area.width < 1 || area.height < 1 || camera.orthographicSize <= 0) return;
   std::optional<Painter::TargetScope> target;
-  if (camera.targetTexture) target.emplace(painter, camera.targetTexture->GetSurface());
+  if (camera.targetTexture) target.emplace(painter, camera.targetTexture->GetSurface(painter));
   std::optional<Painter::ClipScope> clip;
   if (area != painter.VisibleArea()) {
     if (target) painter.Fill(painter.VisibleArea(), kBlack, Blend::Replace);
@@ -38,7 +39,7 @@ void DrawCamera(const Camera& camera, const Renderers& renderers, Painter& paint
   }
   painter.Fill(area, camera.background, Blend::Replace);
 
-  View view = camera.GetView();
+  View view = camera.GetView(coarseness);
   const Renderers seen = SeenBy(camera, view, renderers);
   auto unlit = seen.begin();
   if (!camera.stage) {

@@ -37,6 +37,8 @@ class Painter {
 
   /// Of what is being drawn on.
   virtual Vec2i Size() const = 0;
+  /// Whether the processor fills every pixel, so that render textures should be as small as they can.
+  virtual bool IsSlow() const = 0;
   virtual void Fill(const Rect& area, Color color, Blend blend = Blend::Alpha) = 0;
   /// Stretches `source`, in the texture's pixels, over `destination`, without smoothing. Edges fall on whole pixels.
   virtual void Draw(const Texture& texture, const Rect& source, const Rect& destination, const Brush& brush = {}) = 0;

@@ -10,10 +10,11 @@ namespace engine {
 
 class SdlPainter final : public Painter {
  public:
-  explicit SdlPainter(SdlPtr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
+  SdlPainter(SdlPtr<SDL_Renderer> renderer, bool isSlow) : renderer_(std::move(renderer)), isSlow_(isSlow) {}
 
   using Painter::Draw;
   Vec2i Size() const override;
+  bool IsSlow() const override { return isSlow_; }
   void Fill(const Rect& area, Color color, Blend blend) override;
   void Draw(const Texture& texture, const Rect& source, const Rect& destination, const Brush& brush) override;
   void Draw(const Surface& surface, const Rect& source, const Rect& destination, const Brush& brush) override;
@@ -41,6 +42,7 @@ class SdlPainter final : public Painter {
   void Copy(SDL_Texture* texture, Rect source, Rect destination, const Brush& brush);
 
   SdlPtr<SDL_Renderer> renderer_;
+  bool isSlow_;
   std::unordered_map<std::uint64_t, Upload> textures_, surfaces_;
   std::int64_t frame_ = 0;
 };

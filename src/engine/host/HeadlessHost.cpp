@@ -9,11 +9,11 @@
 
 namespace engine {
 
-/// A screen in memory.
+/// A screen in memory. Its pictures are rare and there to be looked at, so they get all the detail.
 struct HeadlessHost::Easel {
   explicit Easel(Vec2i size)
       : surface(Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), "make a picture")),
-        painter(Own(SDL_CreateSoftwareRenderer(surface.get()), "draw in memory")) {}
+        painter(Own(SDL_CreateSoftwareRenderer(surface.get()), "draw in memory"), /*isSlow=*/false) {}
 
   SdlPtr<SDL_Surface> surface;
   SdlPainter painter;

@@ -1,5 +1,8 @@
 #include "engine/host/WindowHost.h"
 
+#include <SDL_opengl.h>
+
+#include <cstring>
 #include <thread>
 
 #include "engine/graphics/Frame.h"
@@ -51,15 +54,28 @@ SdlPtr<SDL_Window> OpenWindow(const WindowOptions& options) {
              "open a window");
 }
 
+bool DrawsInSoftware(SDL_Renderer& renderer) {
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(&renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE)
+    return true;
+  // OpenGL without a graphics card calls itself accelerated; only its driver's name tells.
+  const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* driver = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  return driver && (std::strstr(driver, "llvmpipe") || std::strstr(driver, "softpipe"));
+}
+
+SdlPainter OpenPainter(SDL_Window& window, const WindowOptions& options) {
+  const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0);
+  auto renderer = Own(SDL_CreateRenderer(&window, -1, flags), "draw in the window");
+  const bool isSlow = DrawsInSoftware(*renderer);
+  return {std::move(renderer), isSlow};
+}
+
 }  // namespace
 
 class WindowHost::Window {
  public:
   explicit Window(const WindowOptions& options)
-      : sizeIsFixed_(options.size.has_value()),
-        window_(OpenWindow(options)),
-        painter_(Own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
-                     "draw in the window")) {
+      : sizeIsFixed_(options.size.has_value()), window_(OpenWindow(options)), painter_(OpenPainter(*window_, options)) {
     SDL_SetWindowMinimumSize(window_.get(), kNativeResolution.x, kNativeResolution.y);
     ReportSizes();
     OfferServices();

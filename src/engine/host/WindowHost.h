@@ -13,6 +13,7 @@ struct WindowOptions {
   std::string title;
   /// Overrides whatever the game's settings ask for.
   std::optional<Vec2i> size;
+  bool waitForRefresh = true;
 };
 
 class WindowHost {
