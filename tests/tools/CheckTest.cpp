@@ -46,7 +46,8 @@ class CheckRules : public ContentTest {
     return Compile(
         changes,
         Directors{{StorySceneId::I1, {.engineScene = "Flat", .events = {"sleep"}}},
-                  {StorySceneId::I2, {"Flat", {"Flat", "hang-up", "leave"}, {"pin"}, {"bAsked"}, {"scenes.I2.name"}}}});
+                  {StorySceneId::I2,
+                   {"Flat", {"Flat", "hang-up", "leave", "hell"}, {"pin"}, {"bAsked"}, {"scenes.I2.name"}, {"hell"}}}});
   }
 };
 
@@ -151,8 +152,10 @@ TEST_F(CheckRules, TheBootArchiveMustBeWholeByItself) {
   EXPECT_EQ(CheckWith(boot), "");
 }
 
+constexpr StorySceneId kUnusedId{6};
+
 struct SceneDirector_Sample : sorvane::SceneDirectorBase {
-  SceneDirector_Sample() : SceneDirectorBase({.engineScene = "Stage", .name = "scenes.sample"}) {
+  SceneDirector_Sample() : SceneDirectorBase({.id = kUnusedId, .engineScene = "Stage", .name = "scenes.sample"}) {
     SceneEvent("bow", [] { return engine::Routine(); });
     Gate("pin", [] { return 1; });
   }
@@ -165,9 +168,10 @@ struct SceneDirector_Sample : sorvane::SceneDirectorBase {
 
 TEST(Directors, AreAskedWhatTheyKnow) {
   engine::TypeRegistry::Global().Add<SceneDirector_Sample>();
-  const Director director = FindDirectors().at(StorySceneId::None);
+  const Director director = FindDirectors().at(kUnusedId);
   EXPECT_EQ(director.engineScene, "Stage");
   EXPECT_THAT(director.events, ElementsAre("bow"));
+  EXPECT_THAT(director.commonEvents, testing::Contains("dize-draw-gun"));
   EXPECT_THAT(director.gates, ElementsAre("pin"));
   EXPECT_THAT(director.bools, ElementsAre("bBowed"));
   EXPECT_THAT(director.stringIds, ElementsAre("scenes.sample"));

@@ -15,7 +15,7 @@ class ContentTest : public testing::Test {
 
   /// The mistakes, a line each. With directors, the check runs too.
   std::string Compile(const Texts& texts, const std::optional<Directors>& directors = std::nullopt) {
-    std::vector<Source> sources;
+    std::vector<Source> sources{{"sounds/bed.snd", "sounds/bed.snd", "voice voice-bed len=1\n  noise"}};
     for (const auto& [name, text] : texts) {
       const bool isLater = name.starts_with('+');
       sources.push_back({name.substr(isLater), name, text, isLater});

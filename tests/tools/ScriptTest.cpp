@@ -127,6 +127,8 @@ TEST_F(ScriptStage, SubtitlesAndStringsAreLocalized) {
                      {"strings/a.yaml", "ui: {mm.play: A & <B>}"}}),
             "");
   EXPECT_EQ(TextOf(Read<XmlSubtitles>("subtitles.xml").GetClip("I3", "villa").lsref), "One two.\nThree.");
+  EXPECT_THAT(files.at("data/Voiceovers en_US.json"), HasSubstr(R"("villa":"voice/villa")"));
+  EXPECT_THAT(files.at("data/voice/villa.json"), HasSubstr(R"("subtitleScene":"I3")"));
   EXPECT_EQ(TextOf("ui.mm.play"), "A & <B>");
 }
 

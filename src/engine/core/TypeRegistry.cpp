@@ -1,5 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
+#include "engine/core/Strings.h"
+
 namespace engine {
 
 TypeRegistry& TypeRegistry::Global() {
@@ -8,7 +10,9 @@ TypeRegistry& TypeRegistry::Global() {
 }
 
 const TypeRegistry::Entry* TypeRegistry::Find(std::string_view name) const {
-  const auto found = entries_.find(name);
+  auto found = entries_.find(name);
+  // Content knows a component by its capital, so it gives one even to a type whose name has none.
+  if (found == entries_.end()) found = entries_.find(ToLower(name.substr(0, 1)).append(name.substr(!name.empty())));
   return found == entries_.end() ? nullptr : &found->second;
 }
 

@@ -203,8 +203,9 @@ void CheckTexts(Inspection& inspection) {
     } catch (const std::exception& error) {
       errors.RecordError(error.what());
     }
-    inspection.output.Error(string.where, fmt::format("this text does not compile: {}; see src/text-language/README.md",
-                                                      errors.errorMessages.front()));
+    inspection.output.Error(string.where,
+                            fmt::format("this text does not compile: {}; write \\[command:argument:argument]words\\\\",
+                                        errors.errorMessages.front()));
   }
   for (const Mention& id : inspection.script.stringIds) inspection.RequireString(id.name, id.where);
 }

@@ -14,6 +14,8 @@ struct Director {
   std::set<std::string> events, gates, bools;
   /// Of its scene's name, place and date.
   std::set<std::string> stringIds;
+  /// The events that every scene offers and none need use.
+  std::set<std::string> commonEvents;
 };
 
 using Directors = std::map<sorvane::StorySceneId, Director>;

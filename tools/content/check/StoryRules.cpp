@@ -62,7 +62,8 @@ void CheckDirector(Inspection& inspection, StorySceneId scene, const Location& s
   for (const std::string& id : director.stringIds) inspection.RequireString(id, screenplay);
   for (const std::string& event : director.events) {
     // The scene handler fires the intro, which is named for the engine scene.
-    if (event == director.engineScene || inspection.IsFired(scene, event)) continue;
+    if (event == director.engineScene || director.commonEvents.contains(event)) continue;
+    if (inspection.IsFired(scene, event)) continue;
     inspection.Breach("unfired", fmt::format("{}/{}", scene, event), screenplay,
                       "nothing fires this event; fire it, or list it in exceptions/ if the code does");
   }
