@@ -68,6 +68,7 @@ void Canvas::Paint(int x, int y, Pixel paint) {
     case Pixel::Kind::Shadow:
       if (pixel.kind != Pixel::Kind::Clear) {
         pixel = pixel + paint.step;
+ pixel.glows |= paint.glows;
       } else if (paint.kind == Pixel::Kind::Shadow) {
         pixel = paint;
       }

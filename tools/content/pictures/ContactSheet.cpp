@@ -73,9 +73,9 @@ void Light(Image& image, const Frame& frame, const Palette& palette, std::array<
       std::array<double, 3> light = ambient;
       for (const Lamp& lamp : frame.lamps) {
         const double reach = std::max(0.0, 1 - std::hypot(x - lamp.at.x, y - lamp.at.y) / lamp.radius);
-        for (int i = 0; i < 3; ++i) light[i] += reach * reach * (3 - 2 * reach) * lamp.strength * palette.ToRgba(lamp.colour)[i] / 255;
+        for (int i = 0; i < 3; ++i) light[i] += reach * reach * lamp.strength * palette.ToRgba(lamp.colour)[i] / 255;
       }
-      for (int i = 0; i < 3; ++i) image.At(x, y)[i] = static_cast<uint8_t>(image.At(x, y)[i] * std::min(light[i], 1.0));
+      for (int i = 0; i < 3; ++i) image.At(x, y)[i] = static_cast<uint8_t>(std::min(255.0, image.At(x, y)[i] * light[i]));
     }
   }
 }
