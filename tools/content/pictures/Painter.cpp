@@ -71,15 +71,14 @@ class Painter {
       for (const auto& [name, value] : statement.options) scope.variables.insert_or_assign(name, value(scope));
       return;
     }
-    Call call;
-    for (const Expression& argument : statement.arguments) call.values.push_back(argument(scope));
+    if (command == "for") return Loop(statement);
+ Call call;
+ for (const Expression& argument : statement.arguments) call.values.push_back(argument(scope));
     for (const auto& [key, value] : statement.options) call.options.insert_or_assign(key, value(scope));
 
     if (command == "put" || command == "stand") return Put(statement, call);
     if (command == "grid") return Grid(statement, call);
-    if (command == "for") {
-      Loop(statement, call);
-    } else if (command == "layer") {
+    if (command == "layer") {
       Canvas below = std::exchange(canvas, Canvas(canvas.width, canvas.height));
       Run(statement.body);
       below.Stamp(canvas, 0, 0);
@@ -141,16 +140,19 @@ class Painter {
     throw PictureError(fmt::format("there is no command '{}'; to stamp a picture write 'put {} X Y'", command, command));
   }
 
-  void Loop(const Statement& statement, const Call& call) {
-    const bool counted = call.values.size() == 1;
-    const double end = call[counted ? 0 : 1].Number();
+  void Loop(const Statement& statement) {
+ const auto& arguments = statement.arguments;
+ if (arguments.empty()) throw PictureError("write 'for i COUNT' or 'for x FROM TO STEP'");
+ const bool counted = arguments.size() == 1;
+ const double start = counted ? 0 : arguments[0](scope).Number();
+ const double end = arguments[counted ? 0 : 1](scope).Number();
     int rounds = 0;
-    for (double value = counted ? 0 : call[0].Number(); value < end;) {
+    for (double value = start; value < end;) {
       if (++rounds > kLongestLoop) throw PictureError("this loop does not end; its step must be above 0");
       scope.variables.insert_or_assign(statement.subject, value);
       Run(statement.body);
       // The step is evaluated afresh, so it can be random or the width of what was just drawn.
-      value += statement.arguments.size() > 2 ? statement.arguments[2](scope).Number() : 1;
+      value += arguments.size() > 2 ? arguments[2](scope).Number() : 1;
     }
   }
 
@@ -246,7 +248,7 @@ class Painter {
 };
 
 Drawing DrawNested(const Library& library, const Picture& picture, Variables arguments, uint32_t seed, const Variables* shared, int depth) {
-  static const std::set<std::string, std::less<>> kAlwaysAllowed = {"w", "h", "f", "seed", "frames", "fps", "pivot", "slice", "layer", "order"};
+  static const std::set<std::string, std::less<>> kAlwaysAllowed = {"w", "h", "f", "seed", "frames", "fps", "pivot", "slice", "layer", "order", "outdoors"};
   if (depth > kDeepestStamp) throw PictureError(fmt::format("'{}' is put inside itself", picture.Name()));
   const Statement& source = picture.source;
   Scope scope{library.palette, std::move(arguments), seed, shared};

@@ -9,6 +9,7 @@ namespace content::pictures {
 namespace {
 
 constexpr double kPixelsPerUnit = 16;
+constexpr std::string_view kOffByDay = "SceneConditional: {}, TimeOfDaySceneCondition: {evening: true, night: true, underground: true, dawn: true}, ";
 
 std::string Renderer(const Sprite& sprite, std::string_view suffix, int orderOffset, std::string_view material) {
   const auto number = [&](const char* key, int otherwise) {
@@ -48,7 +49,7 @@ std::string SceneryTemplate(const Sprite& sprite, bool glows, const Palette& pal
                                 lamp.radius / kPixelsPerUnit));
   }
   if (glows) children.push_back(fmt::format("{{name: Glow, {}}}", Renderer(sprite, "-glow", 1, "Unlit")));
-  if (!lamps.empty()) children.push_back(fmt::format("{{name: Lamps, children: [{}]}}", fmt::join(lamps, ", ")));
+  if (!lamps.empty()) children.push_back(fmt::format("{{name: Lamps, {}children: [{}]}}", sprite.parameters.contains("outdoors") ? kOffByDay : "", fmt::join(lamps, ", ")));
   return fmt::format("{:?}: {{{}, children: [{}]}}\n", sprite.picture->sheet + "/" + sprite.picture->Name(),
                      Renderer(sprite, "", 0, "Lit"), fmt::join(children, ", "));
 }
