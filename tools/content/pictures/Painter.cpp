@@ -232,7 +232,7 @@ class Painter {
       const int ripple = static_cast<int>(Hash(s.x / 9, s.y, s.seed) * 5) - 2;
       const Pixel above = canvas.At(area.left + s.x + ripple, from - 1 - s.y * kForeshortening);
       const bool wet = SmoothNoise(s.x / 7.0, s.y, s.seed) > 0.3 + 0.4 * s.y / area.height;
-      return above.glows && wet && s.under.IsColour() ? above - (s.y * 2 < area.height ? 1 : 2) : Pixel{};
+      return above.glows && above.step > 2 && wet && s.under.IsColour() ? above - (s.y * 2 < area.height ? 1 : 2) : Pixel{};
     };
     Fill(canvas, area, mirror, NextSeed());
   }
