@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "dialogs/CharacterPortraits.h"
-#include "driver/Files.h"
+#include "engine/core/Files.h"
 #include "pictures/Figure.h"
 #include "tools/ContentTest.h"
 
@@ -116,7 +116,7 @@ TEST_F(GamePictures, EveryActionOfACharacterHasAClipOfItsKind) {
     std::istringstream names(clip.settings.contains("when") ? clip.settings.at("when").Text() : clip.name);
     for (std::string name; names >> name;) loops[name] = clip.settings.contains("loop");
   }
-  const std::string code = *ReadFile(kTop / "src/characters/CharacterActions.h") + *ReadFile(kTop / "src/characters/CharacterAnimation.h");
+  const std::string code = *engine::ReadFile(kTop / "src/characters/CharacterActions.h") + *engine::ReadFile(kTop / "src/characters/CharacterAnimation.h");
   const std::regex action(R"re((Loop|PlayOnce)\("(\w+)"\))re");
   int actions = 0;
   for (std::sregex_iterator match(code.begin(), code.end(), action), end; match != end; ++match, ++actions)
