@@ -116,7 +116,8 @@ TEST_F(GamePictures, EveryActionOfACharacterHasAClipOfItsKind) {
     std::istringstream names(clip.settings.contains("when") ? clip.settings.at("when").Text() : clip.name);
     for (std::string name; names >> name;) loops[name] = clip.settings.contains("loop");
   }
-  const std::string code = *engine::ReadFile(kTop / "src/characters/CharacterActions.h") + *engine::ReadFile(kTop / "src/characters/CharacterAnimation.h");
+  const std::string code = engine::ReadWholeFile(kTop / "src/characters/CharacterActions.h") +
+                           engine::ReadWholeFile(kTop / "src/characters/CharacterAnimation.h");
   const std::regex action(R"re((Loop|PlayOnce)\("(\w+)"\))re");
   int actions = 0;
   for (std::sregex_iterator match(code.begin(), code.end(), action), end; match != end; ++match, ++actions)
@@ -127,7 +128,8 @@ TEST_F(GamePictures, EveryActionOfACharacterHasAClipOfItsKind) {
 TEST_F(GamePictures, EverySpeakerHasADifferentPortraitForEachEmotion) {
   for (const Picture* person : library.Declared("person")) {
     const std::vector<Frame> portraits = Figure(library, person->Name()).Portraits();
-    for (const auto& [emotion, sprite] : sorvane::CharacterPortraits::SpritesOf(person->Name(), sorvane::StorySceneId::I4_2))
+    for (const auto& [emotion, sprite] :
+         sorvane::CharacterPortraits::SpritesOf(person->Name(), sorvane::StorySceneId::I4_2))
       EXPECT_EQ(std::ranges::count(portraits, sprite.substr(sprite.find('/') + 1), &Frame::name), 1) << sprite;
     for (const Frame& portrait : portraits) {
       const auto same = [&](const Frame& other) { return other.canvas.pixels == portrait.canvas.pixels; };
