@@ -65,7 +65,11 @@ void MainMenu::OnCreated() {
   }
 }
 
-void MainMenu::OnStarted() { SavegameManager::Instance()->WriteSettings(); }
+void MainMenu::OnStarted() {
+  SavegameManager::Instance()->WriteSettings();
+  // When this was enabled, the button was not yet there to hear of its selection.
+  EventSystem::Current().Reselect(playButton->object);
+}
 
 void MainMenu::OnEnabled() {
   EventSystem::Current().Reselect(playButton->object);

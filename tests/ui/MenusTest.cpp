@@ -1,0 +1,257 @@
+// The menus of the real game, used as a player would use them.
+#include <fstream>
+
+#include "app/Application.h"
+#include "cameras/FadeSettings.h"
+#include "characters/PlayerController.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "input/InputScopes.h"
+#include "persistence/GameMetadata.h"
+#include "persistence/SavegameManager.h"
+#include "scenes/SceneBindings.h"
+#include "scenes/SceneDirectorBase.h"
+#include "scenes/SceneHandler.h"
+#include "support/WorldTest.h"
+#include "ui/ErrorMessageUi.h"
+#include "ui/FocusManager.h"
+#include "ui/GameSettingsPanel.h"
+#include "ui/Pause.h"
+#include "ui/SaveIndicators.h"
+#include "ui/SettingsMenu.h"
+#include "ui/TextBrightnessAndShadowAdjuster.h"
+
+namespace sorvane {
+namespace {
+
+using testing::HasSubstr;
+
+class MenusTest : public testing::Test {
+ protected:
+  MenusTest() { Launch(); }
+
+  void Launch() {
+    host.reset();
+    game.reset();
+    game.emplace(Options{.dataDirectory = dataFolder.path}, Surroundings{.programFolder = SORVANE_BUILD_DIR});
+    host.emplace(Vec2i(1280, 720));
+    game->Start();
+    AwaitScene(StorySceneId::ProfileSelection);
+  }
+
+  void AwaitScene(StorySceneId scene) {
+    for (int frames = 0; frames < 60 * kFramesPerSecond; ++frames) {
+      host->Step();
+      const auto handler = SceneHandler::Instance();
+      if (handler && handler->CurrentStoryScene() == scene && InputScopes::ActiveScope() == InputScope::UiOnly)
+        return host->Step(kFramesPerSecond);
+    }
+    throw std::runtime_error(fmt::format("{} never took input", scene));
+  }
+
+  void Press(std::initializer_list<Key> keys) {
+    for (const Key key : keys) host->Press(key);
+  }
+
+  /// The active object of that name or path.
+  void Tap(std::string_view path) {
+    host->Tap(VisibleScreenRectOf(*FindObject(path)).Centre());
+    host->Step();
+    ExpectAllTextToFit();
+  }
+
+  void OpenMainMenu() {
+    Tap("Slot 1/Choose");
+    AwaitScene(StorySceneId::MainMenu);
+  }
+
+  void ExpectAllTextToFit() {
+    for (const auto& text : FindAll<Text>()) EXPECT_FALSE(text->Overflows()) << text->object.Path();
+  }
+
+  static std::string Selected() { return EventSystem::Current().Selected()->Name(); }
+  static std::string TextOf(std::string_view path) { return FindObject(path)->Get<Text>()->text; }
+
+  /// No file can be written from now on, whoever runs the test.
+  void BlockTheDataFolder() {
+    std::filesystem::remove_all(dataFolder.path / "Sorvane");
+    std::ofstream(dataFolder.path / "Sorvane").put('x');
+  }
+
+  TemporaryFolder dataFolder;
+  std::optional<Application> game;
+  std::optional<HeadlessHost> host;
+};
+
+TEST_F(MenusTest, SettingsOutliveTheProgramUntilTheirSlotIsDeleted) {
+  using enum Key;
+  Press({Down, Enter});
+  AwaitScene(StorySceneId::MainMenu);
+  EXPECT_EQ(FindObject("Entries/Play")->Get<Image>()->sprite.Name(), "ui/row-focus");
+  ExpectAllTextToFit();
+  Press({Down, Down, Enter, Enter, Down, Right, Up, Up});
+  EXPECT_EQ(Selected(), "Confirm");
+  Press({Enter});
+  Tap("Main/Audio");
+  Tap("music/Previous");
+  Tap("Confirm");
+  Tap("Show controls");
+  Press({Escape, Escape});
+  EXPECT_EQ(Selected(), "Play");
+
+  Launch();
+  Tap("Slot 2/Choose");
+  AwaitScene(StorySceneId::MainMenu);
+  EXPECT_FALSE(SettingsManager::CurrentSettings()->dialog.dialogTimer);
+  EXPECT_FLOAT_EQ(SettingsManager::CurrentSettings()->audio.volumeMusic, 0.7f);
+
+  Tap("Entries/Savegames");
+  AwaitScene(StorySceneId::ProfileSelection);
+  EXPECT_THAT(TextOf("Slot 2/Choose/Label"), HasSubstr("0%"));
+  Press({Down});
+  ExpectAllTextToFit();
+  Tap("Slot 2/Delete");
+  Press({Escape});
+  EXPECT_THAT(TextOf("Slot 2/Choose/Label"), HasSubstr("0%"));
+  Tap("Slot 2/Delete");
+  Press({Left, Enter});
+  EXPECT_EQ(TextOf("Slot 2/Choose/Label"), TextOf("Slot 1/Choose/Label"));
+}
+
+TEST_F(MenusTest, LeavingAChangedPageAsksAndDiscardingUndoesThePreview) {
+  OpenMainMenu();
+  const auto text = Object::Create().Add<Text>([](Text& red) { red.color = {1, 0, 0}; });
+  const auto adjuster = text->object.Add<TextBrightnessAndShadowAdjuster>();
+  Tap("Settings");
+  Tap("Game");
+  Tap("brightness/Next");
+  EXPECT_EQ(text->color, kBlack);
+
+  Press({Key::Escape});
+  EXPECT_EQ(Selected(), "No");
+  ExpectAllTextToFit();
+  Press({Key::Escape});
+  EXPECT_TRUE(Find<GameSettingsPanel>());
+  Press({Key::Escape, Key::Left, Key::Enter});
+  EXPECT_FALSE(Find<GameSettingsPanel>());
+  EXPECT_EQ(text->color, (Color{1, 0, 0}));
+  EXPECT_FLOAT_EQ(adjuster->GetShadowBrightness(), 0.35f);
+}
+
+TEST_F(MenusTest, AHeldKeyStepsARowOnceAndFullScreenSkipsTheWindowSize) {
+  OpenMainMenu();
+  Tap("Settings");
+  Tap("Video");
+  Press({Key::Down});
+  EXPECT_EQ(Selected(), "sway");
+  Press({Key::Up});
+  host->Post(KeyEvent{Key::Right, true});
+  host->Step(kFramesPerSecond);
+  host->Post(KeyEvent{Key::Right, false});
+  host->Step();
+  Press({Key::Down});
+  EXPECT_EQ(Selected(), "resolution");
+}
+
+TEST_F(MenusTest, ASlotThatCannotBeCreatedLeavesThePlayerAtTheSlots) {
+  BlockTheDataFolder();
+  Tap("Slot 1/Choose");
+  EXPECT_EQ(Selected(), "Close");
+  EXPECT_EQ(Time::Scale(), 0);
+  Press({Key::Enter});
+  host->Step(3 * kFramesPerSecond);
+  EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), StorySceneId::ProfileSelection);
+  EXPECT_EQ(Selected(), "Choose");
+}
+
+TEST_F(MenusTest, AFailedSaveWithinASwitchCanBeAcknowledgedByKey) {
+  OpenMainMenu();
+  BlockTheDataFolder();
+  Tap("Entries/Savegames");
+  EXPECT_FALSE(SavegameManager::Instance()->WriteEverything());
+  host->Step(kFramesPerSecond);
+  ExpectAllTextToFit();
+  Press({Key::Enter});
+  EXPECT_THAT(InputScopes::StackContents(), testing::ElementsAre(InputScope::Disabled));
+  EXPECT_TRUE(Find<SaveSymbol>());
+  AwaitScene(StorySceneId::ProfileSelection);
+  host->Step(kFramesPerSecond);
+  EXPECT_FALSE(Find<SaveSymbol>());
+}
+
+class EmptyStageDirector : public SceneDirectorBase {
+ public:
+  EmptyStageDirector() : SceneDirectorBase({.id = StorySceneId::I1}) {}
+};
+
+/// In a story scene that has a player and the pause menu, and nothing else.
+class PauseTest : public MenusTest {
+ protected:
+  PauseTest() {
+    OpenMainMenu();
+    FindObject("Canvas")->DestroyNow();
+    pause = Instantiate("Pause Menu")->Get<Pause>();
+    pause->object.Add<FocusManager>();
+    SceneHandler::Instance()->SwitchToSceneDirector(*Object::Create().Add<EmptyStageDirector>());
+    Object& player = Object::Create();
+    player.SetActive(false);
+    SceneBindings::Instance()->player = player.Add<PlayerController>();
+    InputScopes::ResetStackAndEnterInputScope(InputScope::Player);
+    host->Step();
+  }
+
+  Ref<Pause> pause;
+};
+
+TEST_F(PauseTest, EscapeStepsBackOneLayerAtATime) {
+  using enum Key;
+  GameMetadata::Current()->modified.game.local -= std::chrono::seconds(150);
+  Press({Escape});
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(TextOf("Last saved"), "Saved 2 minutes ago");
+  ExpectAllTextToFit();
+  Press({Down, Enter, Enter});
+  EXPECT_EQ(Selected(), "language");
+  Press({Escape});
+  EXPECT_EQ(Selected(), "Game");
+  Press({Escape});
+  EXPECT_EQ(Selected(), "Settings");
+  Tap("To main menu");
+  Press({Up});
+  EXPECT_EQ(Selected(), "No");
+  Press({Escape});
+  EXPECT_TRUE(pause->BGamePaused);
+  Press({Escape});
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
+}
+
+TEST_F(PauseTest, UnPauseLeavesAChangedPageWithoutKeepingTheChange) {
+  Press({Key::Escape, Key::Down, Key::Enter, Key::Enter, Key::Down, Key::Right});
+  pause->UnPause();
+  EXPECT_FALSE(pause->BGamePaused);
+  EXPECT_TRUE(SettingsManager::CurrentSettings()->dialog.dialogTimer);
+  Press({Key::Escape});
+  EXPECT_EQ(Selected(), "Continue");
+}
+
+TEST_F(PauseTest, LosingFocusPausesExceptWithinASwitch) {
+  World& world = World::Current();
+  world.SetFocus(false);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Disabled);
+  world.SetFocus(true);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Pause);
+
+  pause->BackToMenu();
+  world.SetFocus(false);
+  world.SetFocus(true);
+  EXPECT_FALSE(pause->BGamePaused);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Disabled);
+}
+
+}  // namespace
+}  // namespace sorvane
