@@ -31,6 +31,13 @@ Ref<Text> DialogCanvasContainer::OptionText(std::size_t option) const {
 
 Ref<Animator> DialogCanvasContainer::ReadyIcon() const { return box->FindChild("TextReadyIcon")->Get<Animator>(); }
 
+void DialogCanvasContainer::SetBoxOpen(bool open) {
+  box->SetActive(true);
+  const Ref<Animator> animator = box->Get<Animator>();
+  animator->ResetTrigger(open ? "disappear" : "appear");
+  animator->SetTrigger(open ? "appear" : "disappear");
+}
+
 Routine DialogCanvasContainer::ShowOption(std::size_t option, LocalizedString answer) {
   // The text is laid out from the start, so that the button has its final size while it opens.
   const Ref<Text> label = OptionText(option);

@@ -25,6 +25,8 @@ class DialogCanvasContainer : public Component {
   /// The sign that a line is complete; its animator has the bools "done" and "choice".
   Ref<Animator> ReadyIcon() const;
 
+  /// Slides the box in or out. Of two calls within a frame the later one holds.
+  void SetBoxOpen(bool open);
   /// Shows the button at once, and its text a moment later.
   Routine ShowOption(std::size_t option, LocalizedString answer);
   /// Enables or disables the three button components; a disabled one ignores clicks.

@@ -10,7 +10,6 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/SubtitleReader.h"
 #include "effects/Outlines.h"
-#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
@@ -306,7 +305,7 @@ void DialogStarter::FinishDialog() {
   StartRoutine(Normalize(fNormalizeWaitTime, bUnFixCamFromNpc));
 
   dialogUiAudio->PlayDialogEndSound();
-  dialogCanvasContainer->box->Get<Animator>()->SetTrigger("disappear");
+  dialogCanvasContainer->SetBoxOpen(false);
   ClearBox();
   InputScopes::LeaveScope(InputScope::Dialog);
   EndInteraction();

@@ -41,8 +41,7 @@ Ref<ISceneDirector> ActiveDirector() { return SceneHandler::Instance()->ActiveSc
 Routine DialogStarter::OpenBox() {
   dialogUiAudio->PlayDialogStartSound();
   ClearBox();
-  dialogCanvasContainer->box->SetActive(true);
-  dialogCanvasContainer->box->Get<Animator>()->SetTrigger("appear");
+  dialogCanvasContainer->SetBoxOpen(true);
   co_await Seconds(kBoxOpeningTime);
   ChoseOption(std::string(XmlDialogNode::kFirstId));
 }

@@ -50,11 +50,17 @@ void DialogOptionSelector::Describe(Type<DialogOptionSelector>& type) {
 
 void DialogOptionSelector::OnSelect() {
   optionBoxBackground->SetSelectedOption(object);
-  Get<Animator>()->SetTrigger("hover");
+  SetHovered(true);
   Find<DialogUIAudio>()->PlayChoiceToggleSound();
 }
 
-void DialogOptionSelector::OnDeselect() { Get<Animator>()->SetTrigger("unhover"); }
+void DialogOptionSelector::OnDeselect() { SetHovered(false); }
+
+void DialogOptionSelector::SetHovered(bool hovered) {
+  const Ref<Animator> animator = Get<Animator>();
+  animator->ResetTrigger(hovered ? "unhover" : "hover");
+  animator->SetTrigger(hovered ? "hover" : "unhover");
+}
 
 void DialogOptionSelector::OnPointerEnter() {
   if (Get<Button>()->IsInteractable()) EventSystem::Current().Reselect(object);

@@ -61,6 +61,8 @@ class DialogOptionSelector : public Component, public SelectionListener, public 
   void OnPointerEnter() override;
 
  private:
+  void SetHovered(bool hovered);
+
   Ref<OptionBoxBackground> optionBoxBackground;
 };
 

@@ -80,7 +80,7 @@ TEST_F(LocalizationTest, AnUnreadableFileIsNotOffered) {
 TEST_F(LocalizationTest, PromptsFollowTheLastDevice) {
   const Ref<LocalizedUiText> label = Spawn<Text>()->object.Add<LocalizedUiText>();
   label->object.Add<InputPromptUiText>();
-  label->UpdateText("use@mb");
+  label->UpdateText("use@xb");
   EXPECT_EQ(label->Text(), "Press E");
 
   Input::Current().Post(GamepadConnectedEvent{.family = GamepadFamily::PlayStation});
