@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -22,6 +23,7 @@ class File {
 
   std::string ReadAll() const {
     std::string bytes;
+    if (struct stat status{}; fstat(descriptor_, &status) == 0) bytes.reserve(status.st_size);
     std::array<char, 16384> block{};
     while (const ssize_t count = read(descriptor_, block.data(), block.size())) {
       if (count < 0 && errno != EINTR) Fail();

@@ -7,7 +7,10 @@ namespace content {
 namespace {
 
 void Provide(const Files& files) {
-  for (const auto& [name, bytes] : files) engine::Content::Current().Put(name, bytes);
+  // Of sounds and fonts, most of the bundle's weight, the check only asks whether they are there.
+  for (const auto& [name, bytes] : files) {
+    engine::Content::Current().Put(name, name.ends_with(".ogg") || name.ends_with(".ttf") ? std::string() : bytes);
+  }
 }
 
 /// The scenes of the boot archive are shown before the bundle is there, so they must be whole without it.
