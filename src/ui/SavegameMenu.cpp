@@ -30,7 +30,13 @@ void UpdateSlot(SavegameSlotButton& button, int slot) {
   if (!version) return button.MarkEmpty();
 
   if (version != ISavegameManager::RequiredSavegameVersion) {
-    const auto result = manager.ConvertSavegame(slot, *version);
+    SavegameConversionResult result{};
+    try {
+      result = manager.ConvertSavegame(slot, *version);
+    } catch (const std::exception& error) {
+      Log::Error(error.what());
+      return MarkProblem(button, "conversion-error");
+    }
     if (result == SavegameConversionResult::Incompatible) return button.MarkIncompatible();
     if (result == SavegameConversionResult::Deleted) {
       const bool isGone = manager.DetectSavegame(slot, version) && !version;

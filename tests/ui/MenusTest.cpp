@@ -230,6 +230,18 @@ TEST_F(PauseTest, EscapeStepsBackOneLayerAtATime) {
   EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
 }
 
+TEST_F(PauseTest, AGamepadReachesTheSettingsAndBack) {
+  using enum GamepadButton;
+  host->Post(GamepadConnectedEvent{});
+  for (const auto button : {Start, Down, South, South, Down, Right, Up, Up, South, East, East}) {
+    host->Post(GamepadButtonEvent{0, button, true});
+    host->Post(GamepadButtonEvent{0, button, false});
+    host->Step(3);
+  }
+  EXPECT_FALSE(SettingsManager::CurrentSettings()->dialog.dialogTimer);
+  EXPECT_FALSE(pause->BGamePaused);
+}
+
 TEST_F(PauseTest, UnPauseLeavesAChangedPageWithoutKeepingTheChange) {
   Press({Key::Escape, Key::Down, Key::Enter, Key::Enter, Key::Down, Key::Right});
   pause->UnPause();
