@@ -6,6 +6,7 @@ namespace {
 /// Envelopes, pitch and filters move once in this many samples; the gain glides in between.
 constexpr std::size_t kControlSamples = 16;
 constexpr float kBedOverlapSeconds = 1;
+constexpr float kLowestHeardHz = 35;
 constexpr float kLogOfThousand = 6.9078f;
 
 bool IsPitchless(Wave wave) { return wave == Wave::Noise || wave == Wave::Rumble || wave == Wave::Dust; }
@@ -172,6 +173,7 @@ Signal Synthesize(const Patch& patch, float pitch, float length, bool isBed, std
     const float transposed = std::exp2((pitch - 60) / 12);
     const float hz = layer.hz > 0 ? layer.hz * transposed : 440 * std::exp2((pitch - 69) / 12) * layer.ratio;
     if (IsPitchless(layer.wave)) layer.bandPass *= transposed;
+    if (layer.wave == Wave::Rumble) layer.highPass = std::max(layer.highPass, kLowestHeardHz);
 
     const std::size_t delay = ToSamples(layer.delay);
     const std::uint64_t driftSeed = seeds.Next();
