@@ -79,8 +79,6 @@ TEST(SoundStage, AVoiceoverBedLastsAsLongAsAskedToTheHalfSecond) {
   EXPECT_EQ(DecodeOgg(build.output.files.at("sounds/" + names[0] + ".ogg")).Size(), ToSamples(2.5));
 }
 
-constexpr float kAudibleSeam = 2;
-
 TEST(Meter, ALoopThatIsCutShortHasASeam) {
   Signal signal = DecodeOgg(Compile("ambience hum len=2; sine hz=100").files.at("sounds/hum.ogg"));
   EXPECT_LT(Measure(signal).seam, kAudibleSeam);

@@ -49,7 +49,7 @@ Measures Measure(const Signal& signal) {
 float Seam(const Signal& before, const Signal& after) {
   const auto reach = static_cast<std::ptrdiff_t>(std::min({kBlockSamples / 2, before.Size(), after.Size()}));
   float atSeam = 0, nearby = 1e-4f;
-  for (std::size_t side = 0; side < before.channels.size(); ++side) {
+  for (std::size_t side = 0; side < std::min(before.channels.size(), after.channels.size()); ++side) {
     std::vector<float> joined(before.channels[side].end() - reach, before.channels[side].end());
     joined.insert(joined.end(), after.channels[side].begin(), after.channels[side].begin() + reach);
     for (std::ptrdiff_t i = 1; i + 1 < 2 * reach; ++i) {

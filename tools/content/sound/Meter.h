@@ -18,6 +18,8 @@ struct Measures {
   float seam = 0;
 };
 
+inline constexpr float kAudibleSeam = 2;
+
 Measures Measure(const Signal& signal);
 
 /// The same measure for the seam between two signals.

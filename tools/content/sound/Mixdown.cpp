@@ -1,5 +1,6 @@
 #include "sound/Mixdown.h"
 
+#include "engine/core/Random.h"
 #include "sound/Meter.h"
 #include "sound/Reverb.h"
 #include "sound/ScoreReader.h"

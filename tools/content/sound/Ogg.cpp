@@ -4,10 +4,12 @@
 
 #include <mutex>
 
+#include "sound/Meter.h"
+
 namespace content::sound {
 namespace {
 
-constexpr double kQuality = 0.4;
+constexpr std::array kQualities{0.3, 0.45, 0.6, 0.7, 0.8, 0.9, 1.0};
 /// The encoder keeps a whole write on its stack.
 constexpr std::size_t kChunkSamples = 4096;
 
@@ -83,16 +85,13 @@ void ClearStreamNumber(std::string& ogg) {
   }
 }
 
-}  // namespace
-
-std::string EncodeOgg(const Signal& signal) {
+std::string Encode(const Signal& signal, double quality) {
   std::string bytes;
   {
     SF_INFO info{.samplerate = kSampleRate,
                  .channels = static_cast<int>(signal.channels.size()),
                  .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
     const MemoryFile file(bytes, SFM_WRITE, info);
-    double quality = kQuality;
     sf_command(file.handle, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     std::vector<float> chunk;
     for (std::size_t begin = 0; begin < signal.Size(); begin += kChunkSamples) {
@@ -107,6 +106,20 @@ std::string EncodeOgg(const Signal& signal) {
   return bytes;
 }
 
+}  // namespace
+
+std::string EncodeOgg(const Signal& signal) { return Encode(signal, kQualities.front()); }
+
+std::string EncodeOggWithoutSeam(const Signal& signal, const Signal* next) {
+  std::string bytes;
+  for (const double quality : kQualities) {
+    bytes = Encode(signal, quality);
+    const Signal heard = DecodeOgg(bytes);
+    if (Seam(heard, next ? *next : heard) < kAudibleSeam) break;
+  }
+  return bytes;
+}
+
 Signal DecodeOgg(std::string_view bytes) {
   std::string copy(bytes);
   SF_INFO info{};
@@ -114,7 +127,9 @@ Signal DecodeOgg(std::string_view bytes) {
   std::vector<float> values(info.frames * info.channels);
   sf_read_float(file.handle, values.data(), std::ssize(values));
   Signal signal(info.frames, info.channels);
-  for (std::size_t i = 0; i < values.size(); ++i) signal.channels[i % info.channels][i / info.channels] = values[i];
+  for (std::size_t i = 0, next = 0; next < values.size(); ++i) {
+    for (auto& channel : signal.channels) channel[i] = values[next++];
+  }
   return signal;
 }
 

@@ -38,13 +38,15 @@ void QueueJob(Build& build, const Score& score, const std::vector<Score>& intros
   key.Add(score.name).Add(score.recipe);
   for (const Score& intro : intros) key.Add(intro.name).Add(intro.recipe);
   build.Job(key, [score, intros](Output& out) {
+    const auto encode = [&](const Signal& take) { return score.loops ? EncodeOggWithoutSeam(take) : EncodeOgg(take); };
     const Signal first = Render(score);
-    out.Add(FileName(score.name), EncodeOgg(first));
-    for (int take = 1; take < score.takes; ++take) out.Add(FileName(ClipName(score, take)), EncodeOgg(Render(score, take)));
+    out.Add(FileName(score.name), encode(first));
+    for (int take = 1; take < score.takes; ++take) out.Add(FileName(ClipName(score, take)), encode(Render(score, take)));
     for (const Score& intro : intros) {
       Signal signal = Render(intro);
       LeadInto(signal, first);
-      out.Add(FileName(intro.name), EncodeOgg(signal));
+      const Signal loopAsHeard = DecodeOgg(out.files.at(FileName(score.name)));
+      out.Add(FileName(intro.name), EncodeOggWithoutSeam(signal, &loopAsHeard));
     }
   });
 }

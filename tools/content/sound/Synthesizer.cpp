@@ -1,5 +1,9 @@
 #include "sound/Synthesizer.h"
 
+#include <utility>
+
+#include "engine/core/Random.h"
+
 namespace content::sound {
 namespace {
 

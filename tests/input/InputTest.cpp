@@ -1,0 +1,210 @@
+#include "characters/PlayerController.h"
+#include "engine/host/Platform.h"
+#include "engine/ui/Image.h"
+#include "game-support/BundleTest.h"
+#include "input/GameInput.h"
+#include "input/HoldProgressTracker.h"
+#include "input/InputDeviceFeatures.h"
+#include "input/InputScopes.h"
+#include "input/TouchControlsManager.h"
+#include "persistence/SettingsManager.h"
+#include "scenes/SceneBindings.h"
+#include "support/TestInput.h"
+#include "ui/Pause.h"
+
+namespace sorvane {
+namespace {
+
+using namespace TestInput;
+using enum InputScope;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class InputTest : public BundleTest {
+ protected:
+  InputTest() { Instantiate("Input"); }
+
+  void Watch(InputActionButton& button, std::string name) {
+    button.ButtonDown.Subscribe(&world, [=, this](const ActionEvent&) { heard.push_back(name); });
+  }
+  std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(InputTest, OnlyAChangeOfTheHighestTokenIsAnnounced) {
+  InputScopes::OnInputScopeChanged.Subscribe(&world, [&](auto previous, auto next, bool entered) {
+    const auto name = [](auto scope) { return scope ? EnumName(*scope) : "none"; };
+    heard.push_back(name(previous) + (entered ? " up " : " down ") + name(next));
+  });
+  InputScopes::AddCutsceneMarker();
+  InputScopes::AddCutsceneMarker();
+  InputScopes::EnterScope(Player);
+  EXPECT_THAT(InputScopes::StackContents(), ElementsAre(Cutscene, Cutscene, Player));
+  InputScopes::RemoveCutsceneMarker();
+  EXPECT_EQ(InputScopes::CurrentPlayerState(), InputState::Immobile);
+  InputScopes::RemoveCutsceneMarker();
+  EXPECT_EQ(InputScopes::CurrentPlayerState(), InputState::Normal);
+  PlugGamepad();
+  InputScopes::ResetStackAndEnterInputScope(Disabled);
+  InputScopes::SetActive(false);
+  InputScopes::SetActive(true);
+  EXPECT_THAT(heard, ElementsAre("none up Cutscene", "Cutscene down Player", "Player up Player", "Player down none",
+                                 "none up Disabled", "Disabled down none"));
+
+  InputScopes::LeaveScope(Cell);
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(testing::HasSubstr("LeaveInputScope(Cell)")));
+}
+
+TEST_F(InputTest, OneKeyMeansWhatTheScopeSays) {
+  Watch(GameInput::interactButton, "interact");
+  Watch(GameInput::investigatetargetButton, "examine");
+  Watch(GameInput::sayButton, "say");
+  Watch(GameInput::confirmButton, "confirm");
+  Watch(GameInput::cancelButton, "back");
+  Watch(GameInput::togglepauseButton, "pause");
+  const std::pair<InputScope, std::vector<std::string>> kCases[] = {
+      {Player, {"interact", "pause"}},
+      {Investigation, {"examine", "pause"}},
+      {Cell, {"back"}},
+      {UiOnly, {"back"}},
+      {Cutscene, {"pause"}},
+      {InputScope::Dialog, {"say", "pause"}},
+      {Tutorial, {"confirm", "pause"}},
+      {InputScope::Pause, {"back"}},
+      {Disabled, {}},
+  };
+  for (const auto& [scope, expected] : kCases) {
+    InputScopes::ResetStackAndEnterInputScope(scope);
+    Press(Key::E);
+    Press(Key::Escape);
+    EXPECT_EQ(TakeHeard(), expected) << EnumName(scope);
+  }
+}
+
+TEST_F(InputTest, EnablingTwiceRegistersOnceAndDisablingEndsAPress) {
+  InputScopes::EnterScope(Player);
+  Watch(GameInput::sprintButton, "run");
+  GameInput::sprintButton.ButtonUp.Subscribe(&world, [&](const ActionEvent&) { heard.push_back("walk"); });
+  GameInput::sprintButton.Enable();
+  Hold(Key::Shift);
+  InputScopes::EnterScope(Investigation);
+  Release(Key::Shift);
+  EXPECT_THAT(TakeHeard(), ElementsAre("run", "walk"));
+
+  InputScopes::LeaveScope(Investigation);
+  GameInput::sprintButton.Disable();
+  Hold(Key::Shift);
+  EXPECT_TRUE(GameInput::sprintButton.WasPressed());
+  EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(InputTest, AHoldTakesOneUnscaledSecondAndStartsOverWhenLetGo) {
+  InputScopes::EnterScope(Tutorial);
+  Time::SetScale(0);
+  float progress = -1;
+  int completions = 0;
+  GameInput::AddProgressListener(GameInput::confirmButton, &world, [] { FAIL() << "it was replaced"; }, [](float) {});
+  GameInput::AddProgressListener(
+      GameInput::confirmButton, &world, [&] { ++completions; }, [&](float value) { progress = value; });
+  Step();
+  Hold(GamepadButton::South);
+  StepSeconds(0.6);
+  EXPECT_NEAR(progress, 0.6, 0.02);
+  Release(GamepadButton::South);
+  EXPECT_EQ(progress, 0);
+  FingerDown({5, 5});
+  StepSeconds(0.9);
+  EXPECT_EQ(completions, 0);
+  StepSeconds(2);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(InputTest, AnActionsOwnHoldIsTrackedUntilAScopeTakesTheActionAway) {
+  Action& action = Actions::Current().Define({200, "Skip", {"DialogActions"}, {{Key::K}}, 2});
+  InputScopes::EnterScope(InputScope::Dialog);
+  const auto tracker = Spawn<HoldInteractionProgressTracker>();
+  tracker->TrackedAction = action;
+  float progress = -1;
+  tracker->OnUpdateProgress.Subscribe(&world, [&](float value) { progress = value; });
+  Step();
+  Hold(Key::K);
+  StepSeconds(1);
+  EXPECT_NEAR(progress, 0.5, 0.02);
+  InputScopes::EnterScope(InputScope::Pause);
+  Step();
+  EXPECT_TRUE(tracker);
+  InputScopes::ResetStackAndEnterInputScope(Player);
+  Step();
+  EXPECT_FALSE(tracker);
+}
+
+TEST_F(InputTest, VibrationRestsDuringAPauseAndObeysTheSetting) {
+  const auto features = InputDeviceFeatures::Instance();
+  const auto speed = [] { return Input::Current().MotorSpeeds().x; };
+  Press(GamepadButton::South);
+  sorvane::Pause::OnGamePauseStateChanged(true);
+  features->StartVibrating(0.5f);
+  EXPECT_EQ(speed(), 0);
+  sorvane::Pause::OnGamePauseStateChanged(false);
+  EXPECT_EQ(speed(), 0.5f);
+
+  GameSettings settings;
+  settings.controls.controllerVibration = false;
+  SettingsManager::OnGameSettingsConfirmed(settings);
+  EXPECT_EQ(speed(), 0);
+}
+
+class TouchTest : public InputTest {
+ protected:
+  TouchTest() {
+    // Only its being there matters, so it is never woken.
+    Object& player = Object::Create("Player");
+    player.SetActive(false);
+    Spawn<SceneBindings>()->player = player.Add<PlayerController>();
+    InputScopes::EnterScope(Player);
+  }
+
+  static bool IsShown(std::string_view name) { return FindObject(name)->Get<Image>()->color.a > 0; }
+  static Vec2 At(std::string_view name) { return CentreOf(*FindObject(name)); }
+};
+
+TEST_F(TouchTest, TheControlsShowForAFingerInTheirScopesOfAGameScene) {
+  EXPECT_FALSE(IsShown("Touch stick"));
+  Tap({600, 400});
+  EXPECT_TRUE(IsShown("Touch stick"));
+  EXPECT_FALSE(IsShown("Touch back"));
+  InputScopes::EnterScope(Cell);
+  EXPECT_FALSE(IsShown("Touch stick"));
+  EXPECT_TRUE(IsShown("Touch back"));
+  Press(Key::W);
+  EXPECT_FALSE(IsShown("Touch back"));
+  SceneBindings::Instance()->player = {};
+  Tap({600, 400});
+  EXPECT_FALSE(IsShown("Touch back"));
+}
+
+TEST_F(TouchTest, OneFingerWalksWhileAnotherRunsAndInteracts) {
+  Watch(GameInput::interactButton, "interact");
+  FingerDown(At("Touch stick"), 1);
+  FingerMove(At("Touch stick") + Vec2(-60, 15), 1);
+  Tap(At("Touch sprint"), 2);
+  Tap(At("Touch interact"), 2);
+  EXPECT_EQ(GameInput::movexButton.AxisValue(), -1);
+  EXPECT_EQ(GameInput::moveyButton.AxisValue(), 0);
+  EXPECT_THAT(heard, ElementsAre("interact"));
+
+  InputScopes::AddCutsceneMarker();
+  Step(5);
+  InputScopes::RemoveCutsceneMarker();
+  FingerUp(1);
+  Step(3);
+  EXPECT_EQ(GameInput::movexButton.AxisValue(), 0);
+  EXPECT_TRUE(GameInput::sprintButton.IsHeld()) << "the toggle outlasts a cutscene";
+  TouchControlsManager::Instance()->OnSceneSwitch();
+  Step(3);
+  EXPECT_FALSE(GameInput::sprintButton.IsHeld());
+}
+
+}  // namespace
+}  // namespace sorvane
