@@ -2,6 +2,7 @@
 
 #include "characters/PlayerInputHandler.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "input/InputScopes.h"
@@ -38,6 +39,8 @@ void TouchControlsGroupView::DisableUI(bool value) {
     image->color.a = value ? 1 : 0;
     image->blocksPointer = value;
   }
+  // A control listens for fingers whatever its image says, and would take them from what lies under it.
+  if (const auto group = Get<CanvasGroup>()) group->blocksPointer = value;
   for (const auto& text : texts) text->color.a = value ? 1 : 0;
 }
 

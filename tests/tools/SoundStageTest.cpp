@@ -47,7 +47,7 @@ TEST(SoundStage, TwoBuildsGiveTheSameBytesAndTwoTakesDoNot) {
   const Files files = Compile(text).files;
   EXPECT_TRUE(files == Compile(text).files);
   EXPECT_TRUE(files.at("sounds/step.ogg") != files.at("sounds/step.2.ogg"));
-  EXPECT_EQ(nlohmann::json::parse(files.at("data/step.json"))["audioClips"], nlohmann::json({"step", "step.2"}));
+  EXPECT_EQ(nlohmann::json::parse(files.at("data/step.json"))["fields"]["audioClips"], nlohmann::json({"step", "step.2"}));
 }
 
 TEST(SoundStage, AMistakeIsNamedWithItsLine) {

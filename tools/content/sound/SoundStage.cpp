@@ -29,7 +29,7 @@ std::string AssetOf(const Score& score) {
   for (int take = 0; take < score.takes; ++take) asset["audioClips"].push_back(ClipName(score, take));
   // Whatever has a tune stays in tune, and layers stay in step.
   if (score.kind != Kind::Effect) asset["volumeModulationAmount"] = asset["pitchModulationAmount"] = 0;
-  return asset.dump();
+  return nlohmann::json{{"source", score.where.Text()}, {"fields", asset}}.dump();
 }
 
 /// An intro ends on its loop's last moments, so the two are rendered together.
