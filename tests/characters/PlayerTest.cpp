@@ -1,0 +1,102 @@
+#include "characters/PlayerInputHandler.h"
+#include "engine/animation/Animator.h"
+#include "game-support/StreetTest.h"
+#include "world/InteractableTrigger.h"
+
+namespace sorvane {
+namespace {
+
+using Player = StreetTest;
+
+bool IsMarked(std::string_view name) { return FindObject(name)->Get<InteractableTrigger>()->BCurrentInteractable; }
+
+TEST_F(Player, AWallDoesNotStopAStagedWalk) {
+  // A key that is down when the story takes over keeps the wall rays going.
+  host.Post(KeyEvent{Key::A, true});
+  Step(5);
+  InputScopes::AddCutsceneMarker();
+  player->SetMovementSpeed(0);
+  const AwaitableRoutine run = player->RunTo({0.5f, 1});
+  ASSERT_TRUE(StepUntil([&] { return run.HasFinished(); }, 5));
+  EXPECT_EQ(player->Position().x, 0.5f);
+}
+
+TEST_F(Player, WalksPastAnOpenEndOfStairsButDownOneWhereTheFloorStops) {
+  PutPlayerAt({23, 1});
+  ASSERT_TRUE(RunTo(28));
+  EXPECT_EQ(player->Position().y, 1);
+
+  PutPlayerAt({34, 4.5f});
+  Vec2 last = player->Position();
+  ASSERT_TRUE(Hold({Key::A}, [&] {
+    EXPECT_LT(Distance(std::exchange(last, player->Position()), player->Position()), 0.25f) << "no visible jump";
+    return player->Position().x < 24;
+  }));
+  EXPECT_EQ(player->Position().y, 1);
+  EXPECT_FALSE(player->PlayerRigid->isKinematic);
+}
+
+TEST_F(Player, OnSideStairsLeftAndRightBeatUpAndDown) {
+  PutPlayerAt({24.5f, 1});
+  HoldFor({Key::W, Key::A}, 0.5f);
+  EXPECT_EQ(player->Position(), Vec2(24.5f, 1)) << "up and away from the stairs is neither";
+
+  HoldFor({Key::W}, 2);
+  const float height = player->Position().y;
+  StepSeconds(1);
+  EXPECT_EQ(player->Position().y, height);
+  HoldFor({Key::W, Key::A}, 0.5f);
+  EXPECT_NEAR(player->Position().y, height - 0.5f, 0.07);
+
+  ASSERT_TRUE(Hold({Key::D, Key::Shift}, [&] { return !player->BWalkingOnStairs(); }));
+  EXPECT_EQ(player->Position(), Vec2(32.25f, 4.5f));
+}
+
+TEST_F(Player, OnFrontStairsSidewaysLeadsOffOnlyNearAnEnd) {
+  PutPlayerAt({37.5f, 1});
+  ASSERT_TRUE(Hold({Key::W}, [&] { return player->Position().y > 2.75f; }));
+  EXPECT_EQ(player->Get<Animator>()->CurrentState().name, "facingaway");
+  const Vec2 halfway = player->Position();
+  HoldFor({Key::D}, 0.5f);
+  EXPECT_EQ(player->Position(), halfway);
+
+  ASSERT_TRUE(Hold({Key::W}, [&] { return player->Position().y > 4; }));
+  HoldFor({Key::D}, 1);
+  EXPECT_EQ(player->Position().y, 4.5f);
+  EXPECT_GT(player->Position().x, 38);
+}
+
+TEST_F(Player, TheNearestThingIsMarkedAndInvestigatingForgetsIt) {
+  FindObject("CigOMat")->SetPosition({12, 1});
+  PutPlayerAt({11.375f, 1});
+  EXPECT_TRUE(IsMarked("Smoking Spot") && !IsMarked("CigOMat"));
+  PutPlayerAt({11.625f, 1});
+  EXPECT_TRUE(!IsMarked("Smoking Spot") && IsMarked("CigOMat"));
+
+  player->SetInvestigationModeBool(true);
+  EXPECT_FALSE(IsMarked("CigOMat"));
+  player->SetInvestigationModeBool(false);
+  Step(3);
+  EXPECT_TRUE(IsMarked("CigOMat"));
+}
+
+TEST_F(Player, AFallThroughTheFloorEndsBackOnIt) {
+  PutPlayerAt({6, -3});
+  ASSERT_TRUE(StepUntil([&] { return player->PlayerRigid->IsGrounded(); }));
+  EXPECT_EQ(player->Position(), Vec2(6, 1));
+}
+
+TEST_F(Player, FliesThroughWallsAndComesBackAsHeWas) {
+  PutPlayerAt({8, 1});
+  player->SetPlayerDebugMode(true);
+  EXPECT_FALSE(player->CurrentInteractable());
+  HoldFor({Key::A, Key::W}, 0.5f);
+  EXPECT_LT(player->Position().x, 0);
+  HoldFor({Key::D}, 0.25f);
+  player->SetPlayerDebugMode(false);
+  ASSERT_TRUE(StepUntil([&] { return player->Position().y == 1; }));
+  EXPECT_TRUE(IsFree());
+}
+
+}  // namespace
+}  // namespace sorvane

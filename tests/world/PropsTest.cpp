@@ -1,0 +1,155 @@
+#include "audio/AudioManager.h"
+#include "audio/ManagedAudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+#include "game-support/StreetTest.h"
+#include "persistence/GameCell.h"
+#include "scenes/LevelSectionManager.h"
+#include "scenes/SceneHandler.h"
+#include "world/CableCar.h"
+#include "world/Car.h"
+#include "world/CountdownTimer.h"
+#include "world/Door.h"
+#include "world/Elevator.h"
+#include "world/InteractableTrigger.h"
+#include "world/SameLevelDoor.h"
+
+namespace sorvane {
+namespace {
+
+using testing::ElementsAre;
+using Props = StreetTest;
+
+TEST_F(Props, AnEventFiresOnceUnlessItRepeatsAndConditionsReplaceIt) {
+  const auto trigger = FindObject("Radio")->Get<InteractableTrigger>();
+  trigger->bInteractionStartsSceneEvent = true;
+  trigger->sceneEventID = "nodded";
+  const auto volume = [] { return Find<AudioManager>()->GetChannel(Channel::Music2)->NominalVolume(); };
+  PutPlayerAt(trigger->Position());
+
+  ASSERT_TRUE(Use());
+  EXPECT_GT(volume(), 0);
+  ASSERT_TRUE(Use());
+  EXPECT_EQ(volume(), 0);
+
+  trigger->bCanTriggerSceneEventMultiple = true;
+  ASSERT_TRUE(Use());
+  for (const auto& [id, scene] : {std::pair("agreed", StorySceneId::I1), std::pair("alarm", StorySceneId::I3)}) {
+    SceneEventCondition& condition = trigger->specificSceneEventConditions.emplace_back();
+    condition.sceneEventId = id;
+    condition.storyScenes = {scene};
+  }
+  ASSERT_TRUE(Use() && Use());
+  EXPECT_THAT(director->events, ElementsAre("nodded", "nodded", "agreed"));
+}
+
+TEST_F(Props, APressThatEmptiesAMachineDoesNotReachItsNeighbour) {
+  GameCell::Current()->numberOfAvailableCigarettes = 4;
+  PutPlayerAt({13, 1});
+  FindObject("Smoking Spot")->SetPosition({13.5f, 1});
+  Step(2);
+  ASSERT_TRUE(Use());
+  EXPECT_EQ(GameCell::Current()->numberOfAvailableCigarettes, 8);
+
+  GameCell::Current()->numberOfAvailableCigarettes = 0;
+  EXPECT_FALSE(Use()) << "nothing to smoke, and the machine is empty";
+}
+
+TEST_F(Props, HoldingAKeyGetsThePlayerOffTheBenchOnce) {
+  PutPlayerAt({8, 1});
+  host.Press(Key::E);
+  ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Sitting; }));
+  HoldFor({Key::D}, 3);
+  EXPECT_TRUE(IsFree());
+  EXPECT_EQ(player->GetPosture(), Posture::Upright);
+}
+
+TEST_F(Props, TheBedLeavesItsMarkerToTheStory) {
+  PutPlayerAt({103.5f, 1});
+  host.Press(Key::E);
+  StepSeconds(5);
+  EXPECT_THAT(director->events, ElementsAre("sleep"));
+  EXPECT_EQ(player->GetPosture(), Posture::Lying);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Cutscene);
+}
+
+TEST_F(Props, ADoorToAnotherSceneNeedsNoTargetDoor) {
+  const auto door = FindObject("Street door")->Get<Door>();
+  door->targetDoor = nullptr;
+  PutPlayerAt(door->Position());
+  EXPECT_FALSE(Use());
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(testing::HasSubstr("leads nowhere")));
+
+  door->destinationScene = StorySceneId::ProfileSelection;
+  host.Press(Key::E);
+  EXPECT_TRUE(StepUntil([] { return SceneHandler::Instance()->IsSwitching(); }, 5));
+}
+
+TEST_F(Props, ASideDoorOpensTheWayAndHandsOverTheSection) {
+  const auto sections = LevelSectionManager::Instance();
+  const auto door = FindObject("Side Door")->Get<SameLevelDoor>();
+  sections->SetSpecificSingleSectionActive(1);
+  PutPlayerAt({98, 1});
+  HoldFor({Key::D}, 2);
+  EXPECT_LT(player->Position().x, 100);
+
+  ASSERT_TRUE(Use() && RunTo(102));
+  EXPECT_TRUE(sections->IsSectionActive(1) && sections->IsSectionActive(2));
+  StepSeconds(3);
+  EXPECT_TRUE(!door->IsOpen() && !sections->IsSectionActive(1) && sections->IsSectionActive(2));
+
+  door->DoorOpens(true);
+  StepSeconds(10);
+  EXPECT_TRUE(door->IsOpen());
+  door->AllowClosing();
+  Step(2);
+  EXPECT_FALSE(door->IsOpen());
+}
+
+TEST_F(Props, ALiftForOneRideStaysDead) {
+  const auto cabin = Find<Elevator>();
+  cabin->bOnlyOneRide = true;
+  PutPlayerAt({48, 1});
+  ASSERT_TRUE(Use() && StepUntil([&] { return !cabin->BMoving; }));
+  Step(5);
+  EXPECT_EQ(player->Position(), Vec2(48, 4.5f));
+  EXPECT_FALSE(Use());
+}
+
+TEST_F(Props, TheCountdownShowsItsTimeAndFiresOnce) {
+  Object& clock = Object::Create("Clock");
+  const auto text = clock.Add<Text>();
+  const auto timer = clock.Add<CountdownTimer>();
+  for (const auto& [seconds, shown] : {std::pair(90.f, "1:30"), {59.6f, "0:59"}, {60.4f, "1:00"}, {5.4f, "0:05"}}) {
+    timer->startTimer(seconds, true);
+    EXPECT_EQ(text->text, shown);
+  }
+  timer->StartEventAtTime("alarm", 0);
+  timer->PauseTimer();
+  StepSeconds(10);
+  timer->ContinueTimer();
+  StepSeconds(5);
+  EXPECT_TRUE(director->events.empty());
+  StepSeconds(5);
+  EXPECT_THAT(director->events, ElementsAre("alarm"));
+}
+
+TEST_F(Props, TrafficFlowsOnAcrossAChangeOfTheTimeOfDay) {
+  ASSERT_FALSE(FindAll<Car>().empty());
+  EXPECT_TRUE(Find<Car>()->object.FindChild("Headlights")->IsActive());
+  const auto earlier = FindAll<Car>();
+  SceneHandler::Instance()->SwitchToTimeOfDay(TimeOfDay::Day);
+  EXPECT_EQ(FindAll<Car>().size(), earlier.size()) << "no second first batch";
+  EXPECT_FALSE(Find<Car>()->object.FindChild("Headlights")->IsActive());
+
+  StepSeconds(12);
+  const auto cableCar = Find<CableCar>();
+  ASSERT_TRUE(cableCar);
+  StepSeconds(110);
+  EXPECT_FALSE(cableCar);
+  EXPECT_TRUE(std::ranges::none_of(earlier, [](const auto& car) { return car->object.IsActive(); }));
+  EXPECT_FALSE(FindAll<Car>().empty());
+}
+
+}  // namespace
+}  // namespace sorvane
