@@ -41,7 +41,8 @@ Rgba Palette::ToRgba(Pixel pixel) const {
   }
   if (!pixel.IsColour()) return {};
   Rgba colour = pixel.step < 0 ? darkness : ramps[pixel.ramp].steps[pixel.step];
-  colour[3] = static_cast<uint8_t>(pixel.opacity * 255 / 100);
+  for (int i = 0; i < 3; ++i) colour[i] = static_cast<uint8_t>(colour[i] * pixel.filter[i] / 255);
+ colour[3] = static_cast<uint8_t>(pixel.opacity * 255 / 100);
   return colour;
 }
 

@@ -38,7 +38,9 @@ struct Pixel {
   uint8_t opacity = 100;  ///< Percent.
   bool glows = false;     ///< Stays bright whatever the scene's light.
 
-  static Pixel Tone(int steps) { return {.kind = Kind::Tone, .step = static_cast<int8_t>(steps)}; }
+  std::array<uint8_t, 3> filter = {255, 255, 255};  ///< Multiplies the finished colour.
+
+ static Pixel Tone(int steps) { return {.kind = Kind::Tone, .step = static_cast<int8_t>(steps)}; }
   bool IsColour() const { return kind == Kind::Colour; }
   Pixel operator+(int steps) const;
   Pixel operator-(int steps) const { return *this + -steps; }

@@ -70,12 +70,8 @@ void Light(Image& image, const Frame& frame, const Palette& palette, std::array<
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       if (frame.canvas.At(x, y).glows) continue;
-      std::array<double, 3> light = ambient;
-      for (const Lamp& lamp : frame.lamps) {
-        const double reach = std::max(0.0, 1 - std::hypot(x - lamp.at.x, y - lamp.at.y) / lamp.radius);
-        for (int i = 0; i < 3; ++i) light[i] += reach * reach * lamp.strength * palette.ToRgba(lamp.colour)[i] / 255;
-      }
-      for (int i = 0; i < 3; ++i) image.At(x, y)[i] = static_cast<uint8_t>(std::min(255.0, image.At(x, y)[i] * light[i]));
+      const std::array<double, 3> light = LightAt({x, y}, frame.lamps, palette);
+      for (int i = 0; i < 3; ++i) image.At(x, y)[i] = static_cast<uint8_t>(std::min(255.0, image.At(x, y)[i] * (ambient[i] + light[i])));
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -290,6 +291,17 @@ Drawing DrawNested(const Library& library, const Picture& picture, Variables arg
 }
 
 }  // namespace
+
+std::array<double, 3> LightAt(Point pixel, const std::vector<Lamp>& lamps, const Palette& palette) {
+  std::array<double, 3> light{};
+  for (const Lamp& lamp : lamps) {
+    if (std::abs(pixel.x - lamp.at.x) >= lamp.radius) continue;
+    const double reach = std::max(0.0, 1 - std::hypot(pixel.x - lamp.at.x, pixel.y - lamp.at.y) / lamp.radius);
+    const Rgba colour = palette.ToRgba(lamp.colour);
+    for (int i = 0; i < 3; ++i) light[i] += reach * reach * lamp.strength * colour[i] / 255;
+  }
+  return light;
+}
 
 Drawing Draw(const Library& library, const Picture& picture, const Variables& arguments, const Variables* shared) { return DrawNested(library, picture, arguments, SeedOf(picture.Name()), shared, 0);
 }

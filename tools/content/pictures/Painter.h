@@ -16,6 +16,9 @@ struct Lamp {
   double strength;
 };
 
+/// The red, green and blue that lamps add to a pixel, as the engine reckons it.
+std::array<double, 3> LightAt(Point pixel, const std::vector<Lamp>& lamps, const Palette& palette);
+
 struct Drawing {
   Canvas canvas;
   std::vector<Lamp> lamps;

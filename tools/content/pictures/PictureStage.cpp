@@ -54,7 +54,7 @@ void CompileSheet(const pictures::Library& library, const Source& source, Output
     if (!picture->IsSprite()) continue;
     Reporting(out, source.At(), [&] {
       pictures::Sprite sprite = DrawSprite(library, *picture);
-      std::vector<Frame> glow = GlowOf(sprite);
+      std::vector<Frame> glow = GlowOf(sprite, library.palette);
       if (sprite.parameters.contains("layer")) templates += SceneryTemplate(sprite, !glow.empty(), library.palette);
       std::ranges::move(sprite.frames, std::back_inserter(frames));
       std::ranges::move(glow, std::back_inserter(frames));

@@ -6,7 +6,7 @@
 namespace content::pictures {
 
 /// The frames "NAME-glow", which hold only the glowing pixels; none if nothing glows.
-std::vector<Frame> GlowOf(const Sprite& sprite);
+std::vector<Frame> GlowOf(const Sprite& sprite, const Palette& palette);
 
 /// The YAML of the template "SHEET/NAME".
 std::string SceneryTemplate(const Sprite& sprite, bool glows, const Palette& palette);
