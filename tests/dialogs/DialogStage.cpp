@@ -1,0 +1,55 @@
+#include "dialogs/DialogStage.h"
+
+#include "app/ComponentTypes.h"
+#include "dialogs/Dialogs.h"
+#include "persistence/GameCell.h"
+#include "persistence/GameSettings.h"
+#include "persistence/GameState.h"
+#include "persistence/ISavegameManager.h"
+#include "scenes/SceneBindings.h"
+#include "scenes/SceneHandler.h"
+
+namespace sorvane {
+
+NoteTakingDirector::NoteTakingDirector() : SceneDirectorBase({.id = StorySceneId::I1, .engineScene = "intro"}) {
+  for (const char* id : {"intro", "nod", "leave", "dize-close-cell"}) SceneEvent(id, [this, id] { return Note(id); });
+  SceneEvent("again", [] {
+    Find<DialogStarter>()->LoadAndStartDialog();
+    return Routine();
+  });
+  Gate("mood", [this] { return gateAnswer; });
+}
+
+void NoteTakingDirector::SetDialogValues(const std::string& dialogEvent, bool value, const std::string& source) {
+  happenings.push_back(fmt::format("{}={} from {}", dialogEvent, value, source));
+}
+
+Routine NoteTakingDirector::Note(std::string id) {
+  happenings.push_back(id);
+  co_await Seconds(0.2);
+}
+
+DialogStage::DialogStage() {
+  RegisterComponentTypes();
+  Content::Current().Mount(SORVANE_BUILD_DIR "/fixture-bundle/bundle.zip");
+  Content::Current().Put("dialogindex.txt", "");
+  Instantiate("Dialog Stage");
+
+  Find<ISavegameManager>()->CreateSavegame(0, {}, {}, {});
+  Find<SceneBindings>()->UpdateBindings();
+  director = Spawn<NoteTakingDirector>();
+  SceneHandler::Instance()->SwitchToSceneDirector(*director);
+  InputScopes::ResetStackAndEnterInputScope(InputScope::Player);
+
+  player = Find<PlayerController>();
+  npc = Find<NpcController>();
+  starter = npc->GetDialogStarter();
+  StepSeconds(0.5);
+}
+
+void DialogStage::ReloadDialogs() {
+  Dialogs::Instance()->DestroyComponentNow();
+  Object::Create().Add<Dialogs>();
+}
+
+}  // namespace sorvane

@@ -1,0 +1,44 @@
+// A running game reduced to what talking needs: the player next to Gary, the dialogue box, and a director that takes
+// notes.
+#pragma once
+
+#include "characters/NpcController.h"
+#include "characters/PlayerController.h"
+#include "dialogs/DialogStarter.h"
+#include "engine/host/HeadlessHost.h"
+#include "input/InputScopes.h"
+#include "scenes/SceneDirectorBase.h"
+#include "support/WorldTest.h"
+
+namespace sorvane {
+
+class NoteTakingDirector : public SceneDirectorBase {
+ public:
+  NoteTakingDirector();
+  static void Describe(Type<NoteTakingDirector>& type) { type.Field("bWary", &NoteTakingDirector::bWary); }
+
+  void SetDialogValues(const std::string& dialogEvent, bool value, const std::string& source) override;
+
+  bool bWary = false;
+  int gateAnswer = 1;
+  /// The scene events and the dialogue values, as they came.
+  std::vector<std::string> happenings;
+
+ private:
+  Routine Note(std::string id);
+};
+
+class DialogStage : public WorldTest {
+ protected:
+  DialogStage();
+  /// Has the library read its files again.
+  static void ReloadDialogs();
+
+  HeadlessHost host{{1280, 720}};
+  Ref<NoteTakingDirector> director;
+  Ref<PlayerController> player;
+  Ref<NpcController> npc;
+  Ref<DialogStarter> starter;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,238 @@
+#include "dialogs/DialogStarter.h"
+
+#include "dialogs/DialogCanvasContainer.h"
+#include "dialogs/DialogStage.h"
+#include "dialogs/DialogWidgets.h"
+#include "dialogs/XmlDialog.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "persistence/GameCell.h"
+#include "persistence/GameState.h"
+
+namespace sorvane {
+namespace {
+
+using enum DialogStarter::Awaiting;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class DialogStarterTest : public DialogStage {
+ protected:
+  /// Makes these nodes the NPC's next dialogue.
+  void Set(const std::string& nodes, const std::string& settings = "<screenspace>true</screenspace>") {
+    Content::Current().Put("dialogindex.txt", "20=some/folder/test.xml\r\n");
+    Content::Current().Put("Dialogs/test.xml", fmt::format(R"(<Dialog><title lsref="test.title"/><settings>{}</settings>
+                                                              <DialogOptions>{}</DialogOptions></Dialog>)",
+                                                           settings, nodes));
+    ReloadDialogs();
+    starter->SetNextDialog(Dialog::I_4_Norton_final);
+  }
+
+  static std::string Node(int id, std::string_view rest, std::string_view line = "test.line",
+                          std::string_view speaker = "gary") {
+    return fmt::format(
+        R"(<DialogOption name="{}"><inhalt lsref="{}"/><speaker id="{}" lsref="test.speaker"/>{}</DialogOption>)", id,
+        line, speaker, rest);
+  }
+  static std::string Last(int id) { return Node(id, "<next>-1</next>"); }
+  static std::string Choices(std::initializer_list<std::pair<int, std::string_view>> targetsAndConditions) {
+    std::string xml;
+    for (const auto& [next, condition] : targetsAndConditions) {
+      xml += fmt::format(R"(<choice lsref="test.answer" next="{}" condition="{}"/>)", next, condition);
+    }
+    return "<choices>" + xml + "</choices>";
+  }
+
+  void Await(DialogStarter::Awaiting what) {
+    ASSERT_TRUE(StepUntil([&] { return starter->Awaits() == what; }));
+  }
+  void Say(DialogStarter::Awaiting when) {
+    Await(when);
+    host.Press(Key::Space);
+  }
+
+  static std::vector<std::string> LoggedLines() {
+    std::vector<std::string> lines;
+    const GcDialogLogs& logs = GameCell::Current()->DialogLogs;
+    for (const int id : logs.GetAllLogIds()) {
+      for (const auto& line : logs.GetAllLinesForDialog(id)) lines.push_back(line.id + " " + line.speakerColor);
+    }
+    return lines;
+  }
+
+  void ExpectPlayerFree() {
+    EXPECT_FALSE(starter->BTalking);
+    EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Player));
+  }
+};
+
+TEST_F(DialogStarterTest, PlaysFromTheInteractKeyThroughAChoiceAndAGateToTheEnd) {
+  GameState::Current()->bVisitedLaura = true;
+  director->gateAnswer = 2;
+  Set(Node(1,
+           "<next>2</next><hasRelevance>2</hasRelevance><influences>late</influences><outcome>True</outcome>"
+           "<influencesSceneLogic>2</influencesSceneLogic><sceneEventId>leave</sceneEventId>",
+           "test.inline-event") +
+      Node(2, Choices({{9, "!bVisitedLaura"}, {9, ""}, {3, " bVisitedLaura , !bWary"}, {9, "true"}, {9, ""}})) +
+      Node(3,
+           "<gated>mood</gated><hasRelevance>1</hasRelevance><influences>early</influences><outcome>false</outcome>" +
+               Choices({{9, ""}, {4, "false"}}),
+           "test.line", "dize") +
+      Last(4));
+
+  host.Press(Key::E);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Dialog);
+  Say(Continue);
+  Await(Choice);
+  EXPECT_EQ(starter->OfferedChoices().size(), 3);
+  Step(2);
+  host.Press(Key::Down);
+  host.Press(Key::Enter);
+  Say(Gate);
+  Await(Finish);
+  EXPECT_THAT(director->happenings, ElementsAre("nod", "early=false from I_4_Norton_final"));
+  host.Press(Key::E);
+  Step(5);
+
+  ExpectPlayerFree();
+  EXPECT_THAT(director->happenings, ElementsAre("nod", testing::_, "late=true from I_4_Norton_final", "leave"));
+  EXPECT_THAT(LoggedLines(), ElementsAre("1 #62a3dc", "2 #62a3dc", "3 #a52a2a", "4 #62a3dc"));
+  EXPECT_EQ(player->Position().x, npc->GetTalkingPosition(*player).x);
+}
+
+TEST_F(DialogStarterTest, TheTimeOutTakesTheHighlightedAnswerAndATapStopsIt) {
+  Set(Node(1, Choices({{9, ""}, {9, ""}, {2, ""}})) + Node(2, Choices({{3, ""}, {9, ""}})) +
+      Node(3, Choices({{9, ""}, {4, ""}})) + Last(4));
+  starter->LoadAndStartDialog();
+  Await(Choice);
+  StepSeconds(5.5);
+  EXPECT_NEAR(Find<Timebar>()->bar->fillAmount, 0.5, 0.02);
+  host.Tap(VisibleScreenRectOf(Find<DialogCanvasContainer>()->thirdOption->object).Centre());
+
+  // The third button, which is still remembered, is not on offer now.
+  Await(Choice);
+  StepSeconds(10);
+  EXPECT_EQ(starter->CurrentNode()->id, "2");
+  EXPECT_EQ(starter->Awaits(), Choice);
+  Find<OptionBoxBackground>()->SetSelectedOption(Find<DialogCanvasContainer>()->thirdOption->object);
+  Find<DialogCanvasContainer>()->thirdOption->Select();
+  Await(Nothing);
+
+  Await(Choice);
+  Step(2);
+  host.Press(Key::Down);
+  Await(Finish);
+  EXPECT_EQ(starter->CurrentNode()->id, "4");
+  host.Tap({640, 200});
+  ExpectPlayerFree();
+}
+
+TEST_F(DialogStarterTest, InAGroupEachSpeakerHasTheirOwnBubbleAndColour) {
+  const Ref<DialogStarter> other = FindObject("Saito")->Get<DialogStarter>();
+  Set(Node(1, "<next>2</next><emotion>Smile</emotion>", "test.line", "saito") +
+          Node(2, "<next>-1</next><emotion/>", "test.line", "dora"),
+      "<screenspace>true</screenspace><multiplespeakers>true</multiplespeakers>");
+  starter->LoadAndStartDialog();
+  Await(Continue);
+  EXPECT_TRUE(other->goDotsSpeechBubble->IsActive());
+  Say(Continue);
+  Await(Finish);
+  EXPECT_FALSE(other->goDotsSpeechBubble->IsActive());
+  EXPECT_TRUE(player->goPlayerSpeechBubble->IsActive());
+  EXPECT_EQ(Find<DialogCanvasContainer>()->characterPortrait->sprite.Name(), "portraits/saito.Smile");
+  EXPECT_THAT(LoggedLines(), ElementsAre("1 #ffcf6b", "2 #a52a2a"));
+}
+
+TEST_F(DialogStarterTest, FaultyContentNeverLocksThePlayerIn) {
+  starter->LoadAndStartDialog();
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("No dialog is set")));
+
+  director->gateAnswer = 3;
+  const std::pair<std::string, std::string> cases[] = {
+      {"<unclosed>", "not found"},
+      {Last(2), "no dialog node with the id: 1"},
+      {Node(1, Choices({{1, "false, bUnheardOf"}})), "cannot be played"},
+      {Node(1, "<next>7</next>"), "no node '7'"},
+      {Node(1, Choices({{-1, ""}})), "no node '-1'"},
+      {Node(1, Choices({{1, "bWary"}})), "offers no answer"},
+      {Node(1, "<gated>mood</gated>" + Choices({{1, ""}, {1, ""}})), "no branch"},
+      {Node(1, "<next>-1</next><hasRelevance>2</hasRelevance><outcome>maybe</outcome>"), "neither true nor false"},
+  };
+  for (const auto& [nodes, message] : cases) {
+    SCOPED_TRACE(nodes);
+    Set(nodes);
+    starter->LoadAndStartDialog();
+    for (int i = 0; i < 300 && starter->BTalking; ++i) host.Press(Key::Space);
+    ExpectPlayerFree();
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr(message)));
+  }
+}
+
+TEST_F(DialogStarterTest, FinishingAtAnyMomentLeavesNothingRunning) {
+  Set(Node(1, Choices({{2, ""}}), "test.inline-event") + Last(2));
+  for (const double moment : {0.2, 0.6, 1.5, 5.0, 13.2}) {
+    SCOPED_TRACE(moment);
+    starter->LoadAndStartDialog();
+    StepSeconds(moment);
+    starter->FinishDialog();
+    const auto logged = LoggedLines();
+    director->happenings.clear();
+    StepSeconds(15);
+
+    ExpectPlayerFree();
+    EXPECT_EQ(starter->Awaits(), Nothing);
+    EXPECT_EQ(LoggedLines(), logged);
+    EXPECT_THAT(director->happenings, IsEmpty());
+    EXPECT_FALSE(Find<Timebar>());
+    EXPECT_FALSE(FindObject("Option 1"));
+  }
+}
+
+TEST_F(DialogStarterTest, TheEventThatEndsADialogueMayBeginTheNext) {
+  Set(Node(1, "<next>-1</next><influencesSceneLogic>2</influencesSceneLogic><sceneEventId>again</sceneEventId>"));
+  starter->LoadAndStartDialog();
+  Say(Finish);
+  Await(Finish);
+  EXPECT_TRUE(starter->BTalking);
+  EXPECT_EQ(Find<DialogCanvasContainer>()->box->Get<CanvasGroup>()->alpha, 1);
+  EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Dialog, InputScope::Player));
+}
+
+TEST_F(DialogStarterTest, AWorldSpaceLineLeavesThePlayerFreeAndFiresItsEventAtOnce) {
+  Set(Node(1, "<next>2</next><influencesSceneLogic>2</influencesSceneLogic><sceneEventId>leave</sceneEventId>") +
+          Last(2),
+      "");
+  host.Press(Key::E);
+  host.Press(Key::E);
+  ExpectPlayerFree();
+  EXPECT_THAT(director->happenings, ElementsAre("leave"));
+  StepSeconds(3);
+  EXPECT_TRUE(starter->goWorldSpaceBubble->IsActive());
+  StepSeconds(1);
+  EXPECT_FALSE(starter->goWorldSpaceBubble->IsActive());
+  EXPECT_THAT(LoggedLines(), IsEmpty());
+}
+
+TEST_F(DialogStarterTest, APhoneCallRingsTalksAndHangsUp) {
+  Set(Last(1));
+  const Vec2 place = player->Position();
+  const AwaitableRoutine call = starter->StartPhoneCall(true);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::RingingCell);
+  StepSeconds(1);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Cutscene);
+  Say(Finish);
+  EXPECT_FALSE(call.HasFinished());
+  ASSERT_TRUE(StepUntil([&] { return call.HasFinished(); }));
+
+  ExpectPlayerFree();
+  EXPECT_THAT(director->happenings, ElementsAre("dize-close-cell"));
+  EXPECT_EQ(player->Position().x, place.x);
+  EXPECT_EQ(npc->object.Parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace sorvane
