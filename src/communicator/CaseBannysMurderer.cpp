@@ -41,6 +41,7 @@ void CaseBannysMurderer::OpenCase(const std::string& nameOfCase) {
   openCase_ = nameOfCase;
   isClosed = state == CaseState::Closed;
   isWaitingForSubmission = state == CaseState::Waiting;
+  SetButtonInteraction(!isClosed);
 
   caseNumber->UpdateText(content.caseNumber.lsref);
   caseTitle->UpdateText(content.name.lsref);
@@ -50,7 +51,6 @@ void CaseBannysMurderer::OpenCase(const std::string& nameOfCase) {
   for (std::size_t i = 0; i < selectors.size(); ++i) {
     const bool used = i < content.options.size();
     selectors[i]->object.SetActive(used);
-    selectors[i]->Get<Selectable>()->interactable = !isClosed;
     labels.at(i)->object.SetActive(used);
     if (!used) continue;
     labels[i]->UpdateText(content.options[i].name.lsref);
@@ -58,6 +58,10 @@ void CaseBannysMurderer::OpenCase(const std::string& nameOfCase) {
     for (const auto& attribute : content.options[i].attributes) offered.push_back({attribute.lsref, attribute.id});
     selectors[i]->Offer(std::move(offered), answers[i]);
   }
+}
+
+void CaseBannysMurderer::SetButtonInteraction(bool interactable) {
+  for (const auto& selector : selectors) selector->Get<Selectable>()->interactable = interactable;
 }
 
 void CaseBannysMurderer::saveCurrentAttributesToXml() {

@@ -25,6 +25,7 @@ class CaseBannysMurderer : public Component {
   void OpenCase(const std::string& nameOfCase);
   /// Stores the answers shown for the open case.
   void saveCurrentAttributesToXml();
+  void SetButtonInteraction(bool interactable);
 
   bool isClosed = false;
   bool isWaitingForSubmission = false;

@@ -58,7 +58,7 @@ void CellIcon::ResetAnimationBoolean(const std::string& nameOfBool) { Get<Animat
 void CellIcon::Btn_OnClick() {
   // The icon also shows during calls and cutscenes, when the player's hands are not free.
   const auto scope = InputScopes::ActiveScope();
-  if (scope == InputScope::Player || scope == InputScope::Investigation) Find<CellUIManager>()->StartCell();
+  if (scope && scope <= InputScope::Sitting) Find<CellUIManager>()->StartCell();
 }
 
 void CellIcon::PlayHUDCaseAddedSFX() { Play(&SfxLibrary::sfx_hud_cell_case_added); }

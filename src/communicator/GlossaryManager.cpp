@@ -1,7 +1,7 @@
 #include "communicator/GlossaryManager.h"
 
 #include "communicator/FlipClueButton.h"
-#include "engine/ui/Selectable.h"
+#include "communicator/ListWidgets.h"
 #include "localization/LocalizedUiText.h"
 #include "persistence/CellData.h"
 #include "persistence/GameCell.h"
@@ -27,14 +27,10 @@ void GlossaryPanel::RemoveGlossaryEntry(const std::string& id) {
   RewireEntryNavigation();
 }
 
-Ref<Selectable> GlossaryPanel::GetFirstChild() const {
-  return object.ChildCount() > 0 ? object.Child(0).Get<Selectable>() : nullptr;
-}
+Ref<Selectable> GlossaryPanel::GetFirstChild() const { return ControlAt(object, 0); }
 
 void GlossaryPanel::RewireEntryNavigation() {
-  const auto card = [&](int i) {
-    return i >= 0 && i < object.ChildCount() ? object.Child(i).Get<Selectable>() : nullptr;
-  };
+  const auto card = [&](int i) { return ControlAt(object, i); };
   for (int i = 0; i < object.ChildCount(); ++i) {
     card(i)->navigation = {.mode = NavigationMode::Explicit,
                            .up = card(i - kCardsInARow),

@@ -10,9 +10,11 @@
 #include "communicator/CellUIManager.h"
 #include "communicator/CluesPanel.h"
 #include "communicator/DataTransferCellToCell.h"
+#include "communicator/EditCaseButton.h"
 #include "communicator/FlipClueButton.h"
 #include "communicator/GlossaryManager.h"
 #include "communicator/HomePanel.h"
+#include "communicator/ListWidgets.h"
 #include "communicator/LogsPanel.h"
 #include "communicator/MenuButtonLogic.h"
 #include "communicator/MenuPanel.h"
@@ -39,15 +41,18 @@ void RegisterCommunicatorTypes(TypeRegistry& types) {
   types.Add<CellIconVisibility>();
   types.Add<CellUIManager>();
   types.Add<CellUIOpenerAndCloser>();
+  types.Add<ClueListNavigation>();
   types.Add<ClueSpawner>();
   types.Add<CluesLocationPanelSpawner>();
   types.Add<CluesPanel>();
   types.Add<DataTransferCellToCell>();
   types.Add<DisplayFluctuatingPulse>();
+  types.Add<EditCaseButton>();
   types.Add<FlipClueButton>();
   types.Add<FlipClueButtonManager>();
   types.Add<GlossaryManager>();
   types.Add<GlossaryPanel>();
+  types.Add<HelperButtonNavigation>();
   types.Add<HomePanel>();
   types.Add<LogsPanel>();
   types.Add<MenuButtonLogic>();
@@ -55,8 +60,10 @@ void RegisterCommunicatorTypes(TypeRegistry& types) {
   types.Add<MenuSelectionManager>();
   types.Add<MessagesPanel>();
   types.Add<NewsPanel>();
+  types.Add<ScrollBlocker>();
   types.Add<ScrollCluesAndGlossary>();
   types.Add<ScrollbarNavigation>();
+  types.Add<SpawnUIButtons>();
   types.Add<TextFieldPointerEnter>();
 }
 

@@ -139,7 +139,8 @@ void Investigatable::InvestigatableClicked() {
   controller->OpenInvestigatables.emplace_back(this);
 
   // The event comes first: its step may still change which clue this is.
-  if (bInteractionStartsSceneEvent && (bCanTriggerSceneEventMultiple || !bSceneEventTriggered)) {
+  if (bInteractionStartsSceneEvent && !SceneEventID.empty() &&
+      (bCanTriggerSceneEventMultiple || !bSceneEventTriggered)) {
     DispatchSceneEvent(SceneEventID);
     bSceneEventTriggered = true;
   }

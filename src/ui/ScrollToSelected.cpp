@@ -1,5 +1,6 @@
 #include "ui/ScrollToSelected.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -16,11 +17,17 @@ void ScrollToSelected::OnUpdate() {
   const auto view = Get<ScrollView>();
   if (!IsShown(selected) || view->content != selected->Parent() || view->Span() <= 0) return;
 
+  // Only a new selection is followed, so that a finger or the wheel can scroll away from the old one.
+  if (std::exchange(lastSelected_, selected) != selected) following_ = true;
+  if (std::ranges::any_of(Input::Current().Pointers(), &Pointer::isDown)) following_ = false;
+  if (!following_) return;
+
   const Rect entry = RectInParent(*selected);
   const float bottom = RectInParent(*view->content).y + entry.y;
   const float aboveView = bottom + entry.height - SizeOf(object).y;
   const float hidden = aboveView > 0 ? -aboveView : std::max(0.f, -bottom);
-  if (hidden != 0) view->ScrollBy(Lerp(0.f, hidden, scrollSpeed * Time::Delta()));
+  following_ = std::abs(hidden) > 0.5f;
+  view->ScrollBy(following_ ? Lerp(0.f, hidden, scrollSpeed * Time::Delta()) : hidden);
 }
 
 }  // namespace sorvane

@@ -13,6 +13,9 @@ class ScrollToSelected : public Component {
 
  private:
   void OnUpdate() override;
+
+  Ref<Object> lastSelected_;
+  bool following_ = false;
 };
 
 }  // namespace sorvane

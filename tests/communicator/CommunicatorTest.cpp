@@ -1,0 +1,147 @@
+
+#include "communicator/CaseBannysMurderer.h"
+#include "communicator/CaseSelectionButton.h"
+#include "communicator/CasesPanel.h"
+#include "communicator/CellIcon.h"
+#include "communicator/CellUIManager.h"
+#include "communicator/CluesPanel.h"
+#include "communicator/GlossaryManager.h"
+#include "communicator/LogsPanel.h"
+#include "communicator/MenuPanel.h"
+#include "communicator/MessagesPanel.h"
+#include "communicator/NewsPanel.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "game-support/DetectiveStreetTest.h"
+#include "input/InputScopes.h"
+#include "persistence/GameCell.h"
+
+namespace sorvane {
+namespace {
+
+using testing::ElementsAre;
+
+class CommunicatorTest : public DetectiveStreetTest {
+ protected:
+  Ref<CellUIManager> cell = Find<CellUIManager>();
+  GameCell& saved = *GameCell::Current();
+};
+
+TEST_F(CommunicatorTest, NotificationsPlayOneAfterTheOtherEvenIfTheIconIsHiddenMeanwhile) {
+  const auto icon = Find<CellIcon>();
+  std::vector<std::string> played;
+  CellIcon::OnAnimationStopped.Subscribe(&log, [&](bool moreInQueue) {
+    played.push_back(fmt::format("{} {}", icon->Get<Animator>()->CurrentState().name, moreInQueue));
+  });
+  for (const char* id : {"fixture-mail-0", "fixture-mail-0", "fixture-mail-1"}) cell->msgPanel->addNewMsg(id);
+  cell->newsPanel->addNewNews("fixture-news-0");
+  StepSeconds(1);
+  icon->object.SetActive(false);
+  icon->object.SetActive(true);
+  StepSeconds(10);
+  EXPECT_THAT(played, ElementsAre("messages true", "messages true", "news false"));
+}
+
+TEST_F(CommunicatorTest, LockedTabsAreSkippedAndAPreventedCommunicatorStaysShut) {
+  cell->SetPreventCell(true);
+  ToggleCell();
+  EXPECT_FALSE(cell->IsCellOpen());
+  cell->SetPreventCell(false);
+
+  MenuPanel& menu = *cell->menuPanel;
+  for (const auto& tab : {menu.messagesButton, menu.newsButton, menu.logsButton, menu.glossaryButton})
+    menu.DisableMenuButton(tab);
+  menu.EnableMenuButton(menu.newsButton);
+  ToggleCell();
+  Move(MoveDirection::Up);
+  EXPECT_TRUE(menu.cluesButton->IsSelected());
+  Move(MoveDirection::Down);
+  Move(MoveDirection::Down);
+  EXPECT_TRUE(menu.newsButton->IsSelected());
+  Look("locked-tabs");
+}
+
+TEST_F(CommunicatorTest, AReplayedDialoguesButtonOpensTheNewLog) {
+  GcDialogLogs& logs = saved.DialogLogs;
+  for (const Dialog dialog : {Dialog::I_4_Norton_final, Dialog::I_4_Receptionist_waiting}) {
+    cell->logPanel->CreateLogsButton("gary", "fixture.title", std::to_string(logs.CreateNewLog(dialog)));
+  }
+  logs.DeleteLogs(Dialog::I_4_Norton_final);
+  logs.AddDialogLine(logs.CreateNewLog(Dialog::I_4_Norton_final), "1", "#00ff00");
+  ToggleCell();
+  Choose("Tabs/Logs");
+  Choose("Logs List/0");
+  EXPECT_THAT(TextOf("Article/Body"), testing::StartsWith("<color=#00ff00>"));
+}
+
+TEST_F(CommunicatorTest, HandingOutACaseTwiceChangesNothing) {
+  cell->casesPanel->addNewCase("fixture-noise");
+  cell->casesPanel->SetCaseReadyForSubmission("fixture-noise");
+  cell->casesPanel->addNewCase("fixture-noise");
+  EXPECT_EQ(StateOfCase("fixture-noise"), CaseState::Waiting);
+  EXPECT_EQ(cell->casesPanel->object.ChildCount(), 1);
+}
+
+TEST_F(CommunicatorTest, CancelEndsEditingFirstAndAnAwaitedCaseFiresOnce) {
+  cell->casesPanel->addNewCase("fixture-noise");
+  cell->casesPanel->WaitForOpeningCase("fixture-noise", "opened-noise");
+  ToggleCell();
+  Choose("Tabs/Cases");
+  Choose("Cases List/fixture-noise");
+  Choose("Cases List/fixture-noise");
+  EXPECT_THAT(HeardEvents(), ElementsAre("opened-noise"));
+  EXPECT_FALSE(FindObject("Submit"));
+
+  Choose("Selector 0");
+  host.Post(KeyEvent{Key::Right, true});
+  StepSeconds(1);
+  host.Post(KeyEvent{Key::Right, false});
+  host.Press(Key::Escape);
+  StepSeconds(1);
+  EXPECT_TRUE(cell->IsCellOpen());
+  EXPECT_THAT(GetSubmittedAttributes("fixture-noise"), ElementsAre("cat")) << "a held key makes one step";
+  host.Press(Key::Escape);
+  StepSeconds(1);
+  EXPECT_FALSE(cell->IsCellOpen());
+}
+
+TEST_F(CommunicatorTest, ASelectorFindsItsAnswerByIdAndAClosedSheetRefusesEditing) {
+  saved.Cases.SetCaseState("fixture-noise", CaseState::Closed);
+  Find<CaseBannysMurderer>(Search::IncludeInactive)->OpenCase("fixture-noise");
+  const auto selector = Find<CaseSelectionButton>(Search::IncludeInactive);
+  selector->Offer({{"fixture.title", "first"}, {"fixture.title", "second"}}, "second");
+  EXPECT_EQ(selector->getSelectedAttributeID(), "second");
+  selector->EditAttribute();
+  EXPECT_FALSE(selector->IsEditing());
+}
+
+TEST_F(CommunicatorTest, UnknownIdsChangeNothing) {
+  EXPECT_THROW(cell->cluesPanel->addNewClue("fixture-street", "unheard-of"), std::out_of_range);
+  EXPECT_THROW(cell->msgPanel->addNewMsg("unheard-of"), std::out_of_range);
+  EXPECT_THROW(cell->casesPanel->addNewCase("unheard-of"), std::out_of_range);
+  EXPECT_THROW(cell->glossaryPanel->AddGlossaryEntry("people", "unheard-of"), std::out_of_range);
+  EXPECT_TRUE(saved.Clues.locations.empty() && saved.Emails.list.empty() && saved.Cases.list.empty() &&
+              saved.Glossary.categories.empty());
+}
+
+TEST_F(CommunicatorTest, CardsAreWiredRoundBlanksAndRemovedTerms) {
+  // Of the street's cards, these are number 0, 4, 6 and 11.
+  for (const char* clue : {"boot", "scrap-2", "scrap-4", "scrap-9"})
+    cell->cluesPanel->addNewClue("fixture-street", clue);
+  for (int i = 0; i < 5; ++i) cell->glossaryPanel->AddGlossaryEntry("people", fmt::format("fixture-person-{}", i));
+  cell->glossaryPanel->RemoveGlossaryEntry("people", "fixture-person-1");
+
+  const auto links = [](std::string_view card) {
+    const Navigation& to = FindObject(card, Search::IncludeInactive)->Get<Selectable>()->navigation;
+    const auto name = [](const Ref<Selectable>& link) { return link ? link->object.Name() : "-"; };
+    return fmt::format("{} {} {} {}", name(to.up), name(to.down), name(to.left), name(to.right));
+  };
+  EXPECT_EQ(links("boot"), "- scrap-4 fixture-street scrap-2");
+  EXPECT_EQ(links("scrap-9"), "- - scrap-4 boot");
+  EXPECT_EQ(links("fixture-person-0"), "- fixture-person-4 people fixture-person-2");
+  EXPECT_FALSE(saved.Glossary.IsTermUnlocked("people", "fixture-person-1"));
+}
+
+}  // namespace
+
+}  // namespace sorvane

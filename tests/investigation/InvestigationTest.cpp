@@ -1,0 +1,128 @@
+
+#include "engine/animation/Animator.h"
+#include "game-support/DetectiveStreetTest.h"
+#include "input/InputScopes.h"
+#include "investigation/Investigatable.h"
+#include "investigation/InvestigationController.h"
+#include "investigation/NumberPadManager.h"
+#include "investigation/ObjectiveManager.h"
+#include "persistence/GameCell.h"
+
+namespace sorvane {
+namespace {
+
+using testing::ElementsAre;
+
+class InvestigationTest : public DetectiveStreetTest {
+ protected:
+  void Toggle() {
+    host.Press(Key::C);
+    StepSeconds(0.5);
+  }
+
+  Ref<InvestigationController> controller = InvestigationController::Instance();
+  Ref<Investigatable> boot = Shown("Boot").Get<Investigatable>(), glass = Shown("Glass").Get<Investigatable>();
+};
+
+TEST_F(InvestigationTest, OtherScopesLieOverTheModeSuspendItOrEndIt) {
+  const struct {
+    InputScope scope;
+    bool during, after;
+  } scopes[] = {{InputScope::Tutorial, true, true},
+                {InputScope::UiOnly, true, true},
+                {InputScope::RingingCell, false, true},
+                {InputScope::Cutscene, false, false},
+                {InputScope::Dialog, false, false}};
+  for (const auto& [scope, during, after] : scopes) {
+    if (!controller->IsInvestigationModeActive) Toggle();
+    InputScopes::EnterScope(scope);
+    EXPECT_EQ(controller->IsInvestigationModeActive, during) << EnumName(scope);
+    InputScopes::LeaveScope(scope);
+    StepSeconds(0.5);
+    EXPECT_EQ(controller->IsInvestigationModeActive, after) << EnumName(scope);
+    EXPECT_EQ(boot->IsAvailable(), after) << EnumName(scope);
+  }
+  EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Player));
+}
+
+TEST_F(InvestigationTest, TheToggleIsRefusedWhenPreventedTooSoonOrUnderACutscene) {
+  host.Press(Key::C);
+  host.Press(Key::C);
+  EXPECT_TRUE(controller->IsInvestigationModeActive);
+  controller->SetPreventInvestigationMode(true);
+  StepSeconds(0.5);
+  Toggle();
+  Toggle();
+  EXPECT_FALSE(controller->IsInvestigationModeActive);
+
+  controller->SetPreventInvestigationMode(false);
+  InputScopes::AddCutsceneMarker();
+  controller->OnToggleInvestigationMode();
+  InputScopes::RemoveCutsceneMarker();
+  EXPECT_FALSE(controller->IsInvestigationModeActive);
+}
+
+TEST_F(InvestigationTest, ASceneSwitchEndsTheMode) {
+  Toggle();
+  InputScopes::ResetStackAndEnterInputScope(InputScope::Disabled);
+  EXPECT_FALSE(controller->IsInvestigationModeActive);
+}
+
+TEST_F(InvestigationTest, TheTargetWrapsAndPassesOnWhenItsObjectGoes) {
+  Toggle();
+  EXPECT_TRUE(boot->GetHighlightStatus());
+  host.Press(Key::Q);
+  EXPECT_TRUE(glass->GetHighlightStatus() && !boot->GetHighlightStatus());
+  glass->object.SetActive(false);
+  EXPECT_TRUE(boot->GetHighlightStatus());
+  boot->object.DestroyNow();
+  host.Press(Key::Tab);
+  host.Press(Key::E);
+  EXPECT_TRUE(GameCell::Current()->Clues.locations.empty());
+}
+
+TEST_F(InvestigationTest, AnEventFiresOnceUntilItIsReset) {
+  Toggle();
+  for (int clicks = 0; clicks < 4; ++clicks) glass->InvestigatableClicked();
+  glass->ResetSceneEvent(true, true, "again");
+  for (int clicks = 0; clicks < 4; ++clicks) glass->InvestigatableClicked();
+  EXPECT_THAT(HeardEvents(), ElementsAre("found-glass", "again", "again"));
+}
+
+TEST_F(InvestigationTest, ThePadTakesEightDigitsAndLetsGoOfTheInputWhenDisallowed) {
+  const auto pad = Find<NumberPadManager>();
+  host.Press(Key::N);
+  EXPECT_FALSE(pad->IsNumberPadOpen());
+  pad->AllowNumberPad();
+  host.Press(Key::N);
+  for (int digit = 0; digit < 10; ++digit) host.Press(static_cast<Key>(static_cast<int>(Key::Digit0) + digit));
+  EXPECT_EQ(TextOf("Digits"), "01234567");
+  pad->DisallowNumberPad();
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
+}
+
+TEST_F(InvestigationTest, KeepsAtMostThreeObjectivesAndTheBannerGoesByItself) {
+  const auto objectives = Find<ObjectiveManager>();
+  for (const char* id : {"a", "b", "a", "c"}) objectives->AddObjective(id, false);
+  EXPECT_THAT(log.TakeProblems(), ElementsAre("Too many ongoing objectives!"));
+  objectives->ObjectiveCompleted("a");
+  EXPECT_THAT(GameCell::Current()->currentObjectives, ElementsAre("b", "a"));
+
+  objectives->SetLocalizedObjective("fixture.title");
+  EXPECT_THAT(GameCell::Current()->currentObjectives, ElementsAre("fixture.title"));
+  Step();
+  EXPECT_EQ(TextOf("Objective Text"), "A sound sleeper");
+  StepSeconds(6);
+  EXPECT_FALSE(FindObject("Objective Banner"));
+}
+
+TEST_F(InvestigationTest, AHiddenArrowAppearsWhenThePlayerPasses) {
+  const auto arrow = Shown("Arrow").Get<Animator>();
+  EXPECT_EQ(arrow->CurrentState().name, "hidden");
+  host.Post(KeyEvent{Key::Right, true});
+  EXPECT_TRUE(StepUntil([&] { return arrow->CurrentState().name == "sideways"; }, 10));
+}
+
+}  // namespace
+
+}  // namespace sorvane
