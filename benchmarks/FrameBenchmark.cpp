@@ -81,7 +81,7 @@ void DrawnFrame(benchmark::State& state) {
   screenCamera->stage = picture->object;
   screenCamera->orthographicSize = kSize.y / 2.f;
 
-  for (int depth = 0; depth < 4; ++depth) Place("backdrop", {0, 1.8f - depth});
+  for (int depth = 0; depth < 4; ++depth) Place("backdrop", {0, 1.8f - depth})->sortingLayer = "BG/far";
   const auto wall = Place("tile", {0, -2});
   wall->drawMode = DrawMode::Tiled;
   wall->size = {30, 7};

@@ -32,9 +32,9 @@ Surroundings Surroundings::Real() {
 }
 
 Application::LogPrinter::LogPrinter(bool verbose) {
-  Log::OnEveryLine.Subscribe(this, [verbose](LogLevel level, std::string_view text) {
-    if (verbose || level == LogLevel::Error) fmt::print(stderr, "{}: {}\n", level, text);
-  });
+  if (!verbose) return;
+  Log::OnEveryLine.Subscribe(
+      this, [](LogLevel level, std::string_view text) { fmt::print(stderr, "{}: {}\n", level, text); });
 }
 
 Application::Application(const Options& options, const Surroundings& surroundings)

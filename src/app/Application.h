@@ -32,7 +32,7 @@ class Application {
   void Start();
 
  private:
-  /// Prints the log on standard error: errors only, unless verbose.
+  /// Prints the log on standard error, if asked to: some of its errors are part of normal play.
   struct LogPrinter : Tracked {
     explicit LogPrinter(bool verbose);
   };

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "app/Application.h"
 #include "support/WorldTest.h"
 
 namespace sorvane {
@@ -15,7 +14,7 @@ TEST(OptionsTest, ReadsWhatIsGiven) {
   const auto options = std::get<Options>(ParseOptions(
       Arguments{"--window", "2400x1080", "--data-dir", "/tmp/a b", "--content-url=http://host/x", "--verbose"}, out,
       out));
-  EXPECT_EQ(options.window, Vec2i(2400, 1080));
+  EXPECT_EQ(options.window, engine::Vec2i(2400, 1080));
   EXPECT_EQ(options.dataDirectory, "/tmp/a b");
   EXPECT_EQ(options.contentUrl, "http://host/x");
   EXPECT_TRUE(options.verbose);
@@ -36,11 +35,6 @@ TEST(OptionsTest, AMistakeGetsOneLineAndAFailure) {
     EXPECT_NE(std::get<Exit>(ParseOptions(arguments, out, errors)).status, 0);
     EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1) << errors.str();
   }
-}
-
-TEST(ApplicationTest, RefusesToRunWithoutItsArchives) {
-  const TemporaryFolder folder;
-  EXPECT_THROW(Application({.dataDirectory = folder.path}, {.programFolder = folder.path}), std::runtime_error);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "app/ComponentTypes.h"
+#include "audio/AudioManager.h"
+#include "audio/ManagedAudioSource.h"
 #include "cameras/AspectRatioEnforcer.h"
 #include "cameras/CameraFit.h"
 #include "cameras/CameraManager.h"
@@ -7,12 +9,16 @@
 #include "cameras/Fading.h"
 #include "cameras/MoveTasks.h"
 #include "cameras/PlayerCameraTarget.h"
+#include "cameras/Swaying.h"
 #include "cameras/ZoomTask.h"
+#include "cameras/ZoomTrigger.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light2D.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/physics/Shapes.h"
 #include "engine/ui/Image.h"
+#include "scenes/LevelSectionManager.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneHandler.h"
 #include "support/WorldTest.h"
@@ -177,6 +183,61 @@ TEST_F(CameraTest, ASmoothFollowKeepsToItsSpeedAndNeverOvershoots) {
     ASSERT_THAT(pivot->Position().x - before, testing::AllOf(testing::Ge(0), testing::Le(2.01f / 60)));
   }
   EXPECT_NEAR(pivot->Position().x, 10, 0.001);
+}
+
+TEST_F(CameraTest, OnlyThePlayerSetsOffAZoomTrigger) {
+  Instantiate("Zoom Trigger")->Get<ZoomTrigger>()->targetZoomLevel = Wide;
+  Spawn<BoxCollider>();
+  Step(5);
+  EXPECT_EQ(camera->CurrentZoomLevel, Normal);
+  Spawn<BoxCollider>()->object.SetTag("Player");
+  StepSeconds(2.2);
+  EXPECT_EQ(VisibleHeight(), 22.5f);
+}
+
+TEST_F(CameraTest, ThePlayersTargetLeadsNoFurtherThanTheSectionAllows) {
+  const auto sections = Spawn<LevelSectionManager>();
+  sections->SetEnabled(false);
+  sections->LeftCameraBorder = 10;
+  sections->RightCameraBorder = 50;
+  Object& player = Object::Create("Player");
+  player.SetPosition({49, 0});
+  const auto target = Spawn<PlayerCameraTarget>(&player);
+  target->NominalLead = 3;
+  Step();
+  EXPECT_EQ(target->Position().x, 50);
+  target->IgnoreSectionBorders = true;
+  Step();
+  EXPECT_EQ(target->Position().x, 52);
+}
+
+TEST_F(CameraTest, TheCameraSwaysAtRestOnlyAndNotOutsideTheGame) {
+  const auto sway = Find<CameraSwaying>();
+  sway->SetEnabled(true);
+  StepSeconds(5);
+  EXPECT_NEAR(glm::length(sway->object.LocalPosition()), 0.125, 0.011);
+
+  camera->BeginSchedule().PanLinearWithDuration({5, 0}, 1).Execute();
+  StepSeconds(0.5);
+  EXPECT_EQ(sway->object.LocalPosition(), Vec2(0, 0));
+  StepSeconds(1);
+  EXPECT_TRUE(sway->IsSwaying());
+
+  SceneHandler::OnEngineSceneLoaded(*Spawn<SceneBindings>());
+  EXPECT_FALSE(sway->IsSwaying());
+}
+
+TEST_F(CameraTest, AFadeWithAudioStopsEveryChannelButTheKeptOne) {
+  Instantiate("Audio");
+  const auto fading = Instantiate("Fading")->Get<Fading>();
+  const auto audio = Find<AudioManager>();
+  Step();
+  for (const Channel channel : {Channel::Music1, Channel::Music2})
+    audio->Play(channel, Asset<AudioAsset>("radio-music"));
+  Run(fading->FadeOutPictureCo({.fadeAudio = true, .keepThisAudioChannelPlaying = Channel::Music1}));
+  StepSeconds(1.2);
+  EXPECT_TRUE(audio->GetChannel(Channel::Music1)->IsPlaying());
+  EXPECT_FALSE(audio->GetChannel(Channel::Music2)->IsPlaying());
 }
 
 TEST_F(CameraTest, ThePictureIsAWholeMultipleBetweenBars) {

@@ -61,8 +61,8 @@ View Camera::GetView(int coarseness) const {
   }
   const Vec2 centre = view.Snapped(Position());
   view.bounds = Rect::Around(centre, area.Size() / view.scale);
-  // Kept on a whole pixel even while gliding, so that things at rest never shift against each other.
-  view.origin = glm::round(area.Centre() + Vec2(-centre.x, centre.y) * view.scale);
+  // Not rounded while gliding: whoever the camera follows would jitter between two roundings.
+  view.origin = area.Centre() + Vec2(-centre.x, centre.y) * view.scale;
   return view;
 }
 

@@ -46,7 +46,10 @@ void DrawCamera(const Camera& camera, const Renderers& renderers, Painter& paint
     unlit = std::ranges::lower_bound(seen, SortingLayer("Overlay"), {}, &Renderer::sortingLayer);
     Lighting& lighting = PerWorld<Lighting>();
     view.ambient = lighting.Gather(view);
-    DrawAll({seen.begin(), unlit}, painter, view);
+    const auto near = std::ranges::lower_bound(seen, SortingLayer("BG/near"), {}, &Renderer::sortingLayer);
+    DrawAll({seen.begin(), near}, painter, view);
+    if (near != seen.begin()) lighting.Shield(painter, view);
+    DrawAll({near, unlit}, painter, view);
     lighting.Apply(painter, view);
     view.ambient = kWhite;
   }

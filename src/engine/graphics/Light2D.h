@@ -1,4 +1,5 @@
-// Lights. The global ones add up to the ambient colour (white, without any); point lights add to that.
+// Lights. The global ones add up to the ambient colour (white, without any); point lights add to that, in full
+// from the sorting layer BG/near forwards and as a faint haze behind it.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -12,8 +12,12 @@ constexpr float kDarkestAmbient = 0.05f;
 constexpr float kAmbientOfPureWhite = 3;
 /// What one drawing of the map can multiply by.
 constexpr float kGainOfOnePass = 2;
+/// The share of a light that still shows on what is shielded from it.
+constexpr float kHaze = 0.2f;
 constexpr float kFinestCell = 1 / kDefaultPixelsPerUnit;
 constexpr float kMostRows = 200;
+
+float Strongest(Color gain) { return std::max({gain.r, gain.g, gain.b}); }
 
 Rect AreaOf(const Light2D& light) { return Rect::Around(light.Position(), Vec2(2 * light.outerRadius)); }
 
@@ -40,17 +44,51 @@ Color Lighting::Gather(const View& view) {
     vignette_ = std::max(vignette_, grading->vignette);
   }
   const auto limited = [](float channel) { return std::clamp(channel, kDarkestAmbient, 1.f); };
-  return ambient_ = {limited(ambient.r), limited(ambient.g), limited(ambient.b), 1};
+  ambient_ = {limited(ambient.r), limited(ambient.g), limited(ambient.b), 1};
+
+  grid_ = GridFor(view);
+  if (grid_) {
+    gains_.assign(static_cast<std::size_t>(grid_->size.x) * grid_->size.y, kWhite);
+    for (const Light2D* light : lights_) AddLight(*light, *grid_);
+    // Too strong a light keeps its hue.
+    for (Color& gain : gains_) gain = gain * std::min(1.f, kGainOfOnePass * kGainOfOnePass / Strongest(gain));
+  }
+  return ambient_;
+}
+
+template <class F>
+void Lighting::Multiply(Painter& painter, const View& view, std::optional<Texture>& map, int times, F factorOf) {
+  const Vec2i size = grid_->size;
+  if (!map || map->Size().x < size.x || map->Size().y < size.y) map.emplace(map ? glm::max(map->Size(), size) : size);
+  const auto pixels = map->Edit();
+  for (int y = 0; y < size.y; ++y) {
+    const auto row = pixels.subspan((size.y - 1 - y) * map->Size().x);
+    for (int x = 0; x < size.x; ++x) {
+      const Color factor = factorOf(gains_[y * size.x + x]);
+      const float kept = std::min({factor.r, factor.g, factor.b, 1.f});
+      row[x] = Pixel::From({factor.r - kept, factor.g - kept, factor.b - kept, 1 - kept});
+    }
+  }
+  for (int time = 0; time < times; ++time) {
+    painter.Draw(*map, Rect::FromCorners({0, 0}, size), view.ToPixels(grid_->area), {.blend = Blend::Gain});
+  }
+}
+
+void Lighting::Shield(Painter& painter, const View& view) {
+  if (lights_.empty()) return;
+  Multiply(painter, view, shieldMap_, 1, [](Color gain) {
+    const auto undone = [](float channel) { return kHaze + (1 - kHaze) / channel; };
+    return Color{undone(gain.r), undone(gain.g), undone(gain.b)};
+  });
 }
 
 void Lighting::Apply(Painter& painter, const View& view) {
-  if (const auto grid = GridFor(view)) {
-    gains_.assign(static_cast<std::size_t>(grid->size.x) * grid->size.y, kWhite);
-    for (const Light2D* light : lights_) AddLight(*light, *grid);
-    if (vignette_ > 0) AddVignette(view, *grid);
-    for (int passes = Encode(*grid); passes > 0; --passes) {
-      painter.Draw(*map_, Rect::FromCorners({0, 0}, grid->size), view.ToPixels(grid->area), {.blend = Blend::Gain});
-    }
+  if (grid_) {
+    if (vignette_ > 0) AddVignette(view, *grid_);
+    const bool twice = std::ranges::any_of(gains_, [](Color gain) { return Strongest(gain) > kGainOfOnePass; });
+    Multiply(painter, view, lightMap_, twice ? 2 : 1, [twice](Color gain) {
+      return twice ? Color{std::sqrt(gain.r), std::sqrt(gain.g), std::sqrt(gain.b)} : gain;
+    });
   }
   painter.Fill(painter.VisibleArea(), kWhite.WithAlpha(whiteness_));
 }
@@ -100,27 +138,6 @@ void Lighting::AddVignette(const View& view, const Grid& grid) {
       gain = gain * std::max(0.f, 1 - vignette_ * towardsCorner * towardsCorner);
     }
   }
-}
-
-int Lighting::Encode(const Grid& grid) {
-  if (!map_ || map_->Size().x < grid.size.x || map_->Size().y < grid.size.y) {
-    map_.emplace(map_ ? glm::max(map_->Size(), grid.size) : grid.size);
-  }
-  const bool twice =
-      std::ranges::any_of(gains_, [](Color gain) { return std::max({gain.r, gain.g, gain.b}) > kGainOfOnePass; });
-  const auto pixels = map_->Edit();
-  for (int y = 0; y < grid.size.y; ++y) {
-    const auto row = pixels.subspan((grid.size.y - 1 - y) * map_->Size().x);
-    for (int x = 0; x < grid.size.x; ++x) {
-      Color gain = gains_[y * grid.size.x + x];
-      if (twice) gain = {std::sqrt(gain.r), std::sqrt(gain.g), std::sqrt(gain.b)};
-      // Too strong a light keeps its hue.
-      gain = gain * std::min(1.f, kGainOfOnePass / std::max({gain.r, gain.g, gain.b, 1.f}));
-      const float kept = std::min({gain.r, gain.g, gain.b, 1.f});
-      row[x] = Pixel::From({gain.r - kept, gain.g - kept, gain.b - kept, 1 - kept});
-    }
-  }
-  return twice ? 2 : 1;
 }
 
 }  // namespace engine

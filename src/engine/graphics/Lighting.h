@@ -13,6 +13,8 @@ class Lighting {
  public:
   /// Collects the lights that reach the view, and answers with the colour in which to draw what is lit.
   Color Gather(const View& view);
+  /// Darkens what has been drawn so far by nearly as much as Apply will brighten it: no lamp reaches the skyline.
+  void Shield(Painter& painter, const View& view);
   void Apply(Painter& painter, const View& view);
 
  private:
@@ -28,16 +30,18 @@ class Lighting {
   std::optional<Grid> GridFor(const View& view) const;
   void AddLight(const Light2D& light, const Grid& grid);
   void AddVignette(const View& view, const Grid& grid);
-  /// Writes the map, and answers how often it must be drawn.
-  int Encode(const Grid& grid);
+  /// Multiplies the picture, so many times, by what `factorOf` makes of each cell's gain.
+  template <class F>
+  void Multiply(Painter& painter, const View& view, std::optional<Texture>& map, int times, F factorOf);
 
   std::vector<const Light2D*> lights_;
   Color ambient_;
   float whiteness_ = 0;
   float vignette_ = 0;
+  std::optional<Grid> grid_;
   /// For each cell, from the bottom left.
   std::vector<Color> gains_;
-  std::optional<Texture> map_;
+  std::optional<Texture> shieldMap_, lightMap_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/graphics/Light2D.h"
 #include "engine/graphics/Reflection.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/VideoPlayer.h"
 #include "engine/host/HeadlessHost.h"
 #include "support/Pictures.h"
 #include "support/WorldTest.h"
@@ -90,7 +91,7 @@ TEST_F(DrawingTest, AnOutlineRimsTheShapeAndAPaletteSwapRecoloursOneRendererOnly
 }
 
 TEST_F(DrawingTest, LightAddsToTheAmbientColourAndSparesWhatIsUnlit) {
-  Show("grey", {-2, 1});
+  const auto wall = Show("grey", {-2, 1});
   Show("grey", {2, 1});
   Show("grey", {2, -1})->material = Material::Unlit;
   Show("grey", {-2, -1})->sortingLayer = "Overlay";
@@ -106,6 +107,9 @@ TEST_F(DrawingTest, LightAddsToTheAmbientColourAndSparesWhatIsUnlit) {
   EXPECT_NEAR(picture.At(5, 0).r, 32, 1);
   EXPECT_EQ(picture.At(5, 3).r, 128);
   EXPECT_EQ(picture.At(0, 3).r, 128);
+
+  wall->sortingLayer = "BG/far";
+  EXPECT_NEAR(host.Picture().At(0, 0).r, 45, 4);
 
   ambient->intensity = 3;
   EXPECT_THAT(Rows(), ElementsAre("wwwwww", "wwwwww", "hhwwww", "hhwwww"));
@@ -135,6 +139,17 @@ TEST_F(DrawingTest, ScreenAndWorldPointsConvertBothWays) {
   camera->object.Add<PixelPerfectCamera>()->assetsPixelsPerUnit = 8;
   EXPECT_EQ(camera->WorldToScreen({11, 3}), Vec2(672, 392));
   EXPECT_EQ(camera->ScreenToWorld({0, 0}), Vec2(-10, -9.25f));
+}
+
+TEST_F(DrawingTest, AVideoShowsItsFramesInTurnAndHoldsTheLast) {
+  PutSheet("film", {{"frame.0", {"rr", "rr"}}, {"frame.1", {"gg", "gg"}}});
+  const auto video = Show("white")->object.Add<VideoPlayer>();
+  video->clip = Asset<SpriteSheet>("film");
+  video->Play();
+  EXPECT_EQ(Rows()[1], "..rr..");
+  StepSeconds(1);
+  EXPECT_EQ(Rows()[1], "..gg..");
+  EXPECT_FALSE(video->IsPlaying());
 }
 
 TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
