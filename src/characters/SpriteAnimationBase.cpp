@@ -29,6 +29,8 @@ AwaitableRoutine SpriteAnimationBase::SetExclusiveBoolAndWaitForAnimation(std::s
 
 Routine SpriteAnimationBase::FollowIntoClip() {
   co_await NextFrame();
+  // A bool that was set late in the last frame is followed only in this one.
+  if (waitForAnimation.HasFinished()) co_await EndOfFrame();
   if (!waitForAnimation.HasFinished()) co_await waitForAnimation;
 }
 

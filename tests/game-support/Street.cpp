@@ -30,7 +30,8 @@ void RunUntil(InputScope scope) {
 }  // namespace
 
 StreetDirector::StreetDirector()
-    : SceneDirectorCommons({.id = StorySceneId::I1, .engineScene = "Street", .timeOfDay = TimeOfDay::Night}) {
+    : SceneDirectorCommons(
+          {.id = StorySceneId::I3, .engineScene = "Street", .timeOfDay = TimeOfDay::Night, .weather = Weather::Rain}) {
   SceneEvent("Street", &StreetDirector::Intro);
   for (const std::string id : {"bought", "nodded", "agreed", "sleep", "departed", "alarm"}) {
     InstantEvent(id, [this, id] { events.push_back(id); });
@@ -63,7 +64,7 @@ Ref<StreetDirector> EnterStreet() {
   Scenes::Current().LoadNow("Profile Selection");
   RunUntil(InputScope::UiOnly);
   Find<ISavegameManager>()->CreateSavegame(0, GameSettings(), GameState(), GameCell());
-  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I1, FadeSettings::FadeWithoutAudio);
+  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I3, FadeSettings::FadeWithoutAudio);
   RunUntil(InputScope::Player);
   return Find<StreetDirector>();
 }

@@ -34,7 +34,7 @@ TEST_F(Props, AnEventFiresOnceUnlessItRepeatsAndConditionsReplaceIt) {
 
   trigger->bCanTriggerSceneEventMultiple = true;
   ASSERT_TRUE(Use());
-  for (const auto& [id, scene] : {std::pair("agreed", StorySceneId::I1), std::pair("alarm", StorySceneId::I3)}) {
+  for (const auto& [id, scene] : {std::pair("agreed", StorySceneId::I3), std::pair("alarm", StorySceneId::I4)}) {
     SceneEventCondition& condition = trigger->specificSceneEventConditions.emplace_back();
     condition.sceneEventId = id;
     condition.storyScenes = {scene};

@@ -9,6 +9,9 @@ namespace {
 /// Boxes that overlap by less than this merely touch.
 constexpr float kSkin = 1.f / 1024;
 
+/// A write that changes the height by no more than this, such as a snap to the pixel grid, does not break a fall.
+constexpr float kLargestNudge = 1.f / 16;
+
 /// Sheds the rounding error of a difference of world coordinates, so that a body rests at the same height everywhere.
 Vec2 Tidied(Vec2 offset) { return glm::round(offset / kSkin) * kSkin; }
 
@@ -73,7 +76,7 @@ void Body::Simulate(float seconds) {
     return;
   }
   if (seconds <= 0) return;
-  if (object.LocalPosition().y != height_ || parent_ != object.Parent()) {
+  if (Distance(object.LocalPosition().y, height_) > kLargestNudge || parent_ != object.Parent()) {
     // Someone else has lifted or dropped it: a fall begins anew from here.
     velocity.y = 0;
     ground_ = nullptr;
