@@ -38,7 +38,10 @@ void CasesSelectorNavigation::UpdateButtonNavigation() {
   Ref<Selectable> above;
   for (const auto& control : controls) {
     if (!control->object.IsActiveSelf()) continue;
-    control->navigation = {.mode = NavigationMode::Explicit, .up = above, .left = currentlySelectedObject};
+    // A locked control outside all navigation is not dimmed, so a closed sheet stays easy to read.
+    control->navigation = {.mode = control->interactable ? NavigationMode::Explicit : NavigationMode::None,
+                           .up = above,
+                           .left = currentlySelectedObject};
     if (above) above->navigation.down = control;
     above = control;
   }

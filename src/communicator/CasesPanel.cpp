@@ -53,7 +53,7 @@ void CasesPanel::CreateCaseButton(const std::string& caseID) {
 
 void CasesPanel::addNewCase(const std::string& caseId) {
   const XmlCasesCase& content = CellData::GetCase(caseId);
-  if (StateOfCase(caseId) != CaseState::Hidden) return;
+  if (StateOfCase(caseId) != CaseState::Hidden) return CreateCaseButton(caseId);
   Stored().SetCaseState(caseId, CaseState::Ongoing);
   Stored().SetCaseUnread(caseId, true);
   CreateCaseButton(caseId);

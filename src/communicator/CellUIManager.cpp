@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "input/GameInput.h"
 #include "input/InputScopes.h"
 #include "persistence/GameCell.h"
@@ -105,6 +106,8 @@ void CellUIManager::CellOpened() {
   panelContainer->SetActive(true);
   menuPanel->SetSprite();
   menuPanel->openHomeMenuWithoutSound(homeButton->object.Name());
+  // The focus keeper selected the tab while it was hidden and could not hear of it.
+  EventSystem::Current().Reselect(homeButton->object);
   InputScopes::EnterScope(InputScope::Cell);
   DispatchSceneEvent("opened-cell");
 }
@@ -117,6 +120,7 @@ void CellUIManager::Btn_Close() {
 }
 
 void CellUIManager::CloseCell() {
+  if (!IsCellOpen()) return;
   currentPlayerCellAnimation = Find<PlayerController>()->PutAwayCell();
   menuPanel->deactivateAllMenuPanels();
   menuPanel->ResetPanelContent();

@@ -43,16 +43,16 @@ void NumberPad::ResetNumberText() { numberTextField->text.clear(); }
 void NumberPad::ConfirmNumber() {
   numberPadManager->showAndHideNumberPad();
   const std::string scene = SceneHandler::Instance()->ActiveSceneDirector()->EngineSceneName();
-  const std::string code = numberTextField->text;
-  if (scene == "I-1_DizesQuarter") {
-    DispatchSceneEvent(code == kDoorPin ? "correct-pin" : "wrong-pin");
-  } else if ((scene == "I-5_Canal" || scene == "I-6_LowerPrecinct") && !code.empty()) {
-    DispatchSceneEvent(code == kBoatId ? "correct-boat-id" : "wrong-boat-id");
-    if (code == kBoatId) Log::Info("correct ID!");
-    DispatchSceneEvent("sent-boat-id");
-  } else if (scene == "I-7_CDIHQ") {
-    DispatchSceneEvent(code == kDate ? "correct-date" : "wrong-date");
+  for (const std::string& event : EventsFor(scene, numberTextField->text)) DispatchSceneEvent(event);
+}
+
+std::vector<std::string> NumberPad::EventsFor(std::string_view engineScene, std::string_view code) {
+  if (engineScene == "I-1_DizesQuarter") return {code == kDoorPin ? "correct-pin" : "wrong-pin"};
+  if (engineScene == "I-7_CDIHQ") return {code == kDate ? "correct-date" : "wrong-date"};
+  if ((engineScene == "I-5_Canal" || engineScene == "I-6_LowerPrecinct") && !code.empty()) {
+    return {code == kBoatId ? "correct-boat-id" : "wrong-boat-id", "sent-boat-id"};
   }
+  return {};
 }
 
 void NumberPadButtons::Describe(Type<NumberPadButtons>& type) {

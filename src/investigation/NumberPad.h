@@ -22,6 +22,8 @@ class NumberPad : public Component {
   void ShowNumberPad() { object.SetActive(true); }
   /// Closes the pad and tells the director whether the code is that of the place. The digits stay.
   void ConfirmNumber();
+  /// The scene events that answer a code in that place, in order.
+  static std::vector<std::string> EventsFor(std::string_view engineScene, std::string_view code);
 
  private:
   void OnEnabled() override;

@@ -11,7 +11,9 @@
 #include "communicator/MessagesPanel.h"
 #include "communicator/NewsPanel.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "game-support/DetectiveStreetTest.h"
 #include "input/InputScopes.h"
 #include "persistence/GameCell.h"
@@ -113,6 +115,32 @@ TEST_F(CommunicatorTest, ASelectorFindsItsAnswerByIdAndAClosedSheetRefusesEditin
   EXPECT_EQ(selector->getSelectedAttributeID(), "second");
   selector->EditAttribute();
   EXPECT_FALSE(selector->IsEditing());
+}
+
+TEST_F(CommunicatorTest, OpensOnALitHomeTabAndTheWheelStepsThroughCards) {
+  for (int i = 0; i < 14; ++i) cell->glossaryPanel->AddGlossaryEntry("people", fmt::format("fixture-person-{}", i));
+  ToggleCell();
+  EXPECT_EQ(Shown("Tabs/Home").Get<Animator>()->CurrentState().name, "highlighted");
+  Choose("Tabs/Glossary");
+  Choose("Glossary List/people");
+  host.Post(MouseMoveEvent{ScreenRectOf(Shown("fixture-person-1")).Centre()});
+  Step(2);
+  for (int notches = 0; notches < 4; ++notches) {
+    host.Post(MouseWheelEvent{-1});
+    StepSeconds(0.5);
+  }
+  EXPECT_TRUE(Shown("fixture-person-13").Get<Button>()->IsSelected());
+  EXPECT_GT(VisibleScreenRectOf(Shown("fixture-person-13")).height, 0);
+}
+
+TEST_F(CommunicatorTest, EverySuspectHasAPicture) {
+  for (const char* hair : {"red", "bald", "blond"}) {
+    for (const char* mark : {"Viola", "Cut", "Whiskey"}) {
+      for (const char* beard : {"None", "Red", "Blond"}) {
+        EXPECT_TRUE(Sprite::Exists(fmt::format("suspects/{}{}{}", hair, mark, beard))) << hair << mark << beard;
+      }
+    }
+  }
 }
 
 TEST_F(CommunicatorTest, UnknownIdsChangeNothing) {

@@ -4,6 +4,7 @@
 #include "input/InputScopes.h"
 #include "investigation/Investigatable.h"
 #include "investigation/InvestigationController.h"
+#include "investigation/NumberPad.h"
 #include "investigation/NumberPadManager.h"
 #include "investigation/ObjectiveManager.h"
 #include "persistence/GameCell.h"
@@ -99,6 +100,20 @@ TEST_F(InvestigationTest, ThePadTakesEightDigitsAndLetsGoOfTheInputWhenDisallowe
   EXPECT_EQ(TextOf("Digits"), "01234567");
   pad->DisallowNumberPad();
   EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
+}
+
+TEST(NumberPadTest, EachPlaceKnowsItsOwnCode) {
+  const struct {
+    std::string_view place, code;
+    std::vector<std::string> events;
+  } attempts[] = {{"I-1_DizesQuarter", "", {"wrong-pin"}},
+                  {"I-1_DizesQuarter", "487356", {"wrong-pin"}},
+                  {"I-5_Canal", "", {}},
+                  {"I-5_Canal", "487356", {"correct-boat-id", "sent-boat-id"}},
+                  {"I-6_LowerPrecinct", "48735", {"wrong-boat-id", "sent-boat-id"}},
+                  {"I-7_CDIHQ", "13052741", {"correct-date"}},
+                  {"I-4_BoytsHotel", "5031", {}}};
+  for (const auto& [place, code, events] : attempts) EXPECT_EQ(NumberPad::EventsFor(place, code), events) << place;
 }
 
 TEST_F(InvestigationTest, KeepsAtMostThreeObjectivesAndTheBannerGoesByItself) {

@@ -95,6 +95,8 @@ void ScrollHandle::Draw(Pen& pen) const {
   const auto bar = object.GetInParents<Scrollbar>();
   if (!bar) return;
   const auto [top, bottom] = bar->HandleRange();
+  // With nothing to scroll, the handle has only the focus to show.
+  if (top <= 0 && bottom >= 1 && !bar->IsSelected()) return;
   const float start = std::round(top * pen.size.y);
   Pen handle = pen.Within({0, start, pen.size.x, std::round(bottom * pen.size.y) - start});
   Image::Draw(handle);

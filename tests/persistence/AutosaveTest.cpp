@@ -1,0 +1,34 @@
+
+#include "cameras/FadeSettings.h"
+#include "engine/core/Files.h"
+#include "game-support/DetectiveStreetTest.h"
+#include "input/InputScopes.h"
+#include "persistence/GameState.h"
+#include "scenes/SceneHandler.h"
+
+namespace sorvane {
+namespace {
+
+using AutosaveTest = DetectiveStreetTest;
+
+TEST_F(AutosaveTest, AnUnwritableDiskRaisesThePopUpAndTheGameGoesOn) {
+  const auto file = dataFolder.path / "Sorvane/saveData";
+  const std::string before = ReadWholeFile(file);
+  std::filesystem::create_directory(file.string() + ".tmp");
+  GameState::Current()->bGotCox = true;
+  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I2, FadeSettings::FadeWithoutAudio, true);
+  StepSeconds(5);
+  Look("save-error");
+  EXPECT_TRUE(FindObject("Screen Blocker"));
+  EXPECT_EQ(ReadWholeFile(file), before);
+  EXPECT_THAT(log.TakeProblems(), testing::Contains("Could not write the current savegame."));
+
+  host.Press(Key::Enter);
+  EXPECT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));
+  EXPECT_FALSE(FindObject("Screen Blocker"));
+  EXPECT_TRUE(GameState::Current()->bGotCox);
+}
+
+}  // namespace
+
+}  // namespace sorvane
