@@ -124,6 +124,29 @@ TEST_F(AudioManagerTest, EverySoundOfTheLibrariesIsThereAndLoopsAsDirectorsExpec
   EXPECT_LT(audio->Mx().ac_mx_attack_start_intro->audioClips[0]->Length(), 8);
 }
 
+TEST_F(AudioManagerTest, ALoopOfTheBundleSoundsTheSameOnItsSecondRound) {
+  ASSERT_TRUE(Audio::Current().OpenLoopback());
+  const Asset<AudioClip> hum("machine-hum");
+  Object::Create().Add<AudioSource>([&](AudioSource& source) {
+    source.clip = hum;
+    // One sample of the clip to one of the device, since resampling drifts.
+    source.pitch = (Audio::kLoopbackRate + 0.1f) / hum->sampleRate;
+    source.loop = source.playOnEnable = true;
+  });
+  std::vector<float> heard;
+  const std::size_t round = 2 * hum->samples;
+  while (heard.size() < round + Audio::kLoopbackRate) {
+    Step();
+    std::ranges::copy(Audio::Current().Render(Audio::kLoopbackRate / kFramesPerSecond), std::back_inserter(heard));
+  }
+  float loudest = 0, difference = 0;
+  for (std::size_t i = 2000; i + round < heard.size(); ++i) {
+    loudest = std::max(loudest, std::abs(heard[i]));
+    difference = std::max(difference, std::abs(heard[i] - heard[i + round]));
+  }
+  EXPECT_LT(difference, loudest / 100);
+}
+
 TEST_F(AudioManagerTest, TheSceneFactorSparesMusicAndInterface) {
   const auto volumes = VolumeManager::Instance();
   volumes->FadeOutSceneAudio(1);

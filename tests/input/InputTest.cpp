@@ -174,7 +174,7 @@ TEST_F(TouchTest, TheControlsShowForAFingerInTheirScopesOfAGameScene) {
   Tap({600, 400});
   EXPECT_TRUE(IsShown("Touch stick"));
   EXPECT_FALSE(IsShown("Touch back"));
-  InputScopes::EnterScope(Cell);
+  InputScopes::EnterScope(UiOnly);
   EXPECT_FALSE(IsShown("Touch stick"));
   EXPECT_TRUE(IsShown("Touch back"));
   Press(Key::W);

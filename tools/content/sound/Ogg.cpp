@@ -9,7 +9,7 @@
 namespace content::sound {
 namespace {
 
-constexpr std::array kQualities{0.3, 0.45, 0.6, 0.7, 0.8, 0.9, 1.0};
+constexpr std::array kQualities{0.2, 0.45, 0.6, 0.7, 0.8, 0.9, 1.0};
 /// The encoder keeps a whole write on its stack.
 constexpr std::size_t kChunkSamples = 4096;
 
