@@ -172,6 +172,7 @@ void DialogStarter::LoadAndStartDialog(bool phoneCall) {
   if (!equipped || !object.IsActive()) {
     return Log::Error("{} is inactive or lacks what it takes to show the dialog {}", object.Path(), *nextDialog_);
   }
+  OnDialogStarted(*this);
   if (bWorldSpace) {
     StartWorldSpaceDialog(*content);
   } else {

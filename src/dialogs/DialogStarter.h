@@ -33,6 +33,9 @@ class DialogStarter : public Component {
   /// What the player has to do next. All but a choice take the say button.
   enum class Awaiting { Nothing, Continue, Finish, Gate, Choice };
 
+  /// Raised as the next dialogue of any starter is about to show.
+  static inline Event<DialogStarter&> OnDialogStarted;
+
   static void Describe(Type<DialogStarter>& type);
 
   /// Takes over the dialogue's settings at once. It stays set after it was played.

@@ -1,0 +1,407 @@
+#include "playthrough/Player.h"
+
+#include <fmt/ranges.h>
+#include "characters/NpcController.h"
+#include "characters/PlayerController.h"
+#include "characters/Stairs.h"
+#include "communicator/CaseSelectionButton.h"
+#include "communicator/CellUIManager.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/DialogCanvasContainer.h"
+#include "dialogs/DialogStarter.h"
+#include "dialogs/XmlDialog.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "input/InputScopes.h"
+#include "investigation/Investigatable.h"
+#include "investigation/InvestigationController.h"
+#include "investigation/NumberPadManager.h"
+#include "scenes/SceneBindings.h"
+#include "scenes/SceneHandler.h"
+#include "ui/ForegroundItem.h"
+#include "ui/ScreenSpaceTutorial.h"
+#include "ui/UITutorial.h"
+
+namespace sorvane::playthrough {
+namespace {
+
+// In seconds of game time without a scene event or a dialogue.
+constexpr double kPatienceForAStep = 40;
+constexpr double kPatienceForTheStory = 900;
+/// Directors pass the control from one step to the next with gaps of a few frames.
+constexpr int kFramesOfSteadyControl = 20;
+constexpr int kHoldFrames = 70;
+constexpr float kCloseEnough = 0.12f;
+
+PlayerController& Me() { return *SceneBindings::Instance()->player; }
+
+bool IsIn(InputScope scope) { return InputScopes::ActiveScope() == scope; }
+
+bool HasControl() { return IsIn(InputScope::Player) || IsIn(InputScope::Sitting) || IsIn(InputScope::Investigation); }
+
+bool IsInvestigating() { return SceneBindings::Instance()->investigationController->IsInvestigationModeActive; }
+
+/// Of the active objects with that name or NPC id, the nearest, with those on other floors counting as far away.
+Ref<Object> Nearest(const std::string& name) {
+  std::vector<Ref<Object>> candidates;
+  for (Object* object : World::Current().index.byName[name]) {
+    if (object->IsActive() && !object->GetInParents<Selectable>()) candidates.emplace_back(object);
+  }
+  for (const auto& npc : FindAll<NpcController>()) {
+    if (npc->npcId == name) candidates.emplace_back(npc->object);
+  }
+  if (candidates.empty()) return FindObject(name);
+  return std::ranges::min(candidates, {}, [](const Ref<Object>& object) {
+    const Vec2 away = glm::abs(object->Position() - Me().Position());
+    return away.x + (away.y > 2 ? 100 * away.y : 0);
+  });
+}
+
+Ref<Object> Named(const std::string& name) {
+  if (auto object = Nearest(name)) return object;
+  throw Failure("nothing active is called '{}'", name);
+}
+
+template <class T>
+Ref<T> NamedWith(const std::string& name) {
+  if (auto component = Named(name)->Get<T>()) return component;
+  throw Failure("'{}' has no {}", name, TypeName<T>());
+}
+
+/// The active object of that name at or below another.
+Ref<Object> Within(const Ref<Object>& root, std::string_view name) {
+  for (Object* object : World::Current().index.byName[name]) {
+    if (root && object->IsActive() && object->IsWithin(*root)) return object;
+  }
+  return {};
+}
+
+/// Where a point of the world shows on the screen.
+Vec2 OnScreen(Vec2 point) {
+  const Rect view = Camera::Main()->GetView().bounds;
+  return (point - view.Min()) / view.Size() * Vec2(Screen::Size());
+}
+
+void RequireToFit(const Ref<Text>& text) {
+  if (text->Overflows()) throw Failure("this does not fit its box: {}", text->text);
+}
+
+}  // namespace
+
+// --- Waiting
+
+void Player::BeginScene() {
+  visit_ = session_.Visit();
+  timesAnswered_.clear();
+}
+
+bool Player::IsSceneOver() const { return session_.Visit() != visit_; }
+
+void Player::Persist(std::string_view aim, double patience, const std::function<bool()>& reached, const std::function<void()>& attempt) {
+  // Events that repeat for ever must not pass for progress.
+  const std::int64_t deadline = session_.report.frames + static_cast<std::int64_t>(2 * kPatienceForTheStory * kFramesPerSecond);
+  std::int64_t lastProgress = session_.report.frames;
+  for (std::size_t progress = session_.Progress(); !reached(); attempt()) {
+    if (std::exchange(progress, session_.Progress()) != session_.Progress()) lastProgress = session_.report.frames;
+    if (session_.report.frames > std::min(deadline, lastProgress + static_cast<std::int64_t>(patience * kFramesPerSecond))) {
+      hands_.Steer({0, 0});
+      throw Failure("no progress while trying to {}", aim);
+    }
+  }
+}
+
+void Player::WaitUntil(const std::function<bool()>& condition, std::string_view awaited) {
+  hands_.Steer({0, 0});
+  Persist(fmt::format("wait for {}", awaited), kPatienceForTheStory, condition, [this] { Attend(); });
+}
+
+void Player::Wait(double seconds) {
+  const double end = static_cast<double>(session_.report.frames) + seconds * kFramesPerSecond;
+  hands_.Steer({0, 0});
+  while (session_.report.frames < end && !IsSceneOver()) Attend();
+}
+
+bool Player::Settle() {
+  int steady = 0;
+  WaitUntil([&] { return IsSceneOver() || (steady = HasControl() ? steady + 1 : 0) > kFramesOfSteadyControl; }, "control");
+  return !IsSceneOver();
+}
+
+void Player::Attend() {
+  if (IsIn(InputScope::Dialog)) {
+    for (const auto& starter : FindAll<DialogStarter>()) {
+      if (starter->BTalking && starter->Awaits() != DialogStarter::Awaiting::Nothing) return AttendDialog(*starter);
+    }
+  }
+  if (!AttendOverlay()) session_.Frame();
+}
+
+bool Player::AttendOverlay() {
+  if (IsIn(InputScope::Tutorial)) {
+    session_.Frames(10);
+    onSight("tutorial");
+    hands_.Press(Control::Say, kHoldFrames);
+    return true;
+  }
+  if (!IsIn(InputScope::UiOnly)) return false;
+
+  Ref<Object> button;
+  if (const auto pages = Find<ScreenSpaceTutorial>()) {
+    button = Within(pages->object, "Next Page") ? Within(pages->object, "Next Page") : Within(pages->object, "Last Page");
+  } else if (const auto closeUp = Find<ForegroundItem>()) {
+    button = closeUp->firstSelected->object;
+  }
+  if (!button) return false;
+  session_.Frames(10);
+  onSight("overlay");
+  return button && hands_.Activate(button->Get<Selectable>());
+}
+
+void Player::AttendDialog(DialogStarter& starter) {
+  RequireToFit(Find<DialogCanvasContainer>()->text);
+  if (starter.Awaits() == DialogStarter::Awaiting::Choice) return Answer(starter);
+
+  const Ref<DialogStarter> alive = starter;
+  const XmlDialogNode& node = *starter.CurrentNode();
+  const std::string gate = node.gated ? fmt::format("{}/{}", starter.CurrentDialog(), *node.gated) : "";
+  const int branch = node.gated ? SceneHandler::Instance()->ActiveSceneDirector()->GatedNodeCheck(*node.gated) : 0;
+  if (node.id == XmlDialogNode::kFirstId) onSight(EnumName(starter.CurrentDialog()));
+  hands_.Press(Control::Say);
+  if (!gate.empty() && alive && alive->CurrentNode() != &node) session_.report.gates.insert(fmt::format("{}/{}", gate, branch));
+}
+
+void Player::Answer(DialogStarter& starter) {
+  const auto box = Find<DialogCanvasContainer>();
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < starter.OfferedChoices().size(); ++i) {
+    if (!box->Options()[i]->IsInteractable() || box->OptionText(i)->text.empty()) return session_.Frame();
+    RequireToFit(box->OptionText(i));
+    texts.push_back(box->OptionText(i)->text);
+  }
+
+  auto chosen = std::ranges::min_element(texts, {}, [this](const std::string& text) { return timesAnswered_[text]; });
+  const auto wish = std::ranges::find_if(answersToGive, [&](const std::string& words) {
+    const auto match = std::ranges::find_if(texts, [&](auto& text) { return text.find(words) != std::string::npos; });
+    if (match != texts.end()) chosen = match;
+    return match != texts.end();
+  });
+
+  const Ref<DialogStarter> alive = starter;
+  const XmlDialogNode* const asked = starter.CurrentNode();
+  onSight("choice");
+  if (!hands_.Activate(box->Options()[chosen - texts.begin()])) return session_.Frame();
+  if (alive && alive->CurrentNode() == asked && alive->Awaits() == DialogStarter::Awaiting::Choice) return;
+  ++timesAnswered_[*chosen];
+  if (wish != answersToGive.end()) answersToGive.erase(wish);
+}
+
+// --- Menus
+
+void Player::Click(std::string_view aim, const std::function<Ref<Object>()>& find) {
+  bool clicked = false;
+  Persist(fmt::format("click {}", aim), kPatienceForAStep, [&] { return clicked; }, [&] {
+    const auto control = find();
+    clicked = !IsIn(InputScope::Tutorial) && control && hands_.Activate(control->Get<Selectable>());
+    if (!clicked) Attend();
+  });
+}
+
+void Player::Click(const std::string& path) {
+  Click(path, [&] { return FindObject(path); });
+}
+
+void Player::Launch() {
+  session_.Launch();
+  hands_.PickUp();
+  WaitUntil([this] { return session_.Scene() == StorySceneId::ProfileSelection && IsIn(InputScope::UiOnly); }, "the slot menu");
+  Click("Slot 1/Choose");
+  WaitUntil([this] { return session_.Scene() == StorySceneId::MainMenu; }, "the main menu");
+}
+
+void Player::Play() {
+  WaitUntil([] { return IsIn(InputScope::UiOnly); }, "the main menu");
+  BeginScene();
+  Click("Play");
+  WaitUntil([this] { return IsSceneOver(); }, "the game to begin");
+}
+
+void Player::QuitToMainMenu() {
+  Persist("pause", kPatienceForTheStory, [] { return IsIn(InputScope::Pause); }, [this] {
+    HasControl() || IsIn(InputScope::Cutscene) ? hands_.Press(Control::Pause) : Attend();
+  });
+  Click("To main menu");
+  Click("Yes", [] { return Within(FindObject("Main Menu Dialog"), "Yes"); });
+  WaitUntil([this] { return session_.Scene() == StorySceneId::MainMenu; }, "the main menu");
+}
+
+// --- In the world
+
+void Player::Approach(std::string_view aim, const std::function<float()>& x, bool run, const std::function<bool()>& arrived) {
+  Persist(aim, kPatienceForAStep, [&] { return IsSceneOver() || arrived(); }, [&] {
+    if (!HasControl()) return void(Settle());
+    const float way = x() - Me().Position().x;
+    hands_.Steer({std::abs(way) < kCloseEnough ? 0 : way < 0 ? -1 : 1, 0}, run && std::abs(way) > 1.5f);
+    session_.Frame();
+  });
+  hands_.Steer({0, 0});
+  session_.Frames(2);
+}
+
+void Player::Go(const std::string& place, bool run, const std::string& untilEvent) {
+  const auto number = ParseNumber<float>(place);
+  if (!untilEvent.empty() && session_.HasFired(untilEvent)) return;
+  const auto object = number ? nullptr : Named(place);
+  const auto x = [&] { return number ? *number : object->Position().x; };
+  Approach("reach " + place, x, run, [&] {
+    if (!untilEvent.empty()) return session_.HasFired(untilEvent) || (!number && !object);
+    return (!number && !object) || std::abs(x() - Me().Position().x) < kCloseEnough;
+  });
+}
+
+void Player::TakeStairs(const std::string& name, bool up) {
+  const auto stairs = NamedWith<Stairs>(name);
+  const auto from = up ? stairs->Bottom() : stairs->Top(), to = up ? stairs->Top() : stairs->Bottom();
+  Approach("reach " + name, [&] { return from->Position().x; }, true,
+           [&] { return Me().BWalkingOnStairs() || std::abs(from->Position().x - Me().Position().x) < 0.4f; });
+  const auto arrived = [&] { return IsSceneOver() || (!Me().BWalkingOnStairs() && std::abs(to->Position().y - Me().Position().y) < 0.3f); };
+  Persist("take " + name, kPatienceForAStep, arrived, [&] {
+    if (!HasControl()) return void(Settle());
+    hands_.Steer({0, up ? 1 : -1}, true);
+    session_.Frame();
+  });
+  hands_.Steer({0, 0});
+}
+
+bool Player::CanUse(const std::string& name) {
+  const auto object = Nearest(name);
+  return object && object->Get<Collider>() && object->Get<Collider>()->IsEnabled();
+}
+
+void Player::Use(const std::string& name) {
+  const auto object = Named(name);
+  const auto inReach = [&] { return object && HasControl() && Me().CurrentInteractable() == object; };
+  // Something may take the control away between coming to a stop and pressing.
+  do {
+    Approach("get within reach of " + name, [&] { return object->Position().x; }, true, [&] { return !object || inReach(); });
+  } while (Settle() && object && !inReach());
+  if (!IsSceneOver() && object) hands_.Press(Control::Interact);
+}
+
+void Player::Talk(const std::string& name) {
+  const auto starter = NamedWith<DialogStarter>(name);
+  const Tracked listener;
+  bool spoke = false;
+  DialogStarter::OnDialogStarted.Subscribe(&listener, [&](DialogStarter& speaker) { spoke |= starter == &speaker; });
+  Persist("talk to " + name, kPatienceForAStep, [&] { return spoke || IsSceneOver(); }, [&] {
+    // One who speaks first needs no press.
+    Approach("get within reach of " + name, [&] { return starter->Position().x; }, true,
+             [&] { return spoke || (HasControl() && Me().CurrentInteractable() == &starter->object); });
+    if (!spoke) hands_.Press(Control::Interact);
+  });
+}
+
+void Player::Examine(const std::string& name) {
+  const auto thing = NamedWith<Investigatable>(name);
+  const Vec2 place = thing->Position();
+  const auto zone = thing->object.GetInChildren<InvestigatableZone>();
+  Approach("get near " + name, [&] { return place.x; }, true, [&] { return zone->bZoneActive && Distance(place, Me().Position()) < 2.75f; });
+
+  Persist("examine " + name, kPatienceForAStep, [&] { return IsSceneOver() || !thing || thing->IsInfoPanelOpen(); }, [&] {
+    if (!HasControl()) return void(Settle());
+    if (!IsInvestigating()) {
+      hands_.Press(Control::Investigate);
+    } else if (!thing->IsAvailable()) {
+      session_.Frame();
+    } else if (hands_.Device() == InputDevice::Touch) {
+      hands_.Tap(OnScreen(place));
+    } else {
+      hands_.Press(thing->GetHighlightStatus() ? Control::Interact : Control::NextTarget);
+    }
+  });
+  if (!Settle()) return;
+  onSight(name);
+  Persist("stop investigating", kPatienceForAStep, [&] { return IsSceneOver() || !IsInvestigating(); },
+          [&] { HasControl() ? hands_.Press(Control::Investigate) : Attend(); });
+}
+
+void Player::Stand() {
+  Persist("stand up", kPatienceForAStep, [&] { return IsSceneOver() || IsIn(InputScope::Player); },
+          [&] { IsIn(InputScope::Sitting) ? hands_.Press(Control::Interact) : Attend(); });
+}
+
+// --- The communicator and the number pad
+
+void Player::OpenPage(const std::string& page) {
+  const auto cell = SceneBindings::Instance()->cellUiManager;
+  Persist("open the communicator", kPatienceForAStep, [&] { return cell->IsCellOpen(); },
+          [&] { HasControl() ? hands_.Press(Control::Cell) : Attend(); });
+  Click("the tab " + page, [&] { return Within(Within(cell->object, "Tabs"), page); });
+}
+
+void Player::CloseCell() {
+  const auto cell = SceneBindings::Instance()->cellUiManager;
+  Persist("close the communicator", kPatienceForAStep, [&] { return !cell || !cell->IsCellOpen(); }, [&] {
+    const auto close = Within(cell->object, "Close");
+    if (!IsIn(InputScope::Cell) || !close) return Attend();
+    hands_.Device() == InputDevice::Touch ? void(hands_.Tap(*close)) : hands_.Press(Control::Cell);
+    session_.Frames(10);
+  });
+}
+
+void Player::Read(const std::string& page, const std::string& entry) {
+  OpenPage(page);
+  if (!entry.empty()) Click(fmt::format("{} List/{}", page, entry));
+  session_.Frames(30);
+  onSight(page);
+  CloseCell();
+}
+
+void Player::SetAnswer(int option, const std::string& answer) {
+  const auto selector = NamedWith<CaseSelectionButton>(fmt::format("Sheet/Selector {}", option));
+  const bool touch = hands_.Device() == InputDevice::Touch;
+  Persist("answer " + answer, kPatienceForAStep, [&] { return selector->getSelectedAttributeID() == answer; }, [&] {
+    if (touch) {
+      hands_.Tap(selector->object.GetAllInChildren<CasesNavigatorButtons>(Search::IncludeInactive).back()->object);
+    } else if (selector->IsEditing()) {
+      hands_.Nudge(MoveDirection::Right);
+    } else {
+      hands_.Activate(selector->Get<Selectable>());
+    }
+    session_.Frame();
+  });
+  if (!touch && selector->IsEditing()) hands_.Press(Control::Say);
+}
+
+void Player::SubmitSheet(const std::string& caseId, const std::vector<std::string>& answers) {
+  OpenPage("Cases");
+  Click("Cases List/" + caseId);
+  for (int option = 0; option < std::ssize(answers); ++option) SetAnswer(option, answers[option]);
+  onSight(caseId);
+  Click("Reader/Submit");
+  Click("Submit Sheet");
+  CloseCell();
+}
+
+void Player::Type(std::string_view digits) {
+  const auto pad = Find<NumberPadManager>();
+  Persist("open the number pad", kPatienceForAStep, [&] { return pad->IsNumberPadOpen(); },
+          [&] { HasControl() ? hands_.Press(Control::NumberPad) : Attend(); });
+  Click("Keys/Clear");
+  for (const char digit : digits) Click(fmt::format("Keys/Key {}", digit));
+  onSight("number pad");
+  Click("Keys/Send");
+}
+
+void Player::PutEverythingAway() {
+  hands_.Steer({0, 0});
+  Persist("leave the pause menu", kPatienceForAStep, [] { return !IsIn(InputScope::Pause); }, [this] { hands_.Press(Control::Pause); });
+  if (Within(FindObject("Confirm Submit"), "Keep Working")) Click("Keep Working");
+  CloseCell();
+  if (const auto pad = Find<NumberPadManager>(); pad && pad->IsNumberPadOpen()) Click("Pad/Hide");
+}
+
+}  // namespace sorvane::playthrough

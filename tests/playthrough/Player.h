@@ -1,0 +1,72 @@
+// The automatic player's skills: one method for each intention that a route can state. All throw Failure.
+#pragma once
+
+#include "playthrough/Hands.h"
+
+namespace sorvane::playthrough {
+
+class Player {
+ public:
+  Player(Session& session, Hands& hands) : session_(session), hands_(hands) {}
+
+  // --- Menus
+  /// Launches the game and takes the first slot.
+  void Launch();
+  /// From the main menu.
+  void Play();
+  void QuitToMainMenu();
+
+  // --- Waiting. Whatever wants an answer meanwhile gets one.
+  /// Until the player has control. False if the story scene is over first.
+  bool Settle();
+  void WaitUntil(const std::function<bool()>& condition, std::string_view awaited);
+  void Wait(double seconds);
+  /// From here on, the steps are meant for the story scene that is on now.
+  void BeginScene();
+  bool IsSceneOver() const;
+
+  // --- In the world
+  void Go(const std::string& place, bool run, const std::string& untilEvent = {});
+  void TakeStairs(const std::string& name, bool up);
+  void Use(const std::string& name);
+  void Talk(const std::string& name);
+  void Examine(const std::string& name);
+  void Stand();
+  void Highlight() { hands_.Press(Control::Highlight); }
+  static bool CanUse(const std::string& name);
+
+  // --- The communicator and the number pad
+  void Read(const std::string& page, const std::string& entry);
+  void SubmitSheet(const std::string& caseId, const std::vector<std::string>& answers);
+  void Type(std::string_view digits);
+  /// Closes whatever of those and the pause menu is open.
+  void PutEverythingAway();
+
+  /// Parts of the answers still to be given.
+  std::vector<std::string> answersToGive;
+  /// Told when there is something new to look at.
+  std::function<void(std::string_view what)> onSight = [](std::string_view) {};
+
+ private:
+  /// Runs at least one frame, and deals with a dialogue, tutorial or close-up if one has the input.
+  void Attend();
+  void AttendDialog(DialogStarter& starter);
+  void Answer(DialogStarter& starter);
+  bool AttendOverlay();
+  /// Repeats the attempt, which runs frames, until the goal is reached. Fails if nothing happens for long.
+  void Persist(std::string_view aim, double patience, const std::function<bool()>& reached, const std::function<void()>& attempt);
+  /// Heads along the floor for an x that may move, until `arrived`.
+  void Approach(std::string_view aim, const std::function<float()>& x, bool run, const std::function<bool()>& arrived);
+  void Click(std::string_view aim, const std::function<Ref<Object>()>& find);
+  void Click(const std::string& path);
+  void OpenPage(const std::string& page);
+  void CloseCell();
+  void SetAnswer(int option, const std::string& answer);
+
+  Session& session_;
+  Hands& hands_;
+  int visit_ = 0;
+  std::map<std::string, int> timesAnswered_;
+};
+
+}  // namespace sorvane::playthrough

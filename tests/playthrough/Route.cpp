@@ -1,0 +1,275 @@
+#include "playthrough/Route.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "persistence/CellStores.h"
+#include "persistence/GameCell.h"
+#include "persistence/GameMetadata.h"
+#include "persistence/GameState.h"
+#include "persistence/SavegameManager.h"
+#include "playthrough/Monkey.h"
+#include "scenes/SceneDirectorBase.h"
+#include "scenes/SceneHandler.h"
+#include "utility/Utils.h"
+
+namespace sorvane::playthrough {
+namespace {
+
+/// Breaks a stretch off for a burst of misbehaviour.
+struct Interruption {};
+
+std::vector<std::string> Items(std::string_view text, char separator) {
+  std::vector<std::string> items;
+  for (const std::string_view item : Split(text, separator)) {
+    if (!IsBlank(item)) items.emplace_back(Trim(item));
+  }
+  return items;
+}
+
+/// What precedes the separator and what follows it.
+std::pair<std::string, std::string> Cut(std::string_view text, std::string_view separator) {
+  const auto at = text.find(separator);
+  return {std::string(Trim(text.substr(0, at))), at == text.npos ? "" : std::string(Trim(text.substr(at + separator.size())))};
+}
+
+std::vector<Step> ReadStretch(std::string_view name) {
+  return ReadRoute(std::filesystem::path(SORVANE_STRETCHES_DIR) / fmt::format("{}.route", name));
+}
+
+const FieldInfo& StoryField(std::string_view name) {
+  if (const FieldInfo* field = TypeOf<GameState>().FindField(name)) return *field;
+  throw Failure("there is no story flag '{}'", name);
+}
+
+void PutIntoSavegame(const std::string& item) {
+  GameCell& cell = *GameCell::Current();
+  if (const auto [kind, id] = Cut(item, ":"); kind == "case") {
+    cell.Cases.SetCaseState(id, CaseState::Ongoing);
+  } else if (kind == "email") {
+    cell.Emails.SetEmailState(id, ArticleState::Unread);
+  } else if (kind == "news") {
+    cell.News.SetNewsArticleState(id, ArticleState::Unread);
+  } else {
+    const auto [name, value] = Cut(item, "=");
+    const FieldInfo& field = StoryField(name);
+    if (!field.type->parse(field.locate(GameState::Current().Get()), value.empty() ? "true" : value)) throw Failure("bad value in '{}'", item);
+  }
+}
+
+}  // namespace
+
+std::vector<Step> ReadRoute(const std::filesystem::path& file) {
+  const std::string text = ReadWholeFile(file);
+  std::vector<Step> steps;
+  // The open blocks, with the indentation of their first line.
+  std::vector<std::pair<std::size_t, std::vector<Step>*>> open{{0, &steps}};
+  int number = 0;
+  for (std::string_view line : Split(text, '\n')) {
+    ++number;
+    line = line.substr(0, line.find('#'));
+    if (IsBlank(line)) continue;
+    const std::size_t indentation = line.find_first_not_of(' ');
+    if (indentation > open.back().first && !open.back().second->empty()) open.emplace_back(indentation, &open.back().second->back().block);
+    while (indentation < open.back().first) open.pop_back();
+    auto [verb, arguments] = Cut(Trim(line), " ");
+    open.back().second->push_back({fmt::format("{}:{}", file.filename().string(), number), std::move(verb), std::move(arguments)});
+  }
+  return steps;
+}
+
+RouteRunner::RouteRunner(Session& session, InputDevice device, RouteOptions options)
+    : session_(session), hands_(session, device), player_(session, hands_), options_(std::move(options)), monkey_(options_.seed) {
+  player_.onSight = [this](std::string_view what) { Shoot(what); };
+  session_.afterFrame = [this] { AfterFrame(); };
+}
+
+void RouteRunner::AfterFrame() {
+  const auto interval = static_cast<std::int64_t>(options_.shotInterval * kFramesPerSecond);
+  if (interval > 0 && session_.report.frames % interval == 0) Shoot("timed");
+  if (framesToBurst_ && --*framesToBurst_ <= 0) throw Interruption{};
+}
+
+void RouteRunner::Shoot(std::string_view what) {
+  if (options_.shots.empty()) return;
+  std::string name = fmt::format("{:04}-{}-{}.png", ++shotCount_, session_.Scene(), what);
+  std::ranges::replace_if(name, [](char c) { return c == '/' || c == ' '; }, '_');
+  session_.SavePicture(options_.shots / name);
+}
+
+void RouteRunner::Run(const std::vector<Step>& steps) {
+  bool taken = false;
+  for (const Step& step : steps) {
+    position_ = fmt::format("{}: {} {}", step.source, step.verb, step.arguments);
+    if (step.verb == "if" || step.verb == "else") {
+      const std::string condition = step.verb == "if" ? step.arguments : Cut(step.arguments, "if ").second;
+      if (step.verb == "if") taken = false;
+      // Flags are set by the dialogue that the last step has begun.
+      if (!taken && std::ranges::any_of(condition, [](char c) { return c == ':' || std::isupper(c); })) player_.Settle();
+      if (!taken && (taken = Holds(condition))) Run(step.block);
+    } else {
+      Do(step);
+    }
+  }
+}
+
+void RouteRunner::Do(const Step& step) {
+  if (DoWithoutControl(step)) return;
+  if (!player_.Settle()) throw Failure("the scene is over already");
+  DoWithControl(step);
+  Shoot(step.verb);
+}
+
+bool RouteRunner::DoWithoutControl(const Step& step) {
+  const auto& [source, verb, arguments, block] = step;
+  if (verb == "want") {
+    std::ranges::move(Items(arguments, ' '), std::back_inserter(options_.wishes));
+  } else if (verb == "choose") {
+    std::ranges::move(Items(arguments, '|'), std::back_inserter(player_.answersToGive));
+  } else if (verb == "new") {
+    player_.Launch();
+    player_.Play();
+  } else if (verb == "savegame") {
+    StartFromSavegame(arguments);
+  } else if (verb == "play") {
+    PlayUntil(Cut(arguments, "until ").second);
+  } else if (verb == "include") {
+    Run(ReadStretch(arguments));
+  } else if (verb == "expect") {
+    player_.Settle();
+    if (!Holds(arguments)) throw Failure("that does not hold");
+  } else if (verb == "shot") {
+    Shoot(arguments);
+  } else if (verb == "wait") {
+    const auto seconds = ParseNumber<double>(arguments);
+    seconds ? player_.Wait(*seconds) : WaitFor(Cut(arguments, "for ").second);
+  } else {
+    return verb == "options";
+  }
+  return true;
+}
+
+void RouteRunner::DoWithControl(const Step& step) {
+  const auto& [source, verb, arguments, block] = step;
+  if (verb == "go" || verb == "walk") {
+    const auto [place, event] = Cut(arguments, " until ");
+    player_.Go(place, verb == "go", event);
+  } else if (verb == "up" || verb == "down") {
+    player_.TakeStairs(arguments, verb == "up");
+  } else if (verb == "use") {
+    player_.Use(arguments);
+  } else if (verb == "talk") {
+    const auto [name, answers] = Cut(arguments, ":");
+    std::ranges::move(Items(answers, '|'), std::back_inserter(player_.answersToGive));
+    player_.Talk(name);
+  } else if (verb == "examine") {
+    player_.Examine(arguments);
+  } else if (verb == "read") {
+    const auto [page, entry] = Cut(arguments, " ");
+    player_.Read(page, entry);
+  } else if (verb == "sheet") {
+    const auto [caseId, answers] = Cut(arguments, " ");
+    player_.SubmitSheet(caseId, Items(answers, '|'));
+  } else if (verb == "type") {
+    player_.Type(arguments);
+  } else if (verb == "stand") {
+    player_.Stand();
+  } else if (verb == "highlight") {
+    player_.Highlight();
+  } else {
+    throw Failure("'{}' is no step", verb);
+  }
+}
+
+void RouteRunner::WaitFor(const std::string& eventOrName) {
+  player_.WaitUntil([&] { return player_.IsSceneOver() || session_.HasFired(eventOrName) || Player::CanUse(eventOrName); }, eventOrName);
+}
+
+// The savegame is made as a fixture, in a run of its own; the game that plays it knows only the file.
+void RouteRunner::StartFromSavegame(const std::string& description) {
+  const auto [sceneName, contents] = Cut(description, " ");
+  const auto scene = Utils::Enums::Parse<StorySceneId>(sceneName);
+  player_.Launch();
+  if (StorySceneIds::IsSameOrAfter(scene, StorySceneId::I1)) GameCell::InitializeForDize(*GameCell::Current());
+  for (const std::string& item : Items(contents, ' ')) PutIntoSavegame(item);
+  GameMetadata::Current()->lastStoryScene = scene;
+  if (!SavegameManager::Instance()->WriteEverything()) throw Failure("the savegame cannot be written");
+  player_.Launch();
+  player_.Play();
+}
+
+void RouteRunner::PlayUntil(const std::string& goal) {
+  do {
+    PlayScene();
+  } while (goal != "next" && session_.Scene() != Utils::Enums::Parse<StorySceneId>(goal));
+}
+
+void RouteRunner::PlayScene() {
+  const StorySceneId scene = session_.Scene();
+  const bool saved = StorySceneIds::IsGameScene(scene);
+  if (options_.reload && saved) {
+    player_.Launch();
+    player_.Play();
+  }
+  player_.BeginScene();
+  if (options_.monkeyBursts > 0 && saved) framesToBurst_ = monkey_.Range(1, 1 << monkey_.Range(9, 15));
+  try {
+    Run(ReadStretch(EnumName(scene)));
+    position_ = fmt::format("the end of {}.route", scene);
+    player_.WaitUntil([this] { return player_.IsSceneOver(); }, "the next scene");
+  } catch (const Interruption&) {
+    return Misbehave();
+  }
+  framesToBurst_.reset();
+  if (!player_.answersToGive.empty()) throw Failure("the answer '{}' never came up in {}", player_.answersToGive.front(), scene);
+}
+
+// The burst may have put the story on another branch, so the player goes back to the last automatic save.
+void RouteRunner::Misbehave() {
+  framesToBurst_.reset();
+  --options_.monkeyBursts;
+  player_.answersToGive.clear();
+  hands_.Steer({0, 0});
+  position_ += ", then " + RunBurst(session_, monkey_);
+  hands_.PickUp();
+
+  if (StorySceneIds::IsGameScene(session_.Scene())) {
+    player_.PutEverythingAway();
+    player_.Settle();
+  }
+  if (!StorySceneIds::IsGameScene(session_.Scene()) || player_.IsSceneOver() || monkey_.Range(0, 2) == 0) {
+    player_.Launch();
+  } else {
+    player_.QuitToMainMenu();
+  }
+  player_.Play();
+  PlayScene();
+}
+
+bool RouteRunner::Holds(std::string_view condition) const {
+  return std::ranges::all_of(Items(condition, ' '), [this](std::string_view term) {
+    return term.starts_with('!') ? !HoldsTerm(term.substr(1)) : HoldsTerm(term);
+  });
+}
+
+bool RouteRunner::HoldsTerm(std::string_view term) const {
+  const Report& report = session_.report;
+  if (const auto [kind, value] = Cut(term, ":"); !value.empty()) {
+    if (kind == "scene") return EnumName(session_.Scene()) == value;
+    if (kind == "fired") return session_.HasFired(value);
+    if (kind == "shown") return std::ranges::count(report.dialogues, value) > 0;
+    if (kind == "ending") return report.ending && report.ending == ParseNumber<int>(value);
+    if (kind == "earned") return std::ranges::count(report.achievements, value) > 0;
+    throw Failure("'{}' is no condition", term);
+  }
+  if (const auto sign = term.find_first_of("<=>"); sign != term.npos) {
+    const int* value = StoryField(term.substr(0, sign)).In<int>(GameState::Current().Get());
+    const auto bound = ParseNumber<int>(term.substr(sign + 1));
+    if (!value || !bound) throw Failure("'{}' does not compare numbers", term);
+    return term[sign] == '<' ? *value < *bound : term[sign] == '>' ? *value > *bound : *value == *bound;
+  }
+  if (GameState::HasBool(term)) return GameState::Current()->GetBool(term);
+  if (std::ranges::any_of(term, [](char c) { return std::isupper(c); })) return SceneDirectorBase::GetBool(term);
+  return std::ranges::count(options_.wishes, term) > 0;
+}
+
+}  // namespace sorvane::playthrough

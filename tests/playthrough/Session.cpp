@@ -1,0 +1,113 @@
+#include "playthrough/Session.h"
+
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+#include "characters/PlayerController.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/DialogStarter.h"
+#include "engine/routines/Scheduler.h"
+#include "input/InputScopes.h"
+#include "persistence/GameState.h"
+#include "platform/Achievements.h"
+#include "scenes/SceneEventDispatcher.h"
+#include "scenes/SceneHandler.h"
+
+namespace sorvane::playthrough {
+namespace {
+
+/// What the game logs in normal play.
+constexpr std::string_view kOrdinaryProblems[] = {
+    // A first launch finds no savegames.
+    "exception is GetSavedData",
+    // The explosions of the prologue schedule themselves, and players may fire an event again while it runs.
+    "There already is a running scene event with the given id",
+};
+
+constexpr std::string_view kUnlocked = "Unlocked achievement Name: ";
+
+}  // namespace
+
+std::string Report::ToJson() const {
+  return nlohmann::ordered_json{{"scenes", scenes}, {"events", events}, {"dialogues", dialogues}, {"gates", gates},
+                                {"ending", ending ? nlohmann::ordered_json(*ending) : nullptr},
+                                {"achievements", achievements}, {"errors", errors},
+                                {"game_seconds", frames / kFramesPerSecond}, {"wall_seconds", wallSeconds}}
+      .dump(1);
+}
+
+Session::Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose)
+    : dataDirectory_(std::move(dataDirectory)), seed_(seed), verbose_(verbose) {
+  Log::OnEveryLine.Subscribe(this, &Session::OnLogLine);
+  SceneHandler::OnStorySceneLoading.Subscribe(this, [this](StorySceneId, StorySceneId next) { OnSceneLoaded(next); });
+  SceneEventDispatcher::OnSceneEventWatched.Subscribe(this, [this](const std::string& id) {
+    firedHere_.insert(id);
+    report.events.push_back(fmt::format("{}/{}", Scene(), id));
+  });
+  DialogStarter::OnDialogStarted.Subscribe(this, [this](DialogStarter& starter) {
+    report.dialogues.push_back(EnumName(*starter.NextDialog()));
+  });
+}
+
+void Session::Launch() {
+  if (game_) World::Current().Quit();
+  host_.reset();
+  game_.reset();
+  game_.emplace(Options{.dataDirectory = dataDirectory_, .verbose = verbose_},
+                Surroundings{.programFolder = Surroundings::Real().programFolder, .seed = seed_});
+  host_.emplace(Vec2i{1280, 720});
+  game_->Start();
+}
+
+void Session::OnLogLine(LogLevel level, std::string_view text) {
+  if (text.starts_with(kUnlocked)) {
+    const std::string name(text.substr(kUnlocked.size(), text.find(',') - kUnlocked.size()));
+    if (std::ranges::count(report.achievements, name) == 0) report.achievements.push_back(name);
+  }
+  const auto explains = [&](std::string_view ordinary) { return text.starts_with(ordinary); };
+  if (level != LogLevel::Info && std::ranges::none_of(kOrdinaryProblems, explains)) report.errors.emplace_back(text);
+}
+
+void Session::OnSceneLoaded(StorySceneId scene) {
+  ++visit_;
+  firedHere_.clear();
+  report.scenes.push_back(EnumName(scene));
+  if (scene == StorySceneId::Epilog) report.ending = EndingIndex(*GameState::Current());
+}
+
+void Session::Frame() {
+  host_->Step();
+  ++report.frames;
+  if (!report.errors.empty()) throw Failure("the log says: {}", report.errors.front());
+  if (World::Current().HasQuit()) throw Failure("the game has quit");
+  if (afterFrame) afterFrame();
+}
+
+void Session::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+void Session::SavePicture(const std::filesystem::path& file) {
+  if (!host_) return;
+  std::filesystem::create_directories(file.parent_path());
+  host_->SavePicture(file);
+}
+
+StorySceneId Session::Scene() const {
+  const auto handler = SceneHandler::Instance();
+  return handler ? handler->CurrentStoryScene() : StorySceneId::None;
+}
+
+std::string Session::DescribeState() const {
+  if (!game_) return {};
+  const auto last = [](const std::vector<std::string>& all) {
+    return fmt::to_string(fmt::join(all.end() - std::min<std::ptrdiff_t>(all.size(), 6), all.end(), ", "));
+  };
+  std::map<std::string, int> waiting;
+  for (const std::string& owner : PerWorld<Scheduler>().DescribeWaiting()) ++waiting[owner.substr(0, owner.find(' '))];
+  const auto player = Find<PlayerController>();
+  return fmt::format("scene: {}\nplayer: {}\ninput scopes: {}\nlast events: {}\nlast dialogues: {}\nwaiting routines: {}\n",
+                     Scene(), player ? fmt::to_string(player->Position()) : "none",
+                     fmt::join(InputScopes::StackContents(), ", "), last(report.events), last(report.dialogues), waiting);
+}
+
+}  // namespace sorvane::playthrough

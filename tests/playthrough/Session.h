@@ -1,0 +1,69 @@
+// The running game, from launch to quit and perhaps launched again, and the record of what has happened in it.
+#pragma once
+
+#include <set>
+#include "app/Application.h"
+#include "engine/host/HeadlessHost.h"
+#include "scenes/StorySceneId.h"
+
+namespace sorvane::playthrough {
+
+/// A step that cannot be done, or something that should not have happened.
+class Failure : public std::runtime_error {
+ public:
+  template <class... Args>
+  explicit Failure(fmt::format_string<const Args&...> pattern, const Args&... arguments)
+      : runtime_error(fmt::format(pattern, arguments...)) {}
+};
+
+struct Report {
+  std::string ToJson() const;
+
+  std::vector<std::string> scenes, events, dialogues, errors;
+  /// "dialogue/gate/branch".
+  std::set<std::string> gates;
+  std::optional<int> ending;
+  std::vector<std::string> achievements;
+  std::int64_t frames = 0;
+  double wallSeconds = 0;
+};
+
+class Session : public Tracked {
+ public:
+  Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose);
+
+  /// Ends the running game, if any, as closing its window would.
+  void Launch();
+  /// Throws Failure once anything unexpected has been logged.
+  void Frame();
+  void Frames(int count);
+  void Post(InputEvent event) { host_->Post(std::move(event)); }
+  void SavePicture(const std::filesystem::path& file);
+  /// The input scopes, the player and the waiting routines.
+  std::string DescribeState() const;
+
+  StorySceneId Scene() const;
+  /// Rises whenever a story scene has loaded.
+  int Visit() const { return visit_; }
+  bool HasFired(const std::string& event) const { return firedHere_.contains(event); }
+  /// Rises with every scene event and dialogue.
+  std::size_t Progress() const { return report.events.size() + report.dialogues.size(); }
+
+  Report report;
+  /// Runs after every frame.
+  std::function<void()> afterFrame;
+
+ private:
+  void OnLogLine(LogLevel level, std::string_view text);
+  void OnSceneLoaded(StorySceneId scene);
+
+  std::filesystem::path dataDirectory_;
+  std::uint64_t seed_;
+  bool verbose_;
+  std::optional<Application> game_;
+  std::optional<HeadlessHost> host_;
+  int visit_ = 0;
+  std::set<std::string> firedHere_;
+};
+
+}  // namespace sorvane::playthrough

@@ -1,0 +1,85 @@
+// The automatic player's command line.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Files.h"
+#include "playthrough/Route.h"
+
+using namespace sorvane;
+using namespace sorvane::playthrough;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Arguments {
+  fs::path route, dataDirectory, report;
+  InputDevice input = InputDevice::Keyboard;
+  bool verbose = false;
+  RouteOptions options;
+};
+
+void Declare(CLI::App& app, Arguments& arguments) {
+  const std::map<std::string, InputDevice> devices{
+      {"keyboard", InputDevice::Keyboard}, {"gamepad", InputDevice::Gamepad}, {"touch", InputDevice::Touch}};
+  app.add_option("route", arguments.route)->check(CLI::ExistingFile);
+  app.add_option_function<std::string>("--input", [&arguments, devices](auto& name) { arguments.input = devices.at(name); })
+      ->check(CLI::IsMember(devices));
+  app.add_option("--seed", arguments.options.seed);
+  app.add_option("--want", arguments.options.wishes, "A wish besides the route's own");
+  app.add_flag("--reload", arguments.options.reload, "Play every scene from its automatic save");
+  app.add_option("--monkey", arguments.options.monkeyBursts, "Mix in so many bursts of misbehaviour");
+  app.add_option("--data-dir", arguments.dataDirectory, "Keep the savegames here");
+  app.add_option("--shots", arguments.options.shots, "Save pictures here");
+  app.add_option("--every", arguments.options.shotInterval, "Also take a picture every so many seconds");
+  app.add_option("--report", arguments.report, "Write what happened here, as JSON");
+  app.add_flag("--verbose", arguments.verbose, "Print the whole log");
+}
+
+bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::path& dataDirectory) {
+  const auto start = std::chrono::steady_clock::now();
+  Session session(dataDirectory, arguments.options.seed, arguments.verbose);
+  RouteRunner runner(session, arguments.input, arguments.options);
+  bool passed = true;
+  try {
+    runner.Run(route);
+  } catch (const std::exception& error) {
+    const fs::path picture = (arguments.options.shots.empty() ? fs::temp_directory_path() : arguments.options.shots) /
+                             fmt::format("{}-failure.png", arguments.route.stem().string());
+    session.SavePicture(picture);
+    fmt::print(stderr, "Failed at {}\n{}\n{}picture: {}\n", runner.Position(), error.what(), session.DescribeState(), picture.string());
+    passed = false;
+  }
+
+  Report& report = session.report;
+  report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!arguments.report.empty()) WriteFileAtomically(fs::absolute(arguments.report), report.ToJson());
+  fmt::print("{} {}: {} s of play in {:.1f} s\n", arguments.route.stem().string(), passed ? "passed" : "failed",
+             report.frames / kFramesPerSecond, report.wallSeconds);
+  return passed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Arguments arguments;
+  CLI::App app("Plays a route through Sorvane.");
+  Declare(app, arguments);
+  CLI11_PARSE(app, argc, argv);
+
+  // The route's own options come first, so that the command line overrides them.
+  const std::vector<Step> route = ReadRoute(arguments.route);
+  for (const Step& step : route) {
+    if (step.verb == "options") app.parse(step.arguments);
+  }
+  app.parse(argc, argv);
+
+  if (!arguments.dataDirectory.empty()) return Play(arguments, route, arguments.dataDirectory) ? 0 : 1;
+  const fs::path scratch = fs::temp_directory_path() / fmt::format("sorvane-playthrough-{}", getpid());
+  const bool passed = Play(arguments, route, scratch);
+  fs::remove_all(scratch);
+  return passed ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 2;
+}
