@@ -1,6 +1,7 @@
 // The automatic player's skills: one method for each intention that a route can state. All throw Failure.
 #pragma once
 
+#include "dialogs/DialogStarter.h"
 #include "playthrough/Hands.h"
 
 namespace sorvane::playthrough {
@@ -54,7 +55,8 @@ class Player {
   void Answer(DialogStarter& starter);
   bool AttendOverlay();
   /// Repeats the attempt, which runs frames, until the goal is reached. Fails if nothing happens for long.
-  void Persist(std::string_view aim, double patience, const std::function<bool()>& reached, const std::function<void()>& attempt);
+  void Persist(std::string_view aim, double patience, const std::function<bool()>& reached,
+               const std::function<void()>& attempt);
   /// Heads along the floor for an x that may move, until `arrived`.
   void Approach(std::string_view aim, const std::function<float()>& x, bool run, const std::function<bool()>& arrived);
   void Click(std::string_view aim, const std::function<Ref<Object>()>& find);

@@ -28,10 +28,15 @@ constexpr std::string_view kUnlocked = "Unlocked achievement Name: ";
 }  // namespace
 
 std::string Report::ToJson() const {
-  return nlohmann::ordered_json{{"scenes", scenes}, {"events", events}, {"dialogues", dialogues}, {"gates", gates},
+  return nlohmann::ordered_json{{"scenes", scenes},
+                                {"events", events},
+                                {"dialogues", dialogues},
+                                {"gates", gates},
                                 {"ending", ending ? nlohmann::ordered_json(*ending) : nullptr},
-                                {"achievements", achievements}, {"errors", errors},
-                                {"game_seconds", frames / kFramesPerSecond}, {"wall_seconds", wallSeconds}}
+                                {"achievements", achievements},
+                                {"errors", errors},
+                                {"game_seconds", frames / kFramesPerSecond},
+                                {"wall_seconds", wallSeconds}}
       .dump(1);
 }
 
@@ -43,9 +48,8 @@ Session::Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool v
     firedHere_.insert(id);
     report.events.push_back(fmt::format("{}/{}", Scene(), id));
   });
-  DialogStarter::OnDialogStarted.Subscribe(this, [this](DialogStarter& starter) {
-    report.dialogues.push_back(EnumName(*starter.NextDialog()));
-  });
+  DialogStarter::OnDialogStarted.Subscribe(
+      this, [this](DialogStarter& starter) { report.dialogues.push_back(EnumName(*starter.NextDialog())); });
 }
 
 void Session::Launch() {
@@ -100,14 +104,15 @@ StorySceneId Session::Scene() const {
 std::string Session::DescribeState() const {
   if (!game_) return {};
   const auto last = [](const std::vector<std::string>& all) {
-    return fmt::to_string(fmt::join(all.end() - std::min<std::ptrdiff_t>(all.size(), 6), all.end(), ", "));
+    return fmt::format("{}", fmt::join(all.end() - std::min<std::ptrdiff_t>(all.size(), 6), all.end(), ", "));
   };
   std::map<std::string, int> waiting;
   for (const std::string& owner : PerWorld<Scheduler>().DescribeWaiting()) ++waiting[owner.substr(0, owner.find(' '))];
   const auto player = Find<PlayerController>();
-  return fmt::format("scene: {}\nplayer: {}\ninput scopes: {}\nlast events: {}\nlast dialogues: {}\nwaiting routines: {}\n",
-                     Scene(), player ? fmt::to_string(player->Position()) : "none",
-                     fmt::join(InputScopes::StackContents(), ", "), last(report.events), last(report.dialogues), waiting);
+  return fmt::format(
+      "scene: {}\nplayer: {}\ninput scopes: {}\nlast events: {}\nlast dialogues: {}\nwaiting routines: {}\n", Scene(),
+      player ? fmt::format("{}", player->Position()) : "none", fmt::join(InputScopes::StackContents(), ", "),
+      last(report.events), last(report.dialogues), waiting);
 }
 
 }  // namespace sorvane::playthrough
