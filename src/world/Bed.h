@@ -12,6 +12,7 @@ class Bed : public Prop {
   bool PlayInteractAnimation() const override { return false; }
   void ActivateInteractable() override;
 
+  /// Whether the player faces left before lying back.
   bool bHeadToTheLeft = false;
 
  private:

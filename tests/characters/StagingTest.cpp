@@ -92,6 +92,15 @@ TEST_F(Staging, TheStandingFidgetButTheDeadLieStill) {
   EXPECT_FALSE(StepUntil([&] { return State() != "getshot"; }, 30));
 }
 
+TEST_F(Staging, AShotFlashesAtTheMuzzleAndLeavesNothing) {
+  gary->Shoot();
+  ASSERT_TRUE(
+      StepUntil([&] { return FindObject("Gunshot") && FindObject("Gunshot")->Get<SpriteRenderer>()->IsEnabled(); }, 2));
+  EXPECT_NEAR(FindObject("Gunshot")->Position().x, 17.55, 0.01);
+  StepSeconds(3);
+  EXPECT_FALSE(FindObject("Gunshot"));
+}
+
 TEST_F(Staging, TheCastKnowsTheInactiveAndRefusesStrangers) {
   gary->object.SetActive(false);
   Cast::RebuildCast();
