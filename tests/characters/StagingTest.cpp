@@ -106,6 +106,12 @@ TEST_F(Staging, TheCastKnowsTheInactiveAndRefusesStrangers) {
   Cast::RebuildCast();
   EXPECT_EQ(Cast::Gary(), gary);
   EXPECT_THROW(Cast::Laura(), std::out_of_range);
+
+  Object& otherStoryScene = Object::Create("Another day");
+  otherStoryScene.SetActive(false);
+  Object::Create("Gary", &otherStoryScene).Add<NpcController>()->npcId = "gary";
+  Cast::RebuildCast();
+  EXPECT_EQ(Cast::Gary(), gary);
 }
 
 TEST_F(Staging, OnlyThePlayersStepsAreCounted) {
