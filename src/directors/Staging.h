@@ -1,0 +1,59 @@
+// The pieces of stagecraft that story directors share, and the headers that nearly every one of them needs.
+#pragma once
+
+#include "audio/AudioManager.h"
+#include "cameras/CameraManager.h"
+#include "cameras/Fading.h"
+#include "characters/Cast.h"
+#include "characters/NpcController.h"
+#include "characters/PlayerController.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/DialogStarter.h"
+#include "investigation/ObjectiveManager.h"
+#include "persistence/GameState.h"
+#include "scenes/SceneDirectorCommons.h"
+
+namespace sorvane {
+
+// --- Finding things
+
+/// The active object of that name. Throws, naming it, if there is none.
+Object& Named(std::string_view name);
+/// Reaches inactive objects too, through their active parent.
+Object& Named(std::string_view parent, std::string_view child);
+
+/// For panels and views, which are inactive while they are closed.
+template <class T>
+Ref<T> FindEvenInactive() {
+  return Find<T>(Search::IncludeInactive);
+}
+
+// --- Props and people
+
+/// Switches the object's first collider.
+void SetCollider(std::string_view objectName, bool enabled);
+void SetAtmoZone(std::string_view zoneName);
+/// Sets the character's next dialogue and starts it.
+void StartDialog(const Ref<NpcController>& npc, Dialog dialog);
+/// Sparks fly from one communicator to another. Returns at once.
+void TransferData(Vec2 from, Vec2 to);
+void TransferData(const Ref<CharacterController>& from, const Ref<CharacterController>& to);
+
+// --- The communicator and the display
+
+void SetHeartRate(int beatsPerMinute);
+void AddGlossaryEntries(const std::string& category, std::initializer_list<const char*> ids);
+/// Does nothing in a scene without a main canvas.
+void SetHud(bool shown);
+
+// --- The camera
+
+/// A new schedule: a linear zoom while the camera follows the player.
+void ZoomAndFollowPlayer(ZoomLevel level, float seconds);
+/// The sound plays on.
+Routine FadeToBlack();
+/// Shows a drawn cutscene for eight seconds between fades, with the display hidden. The sting, if any, sounds a second
+/// before it; `beforeReturn` rearranges the scene while the picture is black again.
+Routine PictureCutscene(std::string cutsceneId, Asset<AudioAsset> sting, std::function<void()> beforeReturn = {});
+
+}  // namespace sorvane
