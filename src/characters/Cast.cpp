@@ -21,6 +21,13 @@ struct Registry : Tracked {
   std::map<std::string, std::vector<Ref<NpcController>>, std::less<>> members;
 };
 
+/// Someone who is switched off within the active story scene still counts for more than a copy in another.
+int Presence(const Ref<NpcController>& npc) {
+  if (!npc) return -1;
+  const Object* group = npc->object.Parent();
+  return npc->object.IsActive() + (!group || group->IsActive());
+}
+
 }  // namespace
 
 void Cast::RebuildCast() { PerWorld<Registry>().Rebuild(); }
@@ -32,10 +39,7 @@ Ref<NpcController> Cast::Member(std::string_view npcId) {
   const auto found = members.find(npcId);
   if (found == members.end()) throw std::out_of_range(fmt::format("There is no '{}' in this scene's cast", npcId));
   // Story scenes that share a place each bring their own copy of a character; the one on stage is meant.
-  const auto& copies = found->second;
-  const auto onStage =
-      std::find_if(copies.rbegin(), copies.rend(), [](auto& npc) { return npc && npc->object.IsActive(); });
-  return onStage == copies.rend() ? copies.back() : *onStage;
+  return *std::ranges::max_element(found->second.rbegin(), found->second.rend(), {}, Presence);
 }
 
 }  // namespace sorvane

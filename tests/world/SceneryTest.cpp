@@ -1,11 +1,14 @@
+#include "characters/ExtraController.h"
 #include "characters/HoloDize.h"
 #include "characters/PlayerAnimationTestCanvas.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Shapes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
 #include "world/BackArea.h"
 #include "world/BrokenDoor.h"
+#include "world/Elevator.h"
 
 namespace sorvane {
 namespace {
@@ -22,7 +25,6 @@ TEST_F(Scenery, ABackAreaMovesWhoeverPassesBehindAndBack) {
   PutPlayerAt({3, 1});
   EXPECT_EQ(player->Sprite()->sortingLayer.Name(), "MG/middle");
 
-  player->LockSpriteAt("MG/middlewall", 10);
   Cast::Gary()->Sprite()->sortingLayer = "MG/middlewall";
   Cast::Gary()->SetPosition({6, 1});
   Step();
@@ -44,6 +46,23 @@ TEST_F(Scenery, TheFishSwimsAcrossAndTheDroneChangesTools) {
     StepSeconds(wait);
     EXPECT_EQ(drone->Child(0).IsActive(), cutting);
     EXPECT_EQ(drone->Child(1).IsActive(), welding);
+  }
+}
+
+TEST_F(Scenery, PlacedFiguresDoWhatTheirTemplatesSay) {
+  const auto yard = Instantiate("Back Yard", {.position = Vec2(0, 50)});
+  const auto stroller = yard->FindChild("Stroller")->GetInChildren<ExtraController>();
+  ASSERT_TRUE(StepUntil([&] { return stroller->IsMoving(); }, 200) && StepUntil([&] { return !stroller->IsMoving(); }));
+  EXPECT_TRUE(Rect(20, 51, 4.01f, 0.01f).Contains(stroller->Position()));
+  EXPECT_EQ(yard->FindChild("Bystander")->Get<ExtraController>()->GetPosture(), Posture::Sitting);
+
+  yard->FindChild("Cat")->Get<NpcController>()->GetPet();
+  yard->FindChild("Talking Machine")->Get<NpcController>()->PowerOn();
+  yard->GetInChildren<Elevator>()->Move(false);
+  Step(2);
+  for (const auto& [path, state] :
+       {std::pair("Cat", "getpet"), {"Talking Machine", "poweron"}, {"Lift/ElevatorCabin/Lattice", "close"}}) {
+    EXPECT_EQ(yard->FindChild(path)->Get<Animator>()->CurrentState().name, state);
   }
 }
 
