@@ -3,8 +3,21 @@
 
 namespace sorvane {
 
-void RegisterDirectorsTypes([[maybe_unused]] engine::TypeRegistry& types) {
-  // In any order.
+void AddSceneDirector_I3_I4(engine::TypeRegistry& types);
+void AddSceneDirector_I6_I7(engine::TypeRegistry& types);
+void AddSceneDirector_I8_II1(engine::TypeRegistry& types);
+void AddSceneDirector_II4_II5(engine::TypeRegistry& types);
+void AddSceneDirector_II7_II8(engine::TypeRegistry& types);
+void AddSceneDirector_III1_II8_2(engine::TypeRegistry& types);
+void AddSceneDirector_III2_III34(engine::TypeRegistry& types);
+void RegisterDirectorsTypes(engine::TypeRegistry& types) {
+  AddSceneDirector_I3_I4(types);
+  AddSceneDirector_I6_I7(types);
+  AddSceneDirector_I8_II1(types);
+  AddSceneDirector_II4_II5(types);
+  AddSceneDirector_II7_II8(types);
+  AddSceneDirector_III1_II8_2(types);
+  AddSceneDirector_III2_III34(types);
 }
 
 }  // namespace sorvane

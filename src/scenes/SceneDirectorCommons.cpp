@@ -21,11 +21,6 @@
 #include "world/Trainstation.h"
 
 namespace sorvane {
-namespace {
-
-Routine Await(AwaitableRoutine action) { co_await action; }
-
-}  // namespace
 
 void SceneDirectorCommons::Describe(Type<SceneDirectorCommons>& type) {
   type.Field("bWaitingForCellTutorial", &SceneDirectorCommons::bWaitingForCellTutorial);
@@ -49,6 +44,8 @@ Routine SceneDirectorCommons::InOneFrame(std::function<void()> deed) {
   deed();
   co_await NextFrame();
 }
+
+Routine SceneDirectorCommons::Await(AwaitableRoutine action) { co_await action; }
 
 void SceneDirectorCommons::InstantEvent(std::string_view id, std::function<void()> deed) {
   SceneEvent(id, [deed = std::move(deed)] { return InOneFrame(deed); });

@@ -22,6 +22,8 @@ class SceneDirectorCommons : public SceneDirectorBase {
   static void SetSway(float radius, float duration);
   static void ResetSway();
 
+  /// A step that lasts as long as one action.
+  static Routine Await(AwaitableRoutine action);
   /// A step that does something at once and then takes one frame, as most do.
   static Routine InOneFrame(std::function<void()> deed);
   /// Declares such a step: `InstantEvent("told-cat", [this] { bToldCat = true; })`.

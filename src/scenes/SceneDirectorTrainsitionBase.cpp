@@ -1,6 +1,7 @@
 #include "scenes/SceneDirectorTrainsitionBase.h"
 
 #include "cameras/CameraManager.h"
+#include "characters/PlayerController.h"
 
 namespace sorvane {
 namespace {
@@ -27,6 +28,12 @@ Routine SceneDirectorTrainsitionBase::BoardAndFollowPlayer() {
   OpeningCutscene(NpcTarget(0), 0);
   co_await NextFrame();
   camera->BeginSchedule().SkipToPlayer().AndSimultaneously().SkipToZoomLevel(ZoomLevel::Normal).AndAfterwards().FollowPlayer(true).Execute();
+}
+
+void SceneDirectorTrainsitionBase::Alight(StorySceneId next, bool fadeOutAudio) {
+  AddCutsceneMarker();
+  player->Stop();
+  StartSceneTransition(next, fadeOutAudio);
 }
 
 }  // namespace sorvane

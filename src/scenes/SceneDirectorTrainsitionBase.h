@@ -14,6 +14,8 @@ class SceneDirectorTrainsitionBase : public SceneDirectorCommons {
   virtual Routine TrainsitionCutscene() = 0;
   /// How every ride begins: the player in the carriage, and the camera on him.
   Routine BoardAndFollowPlayer();
+  /// How it ends: the player loses control, and the switch begins.
+  void Alight(StorySceneId next, bool fadeOutAudio = true);
 
  private:
   Routine TrainsitionIntro0();
