@@ -99,15 +99,22 @@ void Player::BeginScene() {
   timesAnswered_.clear();
 }
 
-bool Player::IsSceneOver() const { return session_.Visit() != visit_; }
+bool Player::IsSceneOver() const { return session_.Visit() != visit_ || session_.Exit(); }
 
-void Player::Persist(std::string_view aim, double patience, const std::function<bool()>& reached, const std::function<void()>& attempt) {
+void Player::WaitForNextScene() {
+  WaitUntil([this] { return session_.Visit() != visit_; }, "the next scene");
+}
+
+void Player::Persist(std::string_view aim, double patience, const std::function<bool()>& reached,
+                     const std::function<void()>& attempt) {
   // Events that repeat for ever must not pass for progress.
-  const std::int64_t deadline = session_.report.frames + static_cast<std::int64_t>(2 * kPatienceForTheStory * kFramesPerSecond);
+  const std::int64_t deadline =
+      session_.report.frames + static_cast<std::int64_t>(2 * kPatienceForTheStory * kFramesPerSecond);
   std::int64_t lastProgress = session_.report.frames;
   for (std::size_t progress = session_.Progress(); !reached(); attempt()) {
     if (std::exchange(progress, session_.Progress()) != session_.Progress()) lastProgress = session_.report.frames;
-    if (session_.report.frames > std::min(deadline, lastProgress + static_cast<std::int64_t>(patience * kFramesPerSecond))) {
+    if (session_.report.frames >
+        std::min(deadline, lastProgress + static_cast<std::int64_t>(patience * kFramesPerSecond))) {
       hands_.Steer({0, 0});
       throw Failure("no progress while trying to {}", aim);
     }
@@ -127,7 +134,8 @@ void Player::Wait(double seconds) {
 
 bool Player::Settle() {
   int steady = 0;
-  WaitUntil([&] { return IsSceneOver() || (steady = HasControl() ? steady + 1 : 0) > kFramesOfSteadyControl; }, "control");
+  WaitUntil([&] { return IsSceneOver() || (steady = HasControl() ? steady + 1 : 0) > kFramesOfSteadyControl; },
+            "control");
   return !IsSceneOver();
 }
 
@@ -151,7 +159,8 @@ bool Player::AttendOverlay() {
 
   Ref<Object> button;
   if (const auto pages = Find<ScreenSpaceTutorial>()) {
-    button = Within(pages->object, "Next Page") ? Within(pages->object, "Next Page") : Within(pages->object, "Last Page");
+    button =
+        Within(pages->object, "Next Page") ? Within(pages->object, "Next Page") : Within(pages->object, "Last Page");
   } else if (const auto closeUp = Find<ForegroundItem>()) {
     button = closeUp->firstSelected->object;
   }
@@ -171,7 +180,8 @@ void Player::AttendDialog(DialogStarter& starter) {
   const int branch = node.gated ? SceneHandler::Instance()->ActiveSceneDirector()->GatedNodeCheck(*node.gated) : 0;
   if (node.id == XmlDialogNode::kFirstId) onSight(EnumName(starter.CurrentDialog()));
   hands_.Press(Control::Say);
-  if (!gate.empty() && alive && alive->CurrentNode() != &node) session_.report.gates.insert(fmt::format("{}/{}", gate, branch));
+  if (!gate.empty() && alive && alive->CurrentNode() != &node)
+    session_.report.gates.insert(fmt::format("{}/{}", gate, branch));
 }
 
 void Player::Answer(DialogStarter& starter) {
@@ -203,11 +213,13 @@ void Player::Answer(DialogStarter& starter) {
 
 void Player::Click(std::string_view aim, const std::function<Ref<Object>()>& find) {
   bool clicked = false;
-  Persist(fmt::format("click {}", aim), kPatienceForAStep, [&] { return clicked; }, [&] {
-    const auto control = find();
-    clicked = !IsIn(InputScope::Tutorial) && control && hands_.Activate(control->Get<Selectable>());
-    if (!clicked) Attend();
-  });
+  Persist(
+      fmt::format("click {}", aim), kPatienceForAStep, [&] { return clicked; },
+      [&] {
+        const auto control = find();
+        clicked = !IsIn(InputScope::Tutorial) && control && hands_.Activate(control->Get<Selectable>());
+        if (!clicked) Attend();
+      });
 }
 
 void Player::Click(const std::string& path) {
@@ -217,7 +229,8 @@ void Player::Click(const std::string& path) {
 void Player::Launch() {
   session_.Launch();
   hands_.PickUp();
-  WaitUntil([this] { return session_.Scene() == StorySceneId::ProfileSelection && IsIn(InputScope::UiOnly); }, "the slot menu");
+  WaitUntil([this] { return session_.Scene() == StorySceneId::ProfileSelection && IsIn(InputScope::UiOnly); },
+            "the slot menu");
   Click("Slot 1/Choose");
   WaitUntil([this] { return session_.Scene() == StorySceneId::MainMenu; }, "the main menu");
 }
@@ -226,13 +239,13 @@ void Player::Play() {
   WaitUntil([] { return IsIn(InputScope::UiOnly); }, "the main menu");
   BeginScene();
   Click("Play");
-  WaitUntil([this] { return IsSceneOver(); }, "the game to begin");
+  WaitForNextScene();
 }
 
 void Player::QuitToMainMenu() {
-  Persist("pause", kPatienceForTheStory, [] { return IsIn(InputScope::Pause); }, [this] {
-    HasControl() || IsIn(InputScope::Cutscene) ? hands_.Press(Control::Pause) : Attend();
-  });
+  Persist(
+      "pause", kPatienceForTheStory, [] { return IsIn(InputScope::Pause); },
+      [this] { HasControl() || IsIn(InputScope::Cutscene) ? hands_.Press(Control::Pause) : Attend(); });
   Click("To main menu");
   Click("Yes", [] { return Within(FindObject("Main Menu Dialog"), "Yes"); });
   WaitUntil([this] { return session_.Scene() == StorySceneId::MainMenu; }, "the main menu");
@@ -240,13 +253,16 @@ void Player::QuitToMainMenu() {
 
 // --- In the world
 
-void Player::Approach(std::string_view aim, const std::function<float()>& x, bool run, const std::function<bool()>& arrived) {
-  Persist(aim, kPatienceForAStep, [&] { return IsSceneOver() || arrived(); }, [&] {
-    if (!HasControl()) return void(Settle());
-    const float way = x() - Me().Position().x;
-    hands_.Steer({std::abs(way) < kCloseEnough ? 0 : way < 0 ? -1 : 1, 0}, run && std::abs(way) > 1.5f);
-    session_.Frame();
-  });
+void Player::Approach(std::string_view aim, const std::function<float()>& x, bool run,
+                      const std::function<bool()>& arrived) {
+  Persist(
+      aim, kPatienceForAStep, [&] { return IsSceneOver() || arrived(); },
+      [&] {
+        if (!HasControl()) return void(Settle());
+        const float way = x() - Me().Position().x;
+        hands_.Steer({std::abs(way) < kCloseEnough ? 0 : way < 0 ? -1 : 1, 0}, run && std::abs(way) > 1.5f);
+        session_.Frame();
+      });
   hands_.Steer({0, 0});
   session_.Frames(2);
 }
@@ -265,9 +281,12 @@ void Player::Go(const std::string& place, bool run, const std::string& untilEven
 void Player::TakeStairs(const std::string& name, bool up) {
   const auto stairs = NamedWith<Stairs>(name);
   const auto from = up ? stairs->Bottom() : stairs->Top(), to = up ? stairs->Top() : stairs->Bottom();
-  Approach("reach " + name, [&] { return from->Position().x; }, true,
-           [&] { return Me().BWalkingOnStairs() || std::abs(from->Position().x - Me().Position().x) < 0.4f; });
-  const auto arrived = [&] { return IsSceneOver() || (!Me().BWalkingOnStairs() && std::abs(to->Position().y - Me().Position().y) < 0.3f); };
+  Approach(
+      "reach " + name, [&] { return from->Position().x; }, true,
+      [&] { return Me().BWalkingOnStairs() || std::abs(from->Position().x - Me().Position().x) < 0.4f; });
+  const auto arrived = [&] {
+    return IsSceneOver() || (!Me().BWalkingOnStairs() && std::abs(to->Position().y - Me().Position().y) < 0.3f);
+  };
   Persist("take " + name, kPatienceForAStep, arrived, [&] {
     if (!HasControl()) return void(Settle());
     hands_.Steer({0, up ? 1 : -1}, true);
@@ -286,7 +305,9 @@ void Player::Use(const std::string& name) {
   const auto inReach = [&] { return object && HasControl() && Me().CurrentInteractable() == object; };
   // Something may take the control away between coming to a stop and pressing.
   do {
-    Approach("get within reach of " + name, [&] { return object->Position().x; }, true, [&] { return !object || inReach(); });
+    Approach(
+        "get within reach of " + name, [&] { return object->Position().x; }, true,
+        [&] { return !object || inReach(); });
   } while (Settle() && object && !inReach());
   if (!IsSceneOver() && object) hands_.Press(Control::Interact);
 }
@@ -296,60 +317,72 @@ void Player::Talk(const std::string& name) {
   const Tracked listener;
   bool spoke = false;
   DialogStarter::OnDialogStarted.Subscribe(&listener, [&](DialogStarter& speaker) { spoke |= starter == &speaker; });
-  Persist("talk to " + name, kPatienceForAStep, [&] { return spoke || IsSceneOver(); }, [&] {
-    // One who speaks first needs no press.
-    Approach("get within reach of " + name, [&] { return starter->Position().x; }, true,
-             [&] { return spoke || (HasControl() && Me().CurrentInteractable() == &starter->object); });
-    if (!spoke) hands_.Press(Control::Interact);
-  });
+  Persist(
+      "talk to " + name, kPatienceForAStep, [&] { return spoke || IsSceneOver(); },
+      [&] {
+        // One who speaks first needs no press.
+        Approach(
+            "get within reach of " + name, [&] { return starter->Position().x; }, true,
+            [&] { return spoke || (HasControl() && Me().CurrentInteractable() == &starter->object); });
+        if (!spoke) hands_.Press(Control::Interact);
+      });
 }
 
 void Player::Examine(const std::string& name) {
   const auto thing = NamedWith<Investigatable>(name);
   const Vec2 place = thing->Position();
   const auto zone = thing->object.GetInChildren<InvestigatableZone>();
-  Approach("get near " + name, [&] { return place.x; }, true, [&] { return zone->bZoneActive && Distance(place, Me().Position()) < 2.75f; });
+  Approach(
+      "get near " + name, [&] { return place.x; }, true,
+      [&] { return zone->bZoneActive && Distance(place, Me().Position()) < 2.75f; });
 
-  Persist("examine " + name, kPatienceForAStep, [&] { return IsSceneOver() || !thing || thing->IsInfoPanelOpen(); }, [&] {
-    if (!HasControl()) return void(Settle());
-    if (!IsInvestigating()) {
-      hands_.Press(Control::Investigate);
-    } else if (!thing->IsAvailable()) {
-      session_.Frame();
-    } else if (hands_.Device() == InputDevice::Touch) {
-      hands_.Tap(OnScreen(place));
-    } else {
-      hands_.Press(thing->GetHighlightStatus() ? Control::Interact : Control::NextTarget);
-    }
-  });
+  Persist(
+      "examine " + name, kPatienceForAStep, [&] { return IsSceneOver() || !thing || thing->IsInfoPanelOpen(); },
+      [&] {
+        if (!HasControl()) return void(Settle());
+        if (!IsInvestigating()) {
+          hands_.Press(Control::Investigate);
+        } else if (!thing->IsAvailable()) {
+          session_.Frame();
+        } else if (hands_.Device() == InputDevice::Touch) {
+          hands_.Tap(OnScreen(place));
+        } else {
+          hands_.Press(thing->GetHighlightStatus() ? Control::Interact : Control::NextTarget);
+        }
+      });
   if (!Settle()) return;
   onSight(name);
-  Persist("stop investigating", kPatienceForAStep, [&] { return IsSceneOver() || !IsInvestigating(); },
-          [&] { HasControl() ? hands_.Press(Control::Investigate) : Attend(); });
+  Persist(
+      "stop investigating", kPatienceForAStep, [&] { return IsSceneOver() || !IsInvestigating(); },
+      [&] { HasControl() ? hands_.Press(Control::Investigate) : Attend(); });
 }
 
 void Player::Stand() {
-  Persist("stand up", kPatienceForAStep, [&] { return IsSceneOver() || IsIn(InputScope::Player); },
-          [&] { IsIn(InputScope::Sitting) ? hands_.Press(Control::Interact) : Attend(); });
+  Persist(
+      "stand up", kPatienceForAStep, [&] { return IsSceneOver() || IsIn(InputScope::Player); },
+      [&] { IsIn(InputScope::Sitting) ? hands_.Press(Control::Interact) : Attend(); });
 }
 
 // --- The communicator and the number pad
 
 void Player::OpenPage(const std::string& page) {
   const auto cell = SceneBindings::Instance()->cellUiManager;
-  Persist("open the communicator", kPatienceForAStep, [&] { return cell->IsCellOpen(); },
-          [&] { HasControl() ? hands_.Press(Control::Cell) : Attend(); });
+  Persist(
+      "open the communicator", kPatienceForAStep, [&] { return cell->IsCellOpen(); },
+      [&] { HasControl() ? hands_.Press(Control::Cell) : Attend(); });
   Click("the tab " + page, [&] { return Within(Within(cell->object, "Tabs"), page); });
 }
 
 void Player::CloseCell() {
   const auto cell = SceneBindings::Instance()->cellUiManager;
-  Persist("close the communicator", kPatienceForAStep, [&] { return !cell || !cell->IsCellOpen(); }, [&] {
-    const auto close = Within(cell->object, "Close");
-    if (!IsIn(InputScope::Cell) || !close) return Attend();
-    hands_.Device() == InputDevice::Touch ? void(hands_.Tap(*close)) : hands_.Press(Control::Cell);
-    session_.Frames(10);
-  });
+  Persist(
+      "close the communicator", kPatienceForAStep, [&] { return !cell || !cell->IsCellOpen(); },
+      [&] {
+        const auto close = Within(cell->object, "Close");
+        if (!IsIn(InputScope::Cell) || !close) return Attend();
+        hands_.Device() == InputDevice::Touch ? void(hands_.Tap(*close)) : hands_.Press(Control::Cell);
+        session_.Frames(10);
+      });
 }
 
 void Player::Read(const std::string& page, const std::string& entry) {
@@ -363,16 +396,18 @@ void Player::Read(const std::string& page, const std::string& entry) {
 void Player::SetAnswer(int option, const std::string& answer) {
   const auto selector = NamedWith<CaseSelectionButton>(fmt::format("Sheet/Selector {}", option));
   const bool touch = hands_.Device() == InputDevice::Touch;
-  Persist("answer " + answer, kPatienceForAStep, [&] { return selector->getSelectedAttributeID() == answer; }, [&] {
-    if (touch) {
-      hands_.Tap(selector->object.GetAllInChildren<CasesNavigatorButtons>(Search::IncludeInactive).back()->object);
-    } else if (selector->IsEditing()) {
-      hands_.Nudge(MoveDirection::Right);
-    } else {
-      hands_.Activate(selector->Get<Selectable>());
-    }
-    session_.Frame();
-  });
+  Persist(
+      "answer " + answer, kPatienceForAStep, [&] { return selector->getSelectedAttributeID() == answer; },
+      [&] {
+        if (touch) {
+          hands_.Tap(selector->object.GetAllInChildren<CasesNavigatorButtons>(Search::IncludeInactive).back()->object);
+        } else if (selector->IsEditing()) {
+          hands_.Nudge(MoveDirection::Right);
+        } else {
+          hands_.Activate(selector->Get<Selectable>());
+        }
+        session_.Frame();
+      });
   if (!touch && selector->IsEditing()) hands_.Press(Control::Say);
 }
 
@@ -388,8 +423,9 @@ void Player::SubmitSheet(const std::string& caseId, const std::vector<std::strin
 
 void Player::Type(std::string_view digits) {
   const auto pad = Find<NumberPadManager>();
-  Persist("open the number pad", kPatienceForAStep, [&] { return pad->IsNumberPadOpen(); },
-          [&] { HasControl() ? hands_.Press(Control::NumberPad) : Attend(); });
+  Persist(
+      "open the number pad", kPatienceForAStep, [&] { return pad->IsNumberPadOpen(); },
+      [&] { HasControl() ? hands_.Press(Control::NumberPad) : Attend(); });
   Click("Keys/Clear");
   for (const char digit : digits) Click(fmt::format("Keys/Key {}", digit));
   onSight("number pad");
@@ -398,7 +434,9 @@ void Player::Type(std::string_view digits) {
 
 void Player::PutEverythingAway() {
   hands_.Steer({0, 0});
-  Persist("leave the pause menu", kPatienceForAStep, [] { return !IsIn(InputScope::Pause); }, [this] { hands_.Press(Control::Pause); });
+  Persist(
+      "leave the pause menu", kPatienceForAStep, [] { return !IsIn(InputScope::Pause); },
+      [this] { hands_.Press(Control::Pause); });
   if (Within(FindObject("Confirm Submit"), "Keep Working")) Click("Keep Working");
   CloseCell();
   if (const auto pad = Find<NumberPadManager>(); pad && pad->IsNumberPadOpen()) Click("Pad/Hide");

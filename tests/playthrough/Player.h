@@ -24,7 +24,9 @@ class Player {
   void Wait(double seconds);
   /// From here on, the steps are meant for the story scene that is on now.
   void BeginScene();
+  /// From the moment the switch away from it begins.
   bool IsSceneOver() const;
+  void WaitForNextScene();
 
   // --- In the world
   void Go(const std::string& place, bool run, const std::string& untilEvent = {});

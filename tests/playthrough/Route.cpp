@@ -29,7 +29,8 @@ std::vector<std::string> Items(std::string_view text, char separator) {
 /// What precedes the separator and what follows it.
 std::pair<std::string, std::string> Cut(std::string_view text, std::string_view separator) {
   const auto at = text.find(separator);
-  return {std::string(Trim(text.substr(0, at))), at == text.npos ? "" : std::string(Trim(text.substr(at + separator.size())))};
+  return {std::string(Trim(text.substr(0, at))),
+          at == text.npos ? "" : std::string(Trim(text.substr(at + separator.size())))};
 }
 
 std::vector<Step> ReadStretch(std::string_view name) {
@@ -52,7 +53,8 @@ void PutIntoSavegame(const std::string& item) {
   } else {
     const auto [name, value] = Cut(item, "=");
     const FieldInfo& field = StoryField(name);
-    if (!field.type->parse(field.locate(GameState::Current().Get()), value.empty() ? "true" : value)) throw Failure("bad value in '{}'", item);
+    if (!field.type->parse(field.locate(GameState::Current().Get()), value.empty() ? "true" : value))
+      throw Failure("bad value in '{}'", item);
   }
 }
 
@@ -69,16 +71,22 @@ std::vector<Step> ReadRoute(const std::filesystem::path& file) {
     line = line.substr(0, line.find('#'));
     if (IsBlank(line)) continue;
     const std::size_t indentation = line.find_first_not_of(' ');
-    if (indentation > open.back().first && !open.back().second->empty()) open.emplace_back(indentation, &open.back().second->back().block);
+    if (indentation > open.back().first && !open.back().second->empty())
+      open.emplace_back(indentation, &open.back().second->back().block);
     while (indentation < open.back().first) open.pop_back();
     auto [verb, arguments] = Cut(Trim(line), " ");
-    open.back().second->push_back({fmt::format("{}:{}", file.filename().string(), number), std::move(verb), std::move(arguments)});
+    open.back().second->push_back(
+        {fmt::format("{}:{}", file.filename().string(), number), std::move(verb), std::move(arguments)});
   }
   return steps;
 }
 
 RouteRunner::RouteRunner(Session& session, InputDevice device, RouteOptions options)
-    : session_(session), hands_(session, device), player_(session, hands_), options_(std::move(options)), monkey_(options_.seed) {
+    : session_(session),
+      hands_(session, device),
+      player_(session, hands_),
+      options_(std::move(options)),
+      monkey_(options_.seed) {
   player_.onSight = [this](std::string_view what) { Shoot(what); };
   session_.afterFrame = [this] { AfterFrame(); };
 }
@@ -104,7 +112,8 @@ void RouteRunner::Run(const std::vector<Step>& steps) {
       const std::string condition = step.verb == "if" ? step.arguments : Cut(step.arguments, "if ").second;
       if (step.verb == "if") taken = false;
       // Flags are set by the dialogue that the last step has begun.
-      if (!taken && std::ranges::any_of(condition, [](char c) { return c == ':' || std::isupper(c); })) player_.Settle();
+      if (!taken && std::ranges::any_of(condition, [](char c) { return c == ':' || std::isupper(c); }))
+        player_.Settle();
       if (!taken && (taken = Holds(condition))) Run(step.block);
     } else {
       Do(step);
@@ -181,7 +190,9 @@ void RouteRunner::DoWithControl(const Step& step) {
 }
 
 void RouteRunner::WaitFor(const std::string& eventOrName) {
-  player_.WaitUntil([&] { return player_.IsSceneOver() || session_.HasFired(eventOrName) || Player::CanUse(eventOrName); }, eventOrName);
+  player_.WaitUntil(
+      [&] { return player_.IsSceneOver() || session_.HasFired(eventOrName) || Player::CanUse(eventOrName); },
+      eventOrName);
 }
 
 // The savegame is made as a fixture, in a run of its own; the game that plays it knows only the file.
@@ -198,9 +209,10 @@ void RouteRunner::StartFromSavegame(const std::string& description) {
 }
 
 void RouteRunner::PlayUntil(const std::string& goal) {
-  do {
-    PlayScene();
-  } while (goal != "next" && session_.Scene() != Utils::Enums::Parse<StorySceneId>(goal));
+  const auto last = goal == "next" ? std::nullopt : std::optional(Utils::Enums::Parse<StorySceneId>(goal));
+  if (session_.Exit()) player_.WaitForNextScene();
+  for (PlayScene(); last && session_.Exit() != last; PlayScene()) player_.WaitForNextScene();
+  if (last == StorySceneId::MainMenu) player_.WaitForNextScene();
 }
 
 void RouteRunner::PlayScene() {
@@ -215,12 +227,13 @@ void RouteRunner::PlayScene() {
   try {
     Run(ReadStretch(EnumName(scene)));
     position_ = fmt::format("the end of {}.route", scene);
-    player_.WaitUntil([this] { return player_.IsSceneOver(); }, "the next scene");
+    player_.WaitUntil([this] { return player_.IsSceneOver(); }, "the scene to end");
   } catch (const Interruption&) {
     return Misbehave();
   }
   framesToBurst_.reset();
-  if (!player_.answersToGive.empty()) throw Failure("the answer '{}' never came up in {}", player_.answersToGive.front(), scene);
+  if (!player_.answersToGive.empty())
+    throw Failure("the answer '{}' never came up in {}", player_.answersToGive.front(), scene);
 }
 
 // The burst may have put the story on another branch, so the player goes back to the last automatic save.
@@ -254,7 +267,7 @@ bool RouteRunner::Holds(std::string_view condition) const {
 bool RouteRunner::HoldsTerm(std::string_view term) const {
   const Report& report = session_.report;
   if (const auto [kind, value] = Cut(term, ":"); !value.empty()) {
-    if (kind == "scene") return EnumName(session_.Scene()) == value;
+    if (kind == "scene") return EnumName(session_.Exit().value_or(session_.Scene())) == value;
     if (kind == "fired") return session_.HasFired(value);
     if (kind == "shown") return std::ranges::count(report.dialogues, value) > 0;
     if (kind == "ending") return report.ending && report.ending == ParseNumber<int>(value);

@@ -17,6 +17,9 @@ namespace {
 
 /// What the game logs in normal play.
 constexpr std::string_view kOrdinaryProblems[] = {
+    // Until the whole story is written.
+    "Dialog xml not found for id",
+    "The story scene ",
     // A first launch finds no savegames.
     "exception is GetSavedData",
     // The explosions of the prologue schedule themselves, and players may fire an event again while it runs.
@@ -44,6 +47,7 @@ Session::Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool v
     : dataDirectory_(std::move(dataDirectory)), seed_(seed), verbose_(verbose) {
   Log::OnEveryLine.Subscribe(this, &Session::OnLogLine);
   SceneHandler::OnStorySceneLoading.Subscribe(this, [this](StorySceneId, StorySceneId next) { OnSceneLoaded(next); });
+  SceneHandler::OnBeforeSwitchingScene.Subscribe(this, [this](StorySceneId, StorySceneId next) { exit_ = next; });
   SceneEventDispatcher::OnSceneEventWatched.Subscribe(this, [this](const std::string& id) {
     firedHere_.insert(id);
     report.events.push_back(fmt::format("{}/{}", Scene(), id));
@@ -67,6 +71,8 @@ void Session::OnLogLine(LogLevel level, std::string_view text) {
     const std::string name(text.substr(kUnlocked.size(), text.find(',') - kUnlocked.size()));
     if (std::ranges::count(report.achievements, name) == 0) report.achievements.push_back(name);
   }
+  if (text.starts_with("The story scene "))
+    exit_ = EnumFromName<StorySceneId>(text.substr(16, text.find(' ', 16) - 16));
   const auto explains = [&](std::string_view ordinary) { return text.starts_with(ordinary); };
   if (level != LogLevel::Info && std::ranges::none_of(kOrdinaryProblems, explains)) report.errors.emplace_back(text);
 }
@@ -74,6 +80,7 @@ void Session::OnLogLine(LogLevel level, std::string_view text) {
 void Session::OnSceneLoaded(StorySceneId scene) {
   ++visit_;
   firedHere_.clear();
+  exit_.reset();
   report.scenes.push_back(EnumName(scene));
   if (scene == StorySceneId::Epilog) report.ending = EndingIndex(*GameState::Current());
 }

@@ -45,6 +45,8 @@ class Session : public Tracked {
   StorySceneId Scene() const;
   /// Rises whenever a story scene has loaded.
   int Visit() const { return visit_; }
+  /// Where the switch that is under way leads.
+  std::optional<StorySceneId> Exit() const { return exit_; }
   bool HasFired(const std::string& event) const { return firedHere_.contains(event); }
   /// Rises with every scene event and dialogue.
   std::size_t Progress() const { return report.events.size() + report.dialogues.size(); }
@@ -63,6 +65,7 @@ class Session : public Tracked {
   std::optional<Application> game_;
   std::optional<HeadlessHost> host_;
   int visit_ = 0;
+  std::optional<StorySceneId> exit_;
   std::set<std::string> firedHere_;
 };
 

@@ -2,28 +2,32 @@
 #include "audio/AudioManager.h"
 #include "cameras/CameraManager.h"
 #include "cameras/Fading.h"
-#include "dialogs/VoiceoverPack.h"
-#include "persistence/GameState.h"
-#include "platform/Achievements.h"
-#include "ui/MainCanvas.h"
 #include "characters/PlayerController.h"
+#include "dialogs/VoiceoverPack.h"
+#include "dialogs/VoiceoverSchedule.h"
 #include "engine/core/TypeRegistry.h"
 #include "persistence/GameCell.h"
+#include "persistence/GameState.h"
+#include "platform/Achievements.h"
 #include "scenes/SceneDirectorTrainsitionBase.h"
+#include "ui/MainCanvas.h"
 
 namespace sorvane {
 namespace {
 
 class SceneDirector_I8_II1 : public SceneDirectorTrainsitionBase {
  public:
-  SceneDirector_I8_II1() : SceneDirectorTrainsitionBase({.id = StorySceneId::I8_II1, .name = "scenes.I8_II1.name", .place = "scenes.trainsition.place", .date = "scenes.I8_II1.date", .timeOfDay = TimeOfDay::Day}) {
+  SceneDirector_I8_II1()
+      : SceneDirectorTrainsitionBase({.id = StorySceneId::I8_II1,
+                                      .name = "scenes.I8_II1.name",
+                                      .place = "scenes.trainsition.place",
+                                      .date = "scenes.I8_II1.date",
+                                      .timeOfDay = TimeOfDay::Day}) {
     SceneEvent("train-cutscene", &SceneDirector_I8_II1::TrainCutscene);
-}
+  }
 
  private:
-  void InitializeScene() override {
-    GameCell::Current()->heartRate = 80;
-  }
+  void InitializeScene() override { GameCell::Current()->heartRate = 80; }
 
   Routine TrainsitionCutscene() override {
     achievements->CheckJorusPlaza();
@@ -46,9 +50,17 @@ class SceneDirector_I8_II1 : public SceneDirectorTrainsitionBase {
     co_await fading->FadeInPictureCo();
     co_await Seconds(10);
 
-    const auto& verdict = gameState->bSolvedBannysMurdererCorrectly ? Vo().i8_ii1_solved_bannys_murderer : Vo().i8_ii1_didnt_solve_bannys_murderer;
-    const VoiceoverSchedulePause pause;
-    co_await audio->PlayVoiceoverSchedule({Vo().i8_ii1_start, pause, pause, verdict, pause, pause, Vo().i8_ii1_end});
+    const auto& verdict = gameState->bSolvedBannysMurdererCorrectly ? Vo().i8_ii1_solved_bannys_murderer
+                                                                    : Vo().i8_ii1_didnt_solve_bannys_murderer;
+    VoiceoverSchedule monologue;
+    monologue.AddClip(Vo().i8_ii1_start)
+        .AddPause()
+        .AddPause()
+        .AddClip(verdict)
+        .AddPause()
+        .AddPause()
+        .AddClip(Vo().i8_ii1_end);
+    co_await audio->PlayVoiceoverSchedule(monologue);
     co_await Seconds(3);
 
     audio->FadeOutAndStop(Channel::Music1, 6);
