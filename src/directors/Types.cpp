@@ -5,6 +5,11 @@ namespace sorvane {
 
 void AddSceneDirector_I3_I4(engine::TypeRegistry& types);
 void AddSceneDirector_I6_I7(engine::TypeRegistry& types);
+void AddSceneDirector_III2_2(engine::TypeRegistry& types);
+void AddSceneDirector_III2(engine::TypeRegistry& types);
+void AddSceneDirector_II6_2(engine::TypeRegistry& types);
+void AddSceneDirector_II6(engine::TypeRegistry& types);
+void AddSceneDirector_II2(engine::TypeRegistry& types);
 void AddSceneDirector_I8_II1(engine::TypeRegistry& types);
 void AddSceneDirector_II4_II5(engine::TypeRegistry& types);
 void AddSceneDirector_II7_II8(engine::TypeRegistry& types);
@@ -13,6 +18,11 @@ void AddSceneDirector_III2_III34(engine::TypeRegistry& types);
 void RegisterDirectorsTypes(engine::TypeRegistry& types) {
   AddSceneDirector_I3_I4(types);
   AddSceneDirector_I6_I7(types);
+  AddSceneDirector_III2_2(types);
+  AddSceneDirector_III2(types);
+  AddSceneDirector_II6_2(types);
+  AddSceneDirector_II6(types);
+  AddSceneDirector_II2(types);
   AddSceneDirector_I8_II1(types);
   AddSceneDirector_II4_II5(types);
   AddSceneDirector_II7_II8(types);
