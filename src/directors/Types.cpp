@@ -3,6 +3,8 @@
 
 namespace sorvane {
 
+void AddSceneDirector_Epilog(engine::TypeRegistry& types);
+void AddSceneDirector_Credits(engine::TypeRegistry& types);
 void AddSceneDirector_I3_I4(engine::TypeRegistry& types);
 void AddSceneDirector_I6_I7(engine::TypeRegistry& types);
 void AddSceneDirector_III2_2(engine::TypeRegistry& types);
@@ -16,6 +18,8 @@ void AddSceneDirector_II7_II8(engine::TypeRegistry& types);
 void AddSceneDirector_III1_II8_2(engine::TypeRegistry& types);
 void AddSceneDirector_III2_III34(engine::TypeRegistry& types);
 void RegisterDirectorsTypes(engine::TypeRegistry& types) {
+  AddSceneDirector_Epilog(types);
+  AddSceneDirector_Credits(types);
   AddSceneDirector_I3_I4(types);
   AddSceneDirector_I6_I7(types);
   AddSceneDirector_III2_2(types);
