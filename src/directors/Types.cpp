@@ -3,6 +3,9 @@
 
 namespace sorvane {
 
+void AddSceneDirector_I0_1(engine::TypeRegistry& types);
+void AddSceneDirector_I0_2(engine::TypeRegistry& types);
+void AddSceneDirector_I8(engine::TypeRegistry& types);
 void AddSceneDirector_Epilog(engine::TypeRegistry& types);
 void AddSceneDirector_Credits(engine::TypeRegistry& types);
 void AddSceneDirector_I3_I4(engine::TypeRegistry& types);
@@ -18,6 +21,9 @@ void AddSceneDirector_II7_II8(engine::TypeRegistry& types);
 void AddSceneDirector_III1_II8_2(engine::TypeRegistry& types);
 void AddSceneDirector_III2_III34(engine::TypeRegistry& types);
 void RegisterDirectorsTypes(engine::TypeRegistry& types) {
+  AddSceneDirector_I0_1(types);
+  AddSceneDirector_I0_2(types);
+  AddSceneDirector_I8(types);
   AddSceneDirector_Epilog(types);
   AddSceneDirector_Credits(types);
   AddSceneDirector_I3_I4(types);

@@ -23,7 +23,9 @@ void Bench::ActivateInteractable() {
 
 void Bench::OnUpdate() {
   if (state != State::Taken || InputScopes::ActiveScope() > InputScope::Sitting) return;
-  if (GameInput::interactButton.WasPressed() || GameInput::movexButton.Triggered()) ActivateInteractable();
+  // A story may have stood the player up.
+  const bool hasRisen = Player()->GetPosture() != Posture::Sitting;
+  if (hasRisen || GameInput::interactButton.WasPressed() || GameInput::movexButton.Triggered()) ActivateInteractable();
 }
 
 Routine Bench::SitDown() {
@@ -43,7 +45,7 @@ Routine Bench::GetUp() {
   state = State::Changing;
   InputScopes::AddCutsceneMarker();
   if (player->character->Animation->IsPlayingOneShot()) co_await player->WaitForActiveAnimation();
-  co_await player->StandUpFront();
+  if (player->GetPosture() == Posture::Sitting) co_await player->StandUpFront();
   InputScopes::RemoveCutsceneMarker();
   InputScopes::LeaveScope(InputScope::Sitting);
   SetUsable(true);
