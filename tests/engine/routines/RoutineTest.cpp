@@ -1,0 +1,104 @@
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+class Runner : public Component {
+ public:
+  Routine CountFrames(std::shared_ptr<int> count) {
+    for (;; ++*count) co_await NextFrame();
+  }
+};
+
+/// Counts 1 after the deed and 2 a frame later.
+Routine DoThenWait(std::function<void()> deed, std::shared_ptr<int> count) {
+  co_await NextFrame();
+  deed();
+  ++*count;
+  co_await NextFrame();
+  ++*count;
+}
+
+Routine Nest(Routine inner, std::shared_ptr<int> count) {
+  co_await inner;
+  *count += 10;
+}
+
+template <class W>
+Routine WaitFor(W wait) {
+  co_await wait;
+}
+
+class Routines : public WorldTest {
+ protected:
+  int FramesUntilOver(RoutineHandle handle) {
+    int frames = 0;
+    for (; frames < 100 && !handle.IsOver(); ++frames) Step();
+    return frames;
+  }
+
+  Ref<Runner> runner = Spawn<Runner>();
+  std::shared_ptr<int> count = std::make_shared<int>(0);
+};
+
+TEST_F(Routines, OneThatEndsItselfOrItsOwnerRunsOnToItsNextWaitAndIsThenFreed) {
+  RoutineHandle handle;
+  const std::pair<const char*, std::function<void()>> cases[]{
+      {"stop", [&] { handle.Stop(); }},
+      {"stop all", [&] { runner->StopAllRoutines(); }},
+      {"deactivate", [&] { runner->object.SetActive(false); }},
+      {"off and on",
+       [&] {
+         runner->object.SetActive(false);
+         runner->object.SetActive(true);
+       }},
+      {"destroy", [&] { runner->object.Destroy(); }},
+      {"destroy now", [&] { runner->object.DestroyNow(); }},
+      {"destroy the component", [&] { runner->DestroyComponentNow(); }},
+  };
+  for (const auto& [name, deed] : cases) {
+    runner = Spawn<Runner>();
+    count = std::make_shared<int>(0);
+    handle = runner->StartRoutine(Nest(DoThenWait(deed, count), count));
+    Step(4);
+    EXPECT_EQ(*count, 1) << name;
+    EXPECT_FALSE(handle.IsRunning()) << name;
+    EXPECT_EQ(count.use_count(), 1) << name;
+  }
+}
+
+TEST_F(Routines, OneRunsOnWhileItsOwnerIsMerelyDisabledAndNestingCostsNoFrame) {
+  runner->StartRoutine(Nest(DoThenWait([&] { runner->SetEnabled(false); }, count), count));
+  Step(2);
+  EXPECT_EQ(*count, 12);
+}
+
+TEST_F(Routines, OneEndsWithTheComponentWhoseCodeItRuns) {
+  const auto other = Spawn<Runner>();
+  const RoutineHandle handle = runner->StartRoutine(other->CountFrames(count));
+  Step(3);
+  other->object.DestroyNow();
+  Step(3);
+  EXPECT_EQ(*count, 3);
+  EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(Routines, AFailureEndsTheWholeChainAndReleasesItsWaiters) {
+  const auto failing = runner->StartRoutine(Nest(DoThenWait([] { throw std::runtime_error("oops"); }, count), count));
+  EXPECT_LE(FramesUntilOver(runner->StartRoutine(WaitFor(failing))), 2);
+  EXPECT_EQ(*count, 0);
+  EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr("oops")));
+}
+
+TEST_F(Routines, OnlyWaitsInGameTimeStandStillInAPause) {
+  EXPECT_EQ(FramesUntilOver(runner->StartRoutine(WaitFor(Seconds(0.5)))), 30);
+  EXPECT_EQ(FramesUntilOver(runner->StartRoutine(WaitFor(Seconds(0)))), 1);
+  EXPECT_EQ(FramesUntilOver(runner->StartRoutine(WaitFor(RoutineHandle()))), 1);
+  Time::SetScale(0);
+  EXPECT_EQ(FramesUntilOver(runner->StartRoutine(WaitFor(Seconds(0.5)))), 100);
+  EXPECT_EQ(FramesUntilOver(runner->StartRoutine(WaitFor(RealSeconds(0.5)))), 30);
+  EXPECT_EQ(FramesUntilOver(runner->StartRoutine(WaitFor(NextFrame()))), 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "scenes/SceneHandler.h"
+
+#include "cameras/CameraManager.h"
+#include "cameras/FadeSettings.h"
+#include "engine/physics/Collider.h"
+#include "game-support/StreetTest.h"
+#include "persistence/GameState.h"
+#include "scenes/LevelSectionManager.h"
+#include "scenes/SceneConditions.h"
+#include "scenes/TimeOfDayAdjusters.h"
+
+namespace sorvane {
+namespace {
+
+using testing::ElementsAre;
+using enum StorySceneId;
+
+class Switching : public StreetTest {
+ protected:
+  Switching() {
+    SceneHandler::OnStorySceneLoaded.Subscribe(
+        &log, [this](ISceneDirector& next) { entered.push_back(next.GetStorySceneId()); });
+  }
+  static void SwitchTo(StorySceneId scene, bool reload = false) {
+    SceneHandler::Instance()->SwitchToStoryScene(scene, FadeSettings::FadeWithoutAudio, reload);
+  }
+
+  std::vector<StorySceneId> entered;
+};
+
+TEST_F(Switching, AMarkerAddedDuringTheFadeDoesNotLockTheNextScene) {
+  SwitchTo(I3);
+  Step(5);
+  InputScopes::AddCutsceneMarker();
+  EXPECT_TRUE(BecomesFree());
+  EXPECT_THAT(entered, ElementsAre(I3));
+  EXPECT_TRUE(player) << "a loaded engine scene is not loaded again";
+
+  SwitchTo(I3, true);
+  EXPECT_TRUE(BecomesFree());
+  EXPECT_FALSE(player);
+}
+
+TEST_F(Switching, ARepeatedRequestIsDroppedAndAnotherWaitsItsTurn) {
+  SwitchTo(I3);
+  Step(5);
+  SwitchTo(I3);
+  SwitchTo(ProfileSelection);
+  StepSeconds(15);
+  EXPECT_THAT(entered, ElementsAre(I3, ProfileSelection));
+  EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::UiOnly));
+}
+
+TEST_F(Switching, AnObjectIsOnWhileAllItsConditionsHold) {
+  Object& puddle = Object::Create("Puddle");
+  puddle.Add<SceneConditional>();
+  puddle.Add<StorySceneCondition>()->activeInStoryScenes = {I3};
+  puddle.Add<WeatherSceneCondition>()->rain = true;
+  puddle.Add<TimeOfDaySceneCondition>()->night = true;
+  puddle.Add<GameStateSceneCondition>()->gameStateVariables = {"bGotCox"};
+
+  for (const bool flag : {false, true}) {
+    GameState::Current()->bGotCox = flag;
+    SwitchTo(I3);
+    ASSERT_TRUE(BecomesFree());
+    EXPECT_EQ(puddle.IsActive(), flag);
+  }
+  const auto handler = SceneHandler::Instance();
+  handler->SwitchToWeather(Weather::Clear);
+  EXPECT_FALSE(puddle.IsActive());
+  handler->SwitchToWeather(Weather::Rain);
+  EXPECT_TRUE(puddle.IsActive());
+  handler->SwitchToTimeOfDay(TimeOfDay::Dawn);
+  EXPECT_FALSE(puddle.IsActive());
+}
+
+TEST_F(Switching, ALightBlendsToItsNewHourAndNoFurther) {
+  Object& lamp = Object::Create("Lamp");
+  const auto light = lamp.Add<Light2D>();
+  const auto adjuster = lamp.Add<SeamlessLightAdjuster>();
+  adjuster->settings =
+      std::make_shared<const LightSettings>(LightSettings{{kWhite, 1}, {{TimeOfDay::Night, {kWhite, 0.2f}}}});
+  adjuster->transitionTime = 0.105f;
+  adjuster->TransitionTo(TimeOfDay::Night);
+  Step(2);
+  EXPECT_NEAR(light->intensity, 0.62f, 0.02f);
+  Step(10);
+  EXPECT_FLOAT_EQ(light->intensity, 0.2f);
+}
+
+TEST_F(Switching, TheActiveSectionsBoundTheCamera) {
+  const auto sections = LevelSectionManager::Instance();
+  const auto borders = [&] { return Vec2(sections->LeftCameraBorder, sections->RightCameraBorder); };
+  const float margin = CameraSize(ZoomLevel::Normal) * 16 / 9 - 2;
+  sections->SetSectionsAtPlaceActive({90, 1});
+  sections->SetSpecificSection(2, true);
+  EXPECT_LT(Distance(borders(), Vec2(82 + margin, 118 - margin)), 1e-3);
+
+  sections->SetSpecificSingleSectionActive(1);
+  sections->UpdateCameraBorders(ZoomLevel::Superwide);
+  EXPECT_EQ(borders(), Vec2(91, 91)) << "a room narrower than the view is centred";
+}
+
+}  // namespace
+}  // namespace sorvane
