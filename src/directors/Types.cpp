@@ -10,6 +10,7 @@ void AddSceneDirector_Epilog(engine::TypeRegistry& types);
 void AddSceneDirector_Credits(engine::TypeRegistry& types);
 void AddSceneDirector_I3_I4(engine::TypeRegistry& types);
 void AddSceneDirector_I6_I7(engine::TypeRegistry& types);
+void AddSceneDirector_I7(engine::TypeRegistry& types);
 void AddSceneDirector_III2_2(engine::TypeRegistry& types);
 void AddSceneDirector_III2(engine::TypeRegistry& types);
 void AddSceneDirector_II6_2(engine::TypeRegistry& types);
@@ -28,6 +29,7 @@ void RegisterDirectorsTypes(engine::TypeRegistry& types) {
   AddSceneDirector_Credits(types);
   AddSceneDirector_I3_I4(types);
   AddSceneDirector_I6_I7(types);
+  AddSceneDirector_I7(types);
   AddSceneDirector_III2_2(types);
   AddSceneDirector_III2(types);
   AddSceneDirector_II6_2(types);
