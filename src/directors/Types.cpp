@@ -6,6 +6,13 @@ namespace sorvane {
 void AddSceneDirector_I0_1(engine::TypeRegistry& types);
 void AddSceneDirector_I0_2(engine::TypeRegistry& types);
 void AddSceneDirector_I8(engine::TypeRegistry& types);
+void AddSceneDirector_III1_2(engine::TypeRegistry& types);
+void AddSceneDirector_III1(engine::TypeRegistry& types);
+void AddSceneDirector_II5(engine::TypeRegistry& types);
+void AddSceneDirector_II1_2(engine::TypeRegistry& types);
+void AddSceneDirector_II1_1(engine::TypeRegistry& types);
+void AddSceneDirector_I2(engine::TypeRegistry& types);
+void AddSceneDirector_I1(engine::TypeRegistry& types);
 void AddSceneDirector_Epilog(engine::TypeRegistry& types);
 void AddSceneDirector_Credits(engine::TypeRegistry& types);
 void AddSceneDirector_I3_I4(engine::TypeRegistry& types);
@@ -25,6 +32,13 @@ void RegisterDirectorsTypes(engine::TypeRegistry& types) {
   AddSceneDirector_I0_1(types);
   AddSceneDirector_I0_2(types);
   AddSceneDirector_I8(types);
+  AddSceneDirector_III1_2(types);
+  AddSceneDirector_III1(types);
+  AddSceneDirector_II5(types);
+  AddSceneDirector_II1_2(types);
+  AddSceneDirector_II1_1(types);
+  AddSceneDirector_I2(types);
+  AddSceneDirector_I1(types);
   AddSceneDirector_Epilog(types);
   AddSceneDirector_Credits(types);
   AddSceneDirector_I3_I4(types);
