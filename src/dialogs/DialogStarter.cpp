@@ -55,6 +55,7 @@ void DialogStarter::Describe(Type<DialogStarter>& type) {
   type.Field("bMultipleSpeakers", &DialogStarter::bMultipleSpeakers);
   type.Field("bDontWalkToTalkingPosition", &DialogStarter::bDontWalkToTalkingPosition);
   type.Field("bUseTimer", &DialogStarter::bUseTimer);
+  type.Field("defaultDialog", &DialogStarter::defaultDialog);
   type.Field("fNormalizeWaitTime", &DialogStarter::fNormalizeWaitTime);
   type.Field("goWorldSpaceBubble", &DialogStarter::goWorldSpaceBubble);
   type.Field("goDotsSpeechBubble", &DialogStarter::goDotsSpeechBubble);
@@ -79,6 +80,10 @@ void DialogStarter::OnCreated() {
       dialogCanvasContainer->Options()[option]->OnClick.Subscribe(this, [this, option] { Select(option); });
     }
   }
+}
+
+void DialogStarter::OnStarted() {
+  if (defaultDialog && !nextDialog_) SetNextDialog(*defaultDialog);
 }
 
 void DialogStarter::OnEnabled() {

@@ -94,6 +94,7 @@ class DialogStarter : public Component {
   };
 
   void OnCreated() override;
+  void OnStarted() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnUpdate() override;
@@ -149,6 +150,8 @@ class DialogStarter : public Component {
 
   float displayTimeForWSDialogs = 3;
   std::optional<Dialog> nextDialog_;
+  /// For a bystander whom no director gives a dialogue.
+  std::optional<Dialog> defaultDialog;
   bool bStartedWorldSpaceDialog = false;
   /// The player is within this object's trigger.
   bool bWaitingForPress = false;

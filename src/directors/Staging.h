@@ -9,6 +9,7 @@
 #include "characters/PlayerController.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogStarter.h"
+#include "dialogs/VoiceoverPack.h"
 #include "investigation/ObjectiveManager.h"
 #include "persistence/GameState.h"
 #include "scenes/SceneDirectorCommons.h"
