@@ -31,6 +31,10 @@ void AddSceneDirector_II4_II5(engine::TypeRegistry& types);
 void AddSceneDirector_II7_II8(engine::TypeRegistry& types);
 void AddSceneDirector_III1_II8_2(engine::TypeRegistry& types);
 void AddSceneDirector_III2_III34(engine::TypeRegistry& types);
+void AddSceneDirector_I6_3(engine::TypeRegistry& types);
+void AddSceneDirector_I6_2(engine::TypeRegistry& types);
+void AddSceneDirector_I6_1(engine::TypeRegistry& types);
+void AddSceneDirector_I5(engine::TypeRegistry& types);
 void RegisterDirectorsTypes(engine::TypeRegistry& types) {
   AddSceneDirector_I0_1(types);
   AddSceneDirector_I0_2(types);
@@ -44,6 +48,10 @@ void RegisterDirectorsTypes(engine::TypeRegistry& types) {
   AddSceneDirector_I1(types);
   AddSceneDirector_Epilog(types);
   AddSceneDirector_Credits(types);
+  AddSceneDirector_I5(types);
+  AddSceneDirector_I6_1(types);
+  AddSceneDirector_I6_2(types);
+  AddSceneDirector_I6_3(types);
   AddSceneDirector_I3_I4(types);
   AddSceneDirector_I6_I7(types);
   AddSceneDirector_I7(types);

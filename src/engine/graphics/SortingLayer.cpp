@@ -3,9 +3,9 @@
 namespace engine {
 namespace {
 
-constexpr auto kNames = std::to_array<std::string_view>({"Sky", "BG/far", "BG/middle", "BG/near", "MG/veryback",
-                                                         "MG/backwall", "MG/back", "MG/middlewall", "MG/middle",
-                                                         "Default", "MG/front", "FG/back", "FG/front", "Overlay"});
+constexpr auto kNames = std::to_array<std::string_view>(
+    {"Sky", "BG/far", "BG/middle", "BG/near", "MG/veryback", "MG/backwall", "MG/back", "MG/middlewall", "MG/middle",
+     "Default", "MG/frontwall", "MG/front", "FG/back", "FG/front", "Overlay"});
 constexpr auto kDefaultDepth = std::ranges::find(kNames, std::string_view("Default")) - kNames.begin();
 
 }  // namespace
