@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "persistence/GameCell.h"
 #include "ui/MainCanvas.h"
+#include "world/Train.h"
 
 namespace sorvane {
 
@@ -38,6 +39,17 @@ void TransferData(const Ref<CharacterController>& from, const Ref<CharacterContr
   TransferData(from->GetCellPosition(), to->GetCellPosition());
 }
 
+Routine PutAboardParkedTrain(Ref<NpcController> npc, Vec2 place) {
+  co_await NextFrame();
+  npc->SetPosition(place);
+  npc->lockRenderLayer = true;
+  npc->Sprite()->sortingLayer = "MG/veryback";
+  npc->Sprite()->sortingOrder = -10;
+  npc->Get<Collider>()->SetEnabled(false);
+  co_await NextFrame();
+  npc->object.SetParent(&FindEvenInactive<Train>()->object);
+}
+
 void SetHeartRate(int beatsPerMinute) { GameCell::Current()->heartRate = beatsPerMinute; }
 
 void AddGlossaryEntries(const std::string& category, std::initializer_list<const char*> ids) {
@@ -56,6 +68,13 @@ void ZoomAndFollowPlayer(ZoomLevel level, float seconds) {
       .AndSimultaneously()
       .FollowPlayer(true)
       .Execute();
+}
+
+Routine ArrivalPan(float duration, float secondsUntilFollow) {
+  const auto camera = Find<CameraManager>();
+  camera->BeginSchedule().SkipToPosition(0).AndSimultaneously().SkipToZoomLevel(ZoomLevel::Normal).AndAfterwards().PanSmoothWithDuration(1, duration).Execute();
+  co_await Seconds(secondsUntilFollow);
+  camera->FollowPlayer();
 }
 
 Routine FadeToBlack() { return Fading::Instance()->FadeOutPictureCo(FadeSettings::FadeWithoutAudio); }

@@ -39,6 +39,8 @@ void StartDialog(const Ref<NpcController>& npc, Dialog dialog);
 /// Sparks fly from one communicator to another. Returns at once.
 void TransferData(Vec2 from, Vec2 to);
 void TransferData(const Ref<CharacterController>& from, const Ref<CharacterController>& to);
+/// Seats a character, at that point, in the train that waits off stage, so that it brings them in.
+Routine PutAboardParkedTrain(Ref<NpcController> npc, Vec2 place);
 
 // --- The communicator and the display
 
@@ -51,6 +53,8 @@ void SetHud(bool shown);
 
 /// A new schedule: a linear zoom while the camera follows the player.
 void ZoomAndFollowPlayer(ZoomLevel level, float seconds);
+/// While a train pulls in: from camera target 0 to target 1, and after the player once `secondsUntilFollow` are over.
+Routine ArrivalPan(float duration, float secondsUntilFollow);
 /// The sound plays on.
 Routine FadeToBlack();
 /// Shows a drawn cutscene for eight seconds between fades, with the display hidden. The sting, if any, sounds a second

@@ -3,6 +3,7 @@
 #include "communicator/CasesPanel.h"
 #include "communicator/GlossaryManager.h"
 #include "communicator/MessagesPanel.h"
+#include "dialogs/VoiceoverPack.h"
 #include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
 #include "scenes/LevelSectionManager.h"

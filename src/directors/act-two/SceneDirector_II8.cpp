@@ -2,6 +2,7 @@
 // his heels.
 #include "communicator/GlossaryManager.h"
 #include "dialogs/VoiceoverSchedule.h"
+#include "dialogs/VoiceoverPack.h"
 #include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"

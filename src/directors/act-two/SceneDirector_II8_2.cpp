@@ -1,5 +1,6 @@
 // The church on the morning after a bomb that nobody stopped.
 #include "dialogs/VoiceoverSchedule.h"
+#include "dialogs/VoiceoverPack.h"
 #include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
