@@ -29,6 +29,12 @@ void StartDialog(const Ref<NpcController>& npc, Dialog dialog) {
   npc->LoadAndStartDialog();
 }
 
+Routine StartDialogNextFrame(Ref<NpcController> npc, Dialog dialog) {
+  npc->SetNextDialog(dialog);
+  co_await NextFrame();
+  npc->LoadAndStartDialog();
+}
+
 void TransferData(Vec2 from, Vec2 to) {
   Object& effect = Named("Particle systems", "DataTransferCellToCell");
   effect.SetActive(true);

@@ -36,6 +36,8 @@ void SetCollider(std::string_view objectName, bool enabled);
 void SetAtmoZone(std::string_view zoneName);
 /// Sets the character's next dialogue and starts it.
 void StartDialog(const Ref<NpcController>& npc, Dialog dialog);
+/// The same with a frame in between. Ends as the dialogue starts.
+Routine StartDialogNextFrame(Ref<NpcController> npc, Dialog dialog);
 /// Sparks fly from one communicator to another. Returns at once.
 void TransferData(Vec2 from, Vec2 to);
 void TransferData(const Ref<CharacterController>& from, const Ref<CharacterController>& to);

@@ -15,6 +15,8 @@ void AddSceneDirector_I2(engine::TypeRegistry& types);
 void AddSceneDirector_I1(engine::TypeRegistry& types);
 void AddSceneDirector_Epilog(engine::TypeRegistry& types);
 void AddSceneDirector_Credits(engine::TypeRegistry& types);
+void AddSceneDirector_III3(engine::TypeRegistry& types);
+void AddSceneDirector_III4(engine::TypeRegistry& types);
 void AddSceneDirector_I3_I4(engine::TypeRegistry& types);
 void AddSceneDirector_I6_I7(engine::TypeRegistry& types);
 void AddSceneDirector_I7(engine::TypeRegistry& types);
@@ -55,6 +57,8 @@ void RegisterDirectorsTypes(engine::TypeRegistry& types) {
   AddSceneDirector_I6_1(types);
   AddSceneDirector_I6_2(types);
   AddSceneDirector_I6_3(types);
+  AddSceneDirector_III3(types);
+  AddSceneDirector_III4(types);
   AddSceneDirector_I3_I4(types);
   AddSceneDirector_I6_I7(types);
   AddSceneDirector_I7(types);
