@@ -226,11 +226,15 @@ void Player::Click(const std::string& path) {
   Click(path, [&] { return FindObject(path); });
 }
 
-void Player::Launch() {
+void Player::Launch(bool deleteSlot) {
   session_.Launch();
   hands_.PickUp();
   WaitUntil([this] { return session_.Scene() == StorySceneId::ProfileSelection && IsIn(InputScope::UiOnly); },
             "the slot menu");
+  if (deleteSlot && FindObject("Slot 1/Delete")) {
+    Click("Slot 1/Delete");
+    Click("Yes", [] { return Within(FindObject("Delete Dialog"), "Yes"); });
+  }
   Click("Slot 1/Choose");
   WaitUntil([this] { return session_.Scene() == StorySceneId::MainMenu; }, "the main menu");
 }

@@ -12,7 +12,9 @@ class Player {
 
   // --- Menus
   /// Launches the game and takes the first slot.
-  void Launch();
+  void Launch() { Launch(false); }
+  /// The same, deleting what the slot holds.
+  void StartOver() { Launch(true); }
   /// From the main menu.
   void Play();
   void QuitToMainMenu();
@@ -51,6 +53,7 @@ class Player {
   std::function<void(std::string_view what)> onSight = [](std::string_view) {};
 
  private:
+  void Launch(bool deleteSlot);
   /// Runs at least one frame, and deals with a dialogue, tutorial or close-up if one has the input.
   void Attend();
   void AttendDialog(DialogStarter& starter);

@@ -33,9 +33,11 @@ std::pair<std::string, std::string> Cut(std::string_view text, std::string_view 
           at == text.npos ? "" : std::string(Trim(text.substr(at + separator.size())))};
 }
 
-std::vector<Step> ReadStretch(std::string_view name) {
-  return ReadRoute(std::filesystem::path(SORVANE_STRETCHES_DIR) / fmt::format("{}.route", name));
+std::vector<Step> ReadNamed(std::string_view folder, std::string_view name) {
+  return ReadRoute(std::filesystem::path(SORVANE_PLAYTHROUGH_DIR) / folder / fmt::format("{}.route", name));
 }
+
+std::vector<Step> ReadStretch(std::string_view name) { return ReadNamed("stretches", name); }
 
 const FieldInfo& StoryField(std::string_view name) {
   if (const FieldInfo* field = TypeOf<GameState>().FindField(name)) return *field;
@@ -135,7 +137,7 @@ bool RouteRunner::DoWithoutControl(const Step& step) {
   } else if (verb == "choose") {
     std::ranges::move(Items(arguments, '|'), std::back_inserter(player_.answersToGive));
   } else if (verb == "new") {
-    player_.Launch();
+    player_.StartOver();
     player_.Play();
   } else if (verb == "savegame") {
     StartFromSavegame(arguments);
@@ -143,6 +145,9 @@ bool RouteRunner::DoWithoutControl(const Step& step) {
     PlayUntil(Cut(arguments, "until ").second);
   } else if (verb == "include") {
     Run(ReadStretch(arguments));
+  } else if (verb == "route") {
+    options_.wishes.clear();
+    Run(ReadNamed("routes", arguments));
   } else if (verb == "expect") {
     player_.Settle();
     if (!Holds(arguments)) throw Failure("that does not hold");

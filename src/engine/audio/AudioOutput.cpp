@@ -1,5 +1,8 @@
 #include "engine/audio/AudioOutput.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
@@ -26,6 +29,17 @@ constexpr Room kRooms[] = {
     {0.24f, 2.2f, 0.8f, 0.02f}, {0.24f, 4.5f, 0.5f, 0.05f},
 };
 
+/// Where there is no sound card, the system's sound library says so in a dozen lines on standard error.
+ALCdevice* OpenSystemDeviceQuietly() {
+  const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(Device kind) {
@@ -35,7 +49,7 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(Device kind) {
                                                ALC_FREQUENCY, Audio::kLoopbackRate, 0};
   // clang-format on
   const bool loopback = kind == Device::Loopback;
-  ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSystemDeviceQuietly();
   if (!device) return nullptr;
   ALCcontext* context = alcCreateContext(device, loopback ? kLoopbackFormat : nullptr);
   if (!context) {

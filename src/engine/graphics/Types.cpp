@@ -5,6 +5,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Reflection.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/StillScreen.h"
 #include "engine/graphics/VideoPlayer.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void RegisterGraphicsTypes(TypeRegistry& types) {
   types.Add<RenderTexture>();
   types.Add<SpriteMask>();
   types.Add<SpriteRenderer>();
+  types.Add<StillScreen>();
   types.Add<VideoPlayer>();
 }
 

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/core/Find.h"
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SdlPainter.h"
+#include "engine/graphics/StillScreen.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/Platform.h"
 #include "engine/host/SdlInput.h"
@@ -18,6 +20,9 @@ namespace {
 
 /// A little under a step: it holds the loop back where vertical sync does not, and never makes it miss a refresh.
 constexpr auto kShortestFrame = std::chrono::duration<double>(0.99 / kFramesPerSecond);
+
+constexpr int kFramesBeforeResting = 2 * kFramesPerSecond;
+constexpr int kFramesBetweenRestingDrawings = 8;
 
 class SdlLibrary {
  public:
@@ -98,13 +103,18 @@ class WindowHost::Window {
   }
 
   void Draw() {
-    if (HasFlag(SDL_WINDOW_MINIMIZED)) return;
+    if (HasFlag(SDL_WINDOW_MINIMIZED) || MayRest()) return;
+    lastDrawing_ = Time::Frame();
     DrawFrame(painter_);
     painter_.Present();
   }
 
  private:
   bool HasFlag(Uint32 flag) const { return SDL_GetWindowFlags(window_.get()) & flag; }
+  bool MayRest() const {
+    return painter_.IsSlow() && Time::Frame() - lastEvent_ > kFramesBeforeResting &&
+           Time::Frame() - lastDrawing_ < kFramesBetweenRestingDrawings && Find<StillScreen>();
+  }
   int Display() const { return std::max(0, SDL_GetWindowDisplayIndex(window_.get())); }
 
   float PixelsPerPoint() const {
@@ -122,6 +132,7 @@ class WindowHost::Window {
 
   void Handle(const SDL_Event& event) {
     World& world = World::Current();
+    lastEvent_ = Time::Frame();
     switch (event.type) {
       case SDL_QUIT: world.Quit(); break;
       case SDL_RENDER_DEVICE_RESET: painter_.ForgetTextures(); break;
@@ -179,6 +190,7 @@ class WindowHost::Window {
 
   SdlLibrary library_;
   bool sizeIsFixed_;
+  std::int64_t lastEvent_ = 0, lastDrawing_ = 0;
   std::optional<WindowMode> granted_;
   SdlPtr<SDL_Window> window_;
   SdlPainter painter_;
