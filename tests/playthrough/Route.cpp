@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "persistence/CellStores.h"
 #include "persistence/GameCell.h"
 #include "persistence/GameMetadata.h"
@@ -277,6 +278,10 @@ bool RouteRunner::HoldsTerm(std::string_view term) const {
     if (kind == "shown") return std::ranges::count(report.dialogues, value) > 0;
     if (kind == "ending") return report.ending && report.ending == ParseNumber<int>(value);
     if (kind == "earned") return std::ranges::count(report.achievements, value) > 0;
+    if (kind == "visible") {
+      const auto shown = FindObject(value);
+      return shown && shown->Get<SpriteRenderer>()->IsEnabled();
+    }
     throw Failure("'{}' is no condition", term);
   }
   if (const auto sign = term.find_first_of("<=>"); sign != term.npos) {
