@@ -296,6 +296,15 @@ void Player::TakeStairs(const std::string& name, bool up) {
     hands_.Steer({0, up ? 1 : -1}, true);
     session_.Frame();
   });
+  // Where flights share an end, a thumb that lets go a frame late is on the next one; a step aside comes off it.
+  hands_.Steer({0, 0});
+  session_.Frame();
+  Persist(
+      "step off " + name, kPatienceForAStep, [&] { return IsSceneOver() || !Me().BWalkingOnStairs(); },
+      [&] {
+        hands_.Steer({1, 0});
+        session_.Frame();
+      });
   hands_.Steer({0, 0});
 }
 
