@@ -63,7 +63,10 @@ Ref<StairsTopBottom> StairsClimber::EndAskedFor(const PlayerInputHandler& input)
 
 Ref<StairsTopBottom> StairsClimber::EndInTheWay(const PlayerInputHandler& input) const {
   for (const auto& end : endsInRange) {
-    if (end && !end->IsBypassable() && (IsLeftOf(*end) ? input.IsMovingRight() : input.IsMovingLeft())) return end;
+    if (!end || end->IsBypassable()) continue;
+    // A runner may be past the end's point by the time its check reports him.
+    const bool leadsRight = end->bPlayerInBypassCheck ? !end->HasStepsToTheLeft() : IsLeftOf(*end);
+    if (leadsRight ? input.IsMovingRight() : input.IsMovingLeft()) return end;
   }
   return {};
 }
