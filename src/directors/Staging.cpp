@@ -56,6 +56,20 @@ Routine PutAboardParkedTrain(Ref<NpcController> npc, Vec2 place) {
   npc->object.SetParent(&FindEvenInactive<Train>()->object);
 }
 
+Routine SendToPlayersCell(Ref<NpcController> sender) {
+  co_await sender->TakeOutCell();
+  co_await Cast::Dize()->TakeOutCell();
+  co_await Seconds(1);
+  TransferData(sender, Cast::Dize());
+  co_await Seconds(2);
+}
+
+Routine SendCaseToPlayer(Ref<NpcController> sender) {
+  co_await SendToPlayersCell(sender);
+  co_await sender->PutAwayCell();
+  co_await Cast::Dize()->PutAwayCell();
+}
+
 void SetHeartRate(int beatsPerMinute) { GameCell::Current()->heartRate = beatsPerMinute; }
 
 void AddGlossaryEntries(const std::string& category, std::initializer_list<const char*> ids) {

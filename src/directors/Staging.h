@@ -43,6 +43,10 @@ void TransferData(Vec2 from, Vec2 to);
 void TransferData(const Ref<CharacterController>& from, const Ref<CharacterController>& to);
 /// Seats a character, at that point, in the train that waits off stage, so that it brings them in.
 Routine PutAboardParkedTrain(Ref<NpcController> npc, Vec2 place);
+/// Both take out their communicators and the data crosses. They are left holding them.
+Routine SendToPlayersCell(Ref<NpcController> sender);
+/// The same, after which first the sender and then the player puts it away.
+Routine SendCaseToPlayer(Ref<NpcController> sender);
 
 // --- The communicator and the display
 
