@@ -275,6 +275,9 @@ bool RouteRunner::HoldsTerm(std::string_view term) const {
   if (const auto [kind, value] = Cut(term, ":"); !value.empty()) {
     if (kind == "scene") return EnumName(session_.Exit().value_or(session_.Scene())) == value;
     if (kind == "fired") return session_.HasFired(value);
+    if (kind == "objective") {
+      return std::ranges::count(GameCell::Current()->currentObjectives, fmt::format("objective.{}", value)) == 1;
+    }
     if (kind == "shown") return std::ranges::count(report.dialogues, value) > 0;
     if (kind == "objective")
       return std::ranges::count(GameCell::Current()->currentObjectives, fmt::format("objective.{}", value)) > 0;

@@ -22,8 +22,12 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
 
  public:
   SceneDirector_I4()
-      : SceneDirectorCommons({.id = StorySceneId::I4, .engineScene = "I-4_BoytsHotel", .name = "scenes.I4.name",
-                              .place = "scenes.I4.place", .date = "scenes.I4.date", .timeOfDay = TimeOfDay::Night}) {
+      : SceneDirectorCommons({.id = StorySceneId::I4,
+                              .engineScene = "I-4_BoytsHotel",
+                              .name = "scenes.I4.name",
+                              .place = "scenes.I4.place",
+                              .date = "scenes.I4.date",
+                              .timeOfDay = TimeOfDay::Night}) {
     DeclareArrival();
     DeclareRoom822();
     DeclareRoom823();
@@ -40,6 +44,11 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
     type.Field("bAskedAboutNeighbor", &Self::bAskedAboutNeighbor);
     type.Field("bAskedAboutGunfire", &Self::bAskedAboutGunfire);
     type.Field("bCalledOffDrone", &Self::bCalledOffDrone);
+  }
+
+  /// This scene passes over an unknown gate in silence.
+  int GatedNodeCheck(const std::string& gate) override {
+    return std::ranges::count(GateIds(), gate) > 0 ? SceneDirectorCommons::GatedNodeCheck(gate) : kUnknownGate;
   }
 
  private:
@@ -91,8 +100,12 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
     const auto train = SpawnIncomingTrain(8, 0, 0, true);
     SetAtmoZone("atmo-zone_outside");
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_scene4_start_intro, Mx().ac_mx_scene4_start_loop, 0.8f);
-    StartRoutine(FollowPlayerAfter(camera->BeginSchedule().SkipToPosition(1).AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal).AndAfterwards().PanSmoothWithDuration(2, 11.5f)));
+    StartRoutine(FollowPlayerAfter(camera->BeginSchedule()
+                                       .SkipToPosition(1)
+                                       .AndSimultaneously()
+                                       .SkipToZoomLevel(ZoomLevel::Normal)
+                                       .AndAfterwards()
+                                       .PanSmoothWithDuration(2, 11.5f)));
     co_await train;
     objectiveManager->SetLocalizedObjective("objective.find-hotel");
   }
@@ -228,7 +241,11 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
     StartRoutine(PlayStandOffMusic());
     co_await Seconds(0.5);
     player->WalkTo(19);
-    camera->BeginSchedule().PanSmoothWithDuration(6, 1).AndSimultaneously().ZoomLinearWithDuration(ZoomLevel::Close, 6).Execute();
+    camera->BeginSchedule()
+        .PanSmoothWithDuration(6, 1)
+        .AndSimultaneously()
+        .ZoomLinearWithDuration(ZoomLevel::Close, 6)
+        .Execute();
     StartRoutine(PlayDroneMotor());
     Drone()->Get<Animator>()->SetBool("start", true);
     co_await MoveObject(Drone(), 20);
@@ -240,7 +257,8 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
   Routine PlayStandOffMusic() {
     audio->FadeOutAndStop(Channel::Music2, 1);
     co_await Seconds(1.1);
-    audio->PlayAndFadeInWithIntro(Channel::Music1, Mx().ac_mx_jorusplaza_start, Mx().ac_mx_jorusplaza_waiting, 0.75f, 1);
+    audio->PlayAndFadeInWithIntro(Channel::Music1, Mx().ac_mx_jorusplaza_start, Mx().ac_mx_jorusplaza_waiting, 0.75f,
+                                  1);
   }
 
   Routine PlayDroneMotor() {
