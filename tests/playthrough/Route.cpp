@@ -279,8 +279,6 @@ bool RouteRunner::HoldsTerm(std::string_view term) const {
       return std::ranges::count(GameCell::Current()->currentObjectives, fmt::format("objective.{}", value)) == 1;
     }
     if (kind == "shown") return std::ranges::count(report.dialogues, value) > 0;
-    if (kind == "objective")
-      return std::ranges::count(GameCell::Current()->currentObjectives, fmt::format("objective.{}", value)) > 0;
     if (kind == "ending") return report.ending && report.ending == ParseNumber<int>(value);
     if (kind == "earned") return std::ranges::count(report.achievements, value) > 0;
     if (kind == "visible") {
