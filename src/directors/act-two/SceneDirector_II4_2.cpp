@@ -113,7 +113,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     co_await WaitForDialog(npcGary);
     co_await Seconds(0.5f);
 
-    co_await SpeakNextFrame(npcGary, Dialog::II_4_Gary_doorbell);
+    co_await StartDialogNextFrame(npcGary, Dialog::II_4_Gary_doorbell);
     const Ref<Object> door = &Named("Cox Entrance Door");
     audio->PlaySfxOn(Sfx().ac_sfx_cox_doorbell, door);
     co_await Seconds(3);
@@ -122,15 +122,9 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     player->WalkToMultiple({8, 9, 10});
     co_await npcGary->WalkToMultiple({8, 9, 11});
 
-    co_await SpeakNextFrame(npcCox, Dialog::II_4_Cox);
+    co_await StartDialogNextFrame(npcCox, Dialog::II_4_Cox);
     RemoveCutsceneMarker();
     door->Get<Collider>()->SetEnabled(true);
-  }
-
-  static Routine SpeakNextFrame(Ref<NpcController> npc, Dialog dialog) {
-    npc->SetNextDialog(dialog);
-    co_await NextFrame();
-    npc->LoadAndStartDialog();
   }
 
   // --- The shots
@@ -369,7 +363,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     } else {
       co_await Seconds(0.5f);
     }
-    co_await SpeakNextFrame(npcGary, Dialog::II_7_Gary_shot);
+    co_await StartDialogNextFrame(npcGary, Dialog::II_7_Gary_shot);
     RemoveCutsceneMarker();
   }
 
@@ -390,7 +384,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
   /// The marker stays until the last word of Gary's dialogue.
   Routine FoundIntel() {
     AddCutsceneMarker();
-    co_await SpeakNextFrame(npcGary, Dialog::II_7_Gary_harddrives);
+    co_await StartDialogNextFrame(npcGary, Dialog::II_7_Gary_harddrives);
     StartRoutine(DizeMakesRoom());
     co_await npcGary->WalkTo(24);
   }
