@@ -1,8 +1,8 @@
 // The night at Corion Church, where Moore is arming his bomb. Dize goes in with the CDI, or alone with the agency at
 // his heels.
 #include "communicator/GlossaryManager.h"
-#include "dialogs/VoiceoverSchedule.h"
 #include "dialogs/VoiceoverPack.h"
+#include "dialogs/VoiceoverSchedule.h"
 #include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -17,7 +17,12 @@ class SceneDirector_II8 : public SceneDirectorCommons {
 
  public:
   SceneDirector_II8()
-      : SceneDirectorCommons({.id = StorySceneId::II8, .engineScene = "II-8_Church", .name = "scenes.II8.name", .place = "scenes.II8.place", .date = "scenes.II8.date", .timeOfDay = TimeOfDay::Night}) {
+      : SceneDirectorCommons({.id = StorySceneId::II8,
+                              .engineScene = "II-8_Church",
+                              .name = "scenes.II8.name",
+                              .place = "scenes.II8.place",
+                              .date = "scenes.II8.date",
+                              .timeOfDay = TimeOfDay::Night}) {
     SceneEvent("II-8_Church", &Self::SceneIntro);
     SceneEvent("moore-prepare-bomb", &Self::MoorePrepareBomb);
     SceneEvent("guard-encounter", &Self::GuardEncounter);
@@ -25,7 +30,9 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     SceneEvent("end-finale", &Self::EndFinale);
 
     // With the CDI
-    InstantEvent("start-briefing", [this] { if (!WithAgency()) npcGary->LoadAndStartDialog(); });
+    InstantEvent("start-briefing", [this] {
+      if (!WithAgency()) npcGary->LoadAndStartDialog();
+    });
     InstantEvent("talked-to-cdi-outside", [this] { npcGary->SetNextDialog(Dialog::II_8_Gary_lets_go); });
     SceneEvent("cdi-walk-into-church", &Self::CDIWalkIntoChurch);
     SceneEvent("raid-back-area", &Self::RaidBackArea);
@@ -70,8 +77,13 @@ class SceneDirector_II8 : public SceneDirectorCommons {
 
  private:
   bool WithAgency() const { return gameState->bSidedWithAgencyAboutChurchRaid; }
-  std::array<Ref<NpcController>, 5> Unit() const { return {npcCDIAgent1, npcCDIAgent2, npcCDIAgent3, npcKumar, npcGary}; }
-  static void OpenEntrance() { Named("Church Entrance Blocker").SetActive(false); }
+  std::array<Ref<NpcController>, 5> Unit() const {
+    return {npcCDIAgent1, npcCDIAgent2, npcCDIAgent3, npcKumar, npcGary};
+  }
+  /// The guard may say more than once that it is open.
+  static void OpenEntrance() {
+    if (const auto blocker = FindObject("Church Entrance Blocker")) blocker->SetActive(false);
+  }
   static void BlockBackArea(bool blocked) { Named("Blockers").Child(0).SetActive(blocked); }
   bool IsAudible(Channel channel) const { return audio->GetChannel(channel)->NominalVolume() > 0; }
 
@@ -474,7 +486,10 @@ class SceneDirector_II8 : public SceneDirectorCommons {
 
   Routine InvestigatedBombCDI() {
     VoiceoverSchedule monologue;
-    monologue.AddClip(bConvincedGuard ? Vo().ii8_guard_alive : Vo().ii8_guard_shot).AddPause().AddPause().AddClip(Vo().ii8_ending);
+    monologue.AddClip(bConvincedGuard ? Vo().ii8_guard_alive : Vo().ii8_guard_shot)
+        .AddPause()
+        .AddPause()
+        .AddClip(Vo().ii8_ending);
     audio->PlayVoiceoverSchedule(std::move(monologue));
     co_await NextFrame();
     bInvestigatedBomb = true;
