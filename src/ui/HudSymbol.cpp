@@ -2,10 +2,16 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
 #include "input/InputScopes.h"
 #include "ui/HUDUIManager.h"
 
 namespace sorvane {
+namespace {
+
+constexpr float kUnavailableAlpha = 0.2f;
+
+}  // namespace
 
 void HudSymbol::OnCreated() {
   hudUiManager = Find<HUDUIManager>(Search::IncludeInactive);
@@ -25,7 +31,8 @@ void HudSymbol::OnInputScopeChanged() {
 void HudSymbol::OnLateUpdate() {
   // What lies on the symbol, its key and its button, goes with it.
   if (const auto group = Get<CanvasGroup>()) {
-    group->alpha = imageToFade->color.a;
+    const auto button = Get<Button>();
+    group->alpha = imageToFade->color.a * (!button || button->interactable ? 1 : kUnavailableAlpha);
     group->blocksPointer = !IsHidden;
   }
 }

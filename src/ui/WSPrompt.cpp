@@ -1,5 +1,6 @@
 #include "ui/WSPrompt.h"
 
+#include "engine/ui/Image.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
@@ -23,6 +24,7 @@ void WSPrompt::Describe(Type<WSPrompt>& type) {
   type.Field("animationTrigger", &WSPrompt::animationTrigger);
   type.Field("prompt", &WSPrompt::prompt);
   type.Field("action", &WSPrompt::action);
+  type.Field("plate", &WSPrompt::plate);
   type.Field("promptAnim", &WSPrompt::promptAnim);
   type.Field("actionAnim", &WSPrompt::actionAnim);
   type.Field("holoCharSprite", &WSPrompt::holoCharSprite);
@@ -53,6 +55,11 @@ void WSPrompt::HidePrompt() {
   if (!std::exchange(leaving, true)) StartRoutine(FadeOutAndGo());
 }
 
+void WSPrompt::SetOpacity(float alpha) {
+  prompt->color.a = action->color.a = alpha;
+  if (plate) plate->color.a = alpha;
+}
+
 void WSPrompt::SetAnimated(bool animated) {
   for (const auto& animator : {promptAnim, actionAnim, holoCharAnim}) {
     if (animator) animator->SetEnabled(animated);
@@ -62,7 +69,7 @@ void WSPrompt::SetAnimated(bool animated) {
 
 Routine WSPrompt::FadeIn() {
   for (float alpha = 0; alpha < kShownAlpha;) {
-    prompt->color.a = action->color.a = alpha += kAlphaStep;
+    SetOpacity(alpha += kAlphaStep);
     co_await NextFrame();
   }
   SetAnimated(true);
@@ -74,7 +81,7 @@ Routine WSPrompt::FadeOutAndGo() {
   SetAnimated(false);
   // From where it is: one that was never shown must not flash up in order to fade.
   for (float alpha = std::min(prompt->color.a, kShownAlpha - kAlphaStep); alpha > 0; alpha -= kAlphaStep) {
-    prompt->color.a = action->color.a = holoCharSprite->color.a = alpha;
+    SetOpacity(holoCharSprite->color.a = alpha);
     co_await NextFrame();
   }
   object.Destroy();

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Animator;
+class Image;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
@@ -28,10 +29,13 @@ class WSPrompt : public Component {
   void OnCreated() override;
   Routine FadeIn();
   Routine FadeOutAndGo();
+  void SetOpacity(float alpha);
   void SetAnimated(bool animated);
 
   std::string animationTrigger;
   Ref<Text> prompt, action;
+  /// Behind the words.
+  Ref<Image> plate;
   Ref<Animator> promptAnim, actionAnim, holoCharAnim;
   Ref<SpriteRenderer> holoCharSprite;
   bool leaving = false;

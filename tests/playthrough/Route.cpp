@@ -49,6 +49,9 @@ void PutIntoSavegame(const std::string& item) {
   GameCell& cell = *GameCell::Current();
   if (const auto [kind, id] = Cut(item, ":"); kind == "case") {
     cell.Cases.SetCaseState(id, CaseState::Ongoing);
+  } else if (kind == "answer") {
+    const auto parts = Items(id, '/');
+    cell.Cases.SetCurrentAttributeId(parts.at(0), parts.at(1), parts.at(2));
   } else if (kind == "email") {
     cell.Emails.SetEmailState(id, ArticleState::Unread);
   } else if (kind == "news") {
@@ -277,6 +280,10 @@ bool RouteRunner::HoldsTerm(std::string_view term) const {
     if (kind == "fired") return session_.HasFired(value);
     if (kind == "objective") {
       return std::ranges::count(GameCell::Current()->currentObjectives, fmt::format("objective.{}", value)) == 1;
+    }
+    if (kind == "once" || kind == "twice") {
+      const auto times = std::ranges::count_if(report.events, [&](const std::string& event) { return event.ends_with("/" + value); });
+      return times == (kind == "once" ? 1 : 2);
     }
     if (kind == "shown") return std::ranges::count(report.dialogues, value) > 0;
     if (kind == "ending") return report.ending && report.ending == ParseNumber<int>(value);
