@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "input/InputScopes.h"
 #include "scenes/SceneEventDispatcher.h"
+#include "scenes/SceneHandler.h"
 
 namespace sorvane {
 namespace {
@@ -37,6 +38,8 @@ Routine DialogStarter::PhoneCall(bool incomingCall) {
 
   co_await DispatchSceneEvent("dize-close-cell");
   object.SetParent(nullptr);
+  // A call that ends its scene has lost its marker to the switch.
+  if (const auto handler = SceneHandler::Instance(); handler && handler->IsSwitching()) co_return;
   InputScopes::RemoveCutsceneMarker();
 }
 

@@ -17,9 +17,6 @@ namespace {
 
 /// What the game logs in normal play.
 constexpr std::string_view kOrdinaryProblems[] = {
-    // Until the whole story is written.
-    "Dialog xml not found for id",
-    "The story scene ",
     // A first launch finds no savegames.
     "exception is GetSavedData",
     // The explosions of the prologue schedule themselves, and players may fire an event again while it runs.
@@ -73,8 +70,6 @@ void Session::OnLogLine(LogLevel level, std::string_view text) {
     const std::string name(text.substr(kUnlocked.size(), text.find(',') - kUnlocked.size()));
     if (std::ranges::count(report.achievements, name) == 0) report.achievements.push_back(name);
   }
-  if (text.starts_with("The story scene "))
-    exit_ = EnumFromName<StorySceneId>(text.substr(16, text.find(' ', 16) - 16));
   const auto explains = [&](std::string_view ordinary) { return text.starts_with(ordinary); };
   if (level != LogLevel::Info && std::ranges::none_of(kOrdinaryProblems, explains)) report.errors.emplace_back(text);
 }
