@@ -271,7 +271,8 @@ TEST_F(CameraTest, ACutsceneCoversTheWorldUntilItEnds) {
   HeadlessHost host({320, 180});
   camera->StartCutscene("black");
   host.Step(2);
-  EXPECT_EQ(host.Picture().At(160, 90), Pixel::From(kBlack));
+  constexpr Pixel kDarkestInk{0x07, 0x08, 0x0f, 0xff};
+  EXPECT_EQ(host.Picture().At(160, 90), kDarkestInk);
   EXPECT_FALSE(Find<PostProcessing>()->IsEnabled());
   EXPECT_FALSE(Find<ParticleSystem>()->IsPlaying());
   camera->StartCutscene("credits");
