@@ -40,10 +40,15 @@ const Cue kGetShotHidden(&CharacterActions::GetShotHidden);
 const Cue kLookLeft = AtOnce(&CharacterController::LookToTheLeft);
 const Cue kLookRight = AtOnce(&CharacterController::LookToTheRight);
 const Cue kStop = AtOnce(&CharacterController::Stop);
+const Cue kStopWithGun = AtOnce(&CharacterController::StopWithGun);
 const Cue kOneFrame(0.0);
 
 Cue WalkTo(int npcTarget) {
   return Cue([=](CharacterController& character) { return character.WalkTo(npcTarget); });
+}
+
+Cue WalkWithGunTo(int npcTarget, float speed) {
+  return Cue([=](CharacterController& character) { return character.WalkWithGunTo(npcTarget, speed); });
 }
 
 Cue RunTo(int npcTarget) {

@@ -26,9 +26,10 @@ namespace cues {
 extern const Cue kDraw, kHolster, kShoot, kGetShot;
 /// Into cover with the gun, out of it, and what happens behind it.
 extern const Cue kHide, kUnhide, kShootHidden, kGetShotHidden;
-extern const Cue kLookLeft, kLookRight, kStop, kOneFrame;
+extern const Cue kLookLeft, kLookRight, kStop, kStopWithGun, kOneFrame;
 
 Cue WalkTo(int npcTarget);
+Cue WalkWithGunTo(int npcTarget, float speed);
 Cue RunTo(int npcTarget);
 Cue WalkAlong(std::vector<int> npcTargets);
 Cue RunAlong(std::vector<int> npcTargets);

@@ -1,8 +1,6 @@
 #include "directors/Headquarters.h"
 
-#include "directors/Staging.h"
 #include "scenes/LevelSectionManager.h"
-#include "world/SameLevelDoor.h"
 
 namespace sorvane {
 namespace {
@@ -24,38 +22,9 @@ AwaitableRoutine HeadquartersDirector::PullIntoStation(float secondsInStation, i
   return train;
 }
 
-Routine HeadquartersDirector::ParallelCamera() {
-  co_await camera->BeginSchedule()
-      .SkipToPosition(0)
-      .AndSimultaneously()
-      .SkipToZoomLevel(ZoomLevel::Normal)
-      .AndAfterwards()
-      .PanSmoothWithDuration(1, 13)
-      .ExecuteAndWaitFor();
-  camera->FollowPlayer();
-}
-
-void HeadquartersDirector::CloseInOn(int cameraTarget, float duration) {
-  camera->BeginSchedule()
-      .ZoomLinearWithDuration(ZoomLevel::Close, duration)
-      .AndSimultaneously()
-      .PanLinearWithDuration(cameraTarget, duration)
-      .Execute();
-}
-
-void HeadquartersDirector::PlaceFacingLeft(Ref<CharacterController> character, int npcTarget) const {
-  TeleportToTarget(character, npcTarget);
-  character->LookToTheLeft();
-}
-
-void HeadquartersDirector::PlaceFacingRight(Ref<CharacterController> character, int npcTarget) const {
-  TeleportToTarget(character, npcTarget);
-  character->LookToTheRight();
-}
-
-void HeadquartersDirector::OpenSideDoor(std::string_view name) { Named(name).Get<SameLevelDoor>()->DoorOpens(); }
-
 void HeadquartersDirector::SetPinBoardUsable(bool usable) {
+  Log::Info("investigatables: {0}", Named("Investigatables").Name());
+  Log::Info("info {0}", Named("Investigatables", "Moore Info").Name());
   for (const char* paper : {"Moore Info", "Evelyn Info", "Bank account"}) SetCollider(paper, usable);
 }
 

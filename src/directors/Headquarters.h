@@ -1,7 +1,7 @@
 // What the six story scenes at the CDI's headquarters have in common: the building's named parts and the way in.
 #pragma once
 
-#include "scenes/SceneDirectorCommons.h"
+#include "directors/Staging.h"
 
 namespace sorvane {
 
@@ -19,14 +19,8 @@ class HeadquartersDirector : public SceneDirectorCommons {
   /// The handle finishes when Dize stands on the platform.
   AwaitableRoutine PullIntoStation(float secondsInStation, int maxPassengers);
   /// From the building's front down to the platform, and from there on after Dize.
-  Routine ParallelCamera();
+  static Routine ParallelCamera() { return PanThenFollowPlayer(0, 1, 13); }
 
-  void CloseInOn(int cameraTarget, float duration);
-  /// Teleports and turns.
-  void PlaceFacingLeft(Ref<CharacterController> character, int npcTarget) const;
-  void PlaceFacingRight(Ref<CharacterController> character, int npcTarget) const;
-
-  static void OpenSideDoor(std::string_view name);
   static void SetPinBoardUsable(bool usable);
 };
 

@@ -18,17 +18,10 @@ class QuarterDirector : public SceneDirectorCommons {
   void SetUpHousehold(Dialog smartHome, Dialog horace);
   /// For a scene that begins upstairs, whatever the last one left the lift in the middle of.
   static void ParkLiftAtTop();
-  static void AddNews(std::string newsId);
   static void FadeOutStationFacade();
-
-  /// The schedule of an establishing shot, at the normal zoom.
-  CamTasksConnector OpeningPan(int fromTarget, int toTarget, float seconds);
-  Routine PanThenFollowPlayer(int fromTarget, int toTarget, float seconds);
-  void CloseInOn(int cameraTarget, float zoomSeconds, float panSeconds);
 
   /// Removes the marker that the bed has added.
   Routine SleepUntil(StorySceneId next);
-  Routine RideTo(StorySceneId next, float delay);
 
   Ref<NpcController> npcSmartHome, npcHorace;
 };

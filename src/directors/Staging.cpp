@@ -6,6 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "persistence/GameCell.h"
 #include "ui/MainCanvas.h"
+#include "world/NewsOMat.h"
+#include "world/SameLevelDoor.h"
 #include "world/Train.h"
 
 namespace sorvane {
@@ -23,6 +25,18 @@ Object& Named(std::string_view parent, std::string_view child) {
 void SetCollider(std::string_view objectName, bool enabled) { Named(objectName).Get<Collider>()->SetEnabled(enabled); }
 
 void SetAtmoZone(std::string_view zoneName) { Find<AtmoManager>()->SetSpecificAtmoZone(Named(zoneName).Get<Atmo>()); }
+
+void OpenSideDoor(std::string_view name) { Named(name).Get<SameLevelDoor>()->DoorOpens(); }
+
+void PlaceFacingLeft(const Ref<CharacterController>& character, Destination place) {
+  character->SetPosition(place.point);
+  character->LookToTheLeft();
+}
+
+void PlaceFacingRight(const Ref<CharacterController>& character, Destination place) {
+  character->SetPosition(place.point);
+  character->LookToTheRight();
+}
 
 void StartDialog(const Ref<NpcController>& npc, Dialog dialog) {
   npc->SetNextDialog(dialog);
@@ -70,12 +84,27 @@ Routine SendCaseToPlayer(Ref<NpcController> sender) {
   co_await Cast::Dize()->PutAwayCell();
 }
 
+Routine SendCaseToPlayerBriskly(Ref<NpcController> sender) {
+  co_await SendToPlayersCell(sender);
+  sender->PutAwayCell();
+  co_await Cast::Dize()->PutAwayCell();
+}
+
 void SetHeartRate(int beatsPerMinute) { GameCell::Current()->heartRate = beatsPerMinute; }
 
 void AddGlossaryEntries(const std::string& category, std::initializer_list<const char*> ids) {
   const auto glossary = FindEvenInactive<GlossaryManager>();
   for (const char* id : ids) glossary->AddGlossaryEntry(category, id);
 }
+
+Routine ReplaceGlossaryEntry(std::string category, std::string oldId, std::string newId) {
+  const auto glossary = FindEvenInactive<GlossaryManager>();
+  glossary->RemoveGlossaryEntry(category, oldId);
+  co_await EndOfFrame();
+  glossary->AddGlossaryEntry(category, newId);
+}
+
+void AddNews(std::string newsId) { Find<NewsOMat>()->AddNews(std::move(newsId)); }
 
 void SetHud(bool shown) {
   if (const auto canvas = FindEvenInactive<MainCanvas>()) canvas->SetHUD(shown);
@@ -90,11 +119,56 @@ void ZoomAndFollowPlayer(ZoomLevel level, float seconds) {
       .Execute();
 }
 
+void OpenOnPlayer() {
+  Find<CameraManager>()
+      ->BeginSchedule()
+      .SkipToPlayer()
+      .AndSimultaneously()
+      .SkipToZoomLevel(ZoomLevel::Normal)
+      .AndAfterwards()
+      .FollowPlayer(true)
+      .Execute();
+}
+
+void CloseInOn(int cameraTarget, float seconds) { CloseInOn(cameraTarget, seconds, seconds); }
+
+void CloseInOn(int cameraTarget, float zoomSeconds, float panSeconds) {
+  Find<CameraManager>()
+      ->BeginSchedule()
+      .ZoomLinearWithDuration(ZoomLevel::Close, zoomSeconds)
+      .AndSimultaneously()
+      .PanLinearWithDuration(cameraTarget, panSeconds)
+      .Execute();
+}
+
+void EaseInOn(int cameraTarget, float seconds) {
+  Find<CameraManager>()
+      ->BeginSchedule()
+      .ZoomLinearWithDuration(ZoomLevel::Close, seconds)
+      .AndSimultaneously()
+      .PanSmoothWithDuration(cameraTarget, seconds)
+      .Execute();
+}
+
+CamTasksConnector OpeningPan(int fromTarget, int toTarget, float seconds) {
+  return Find<CameraManager>()
+      ->BeginSchedule()
+      .SkipToPosition(fromTarget)
+      .AndSimultaneously()
+      .SkipToZoomLevel(ZoomLevel::Normal)
+      .AndAfterwards()
+      .PanSmoothWithDuration(toTarget, seconds);
+}
+
+Routine PanThenFollowPlayer(int fromTarget, int toTarget, float seconds) {
+  co_await OpeningPan(fromTarget, toTarget, seconds).ExecuteAndWaitFor();
+  Find<CameraManager>()->FollowPlayer();
+}
+
 Routine ArrivalPan(float duration, float secondsUntilFollow) {
-  const auto camera = Find<CameraManager>();
-  camera->BeginSchedule().SkipToPosition(0).AndSimultaneously().SkipToZoomLevel(ZoomLevel::Normal).AndAfterwards().PanSmoothWithDuration(1, duration).Execute();
+  OpeningPan(0, 1, duration).Execute();
   co_await Seconds(secondsUntilFollow);
-  camera->FollowPlayer();
+  Find<CameraManager>()->FollowPlayer();
 }
 
 Routine FadeToBlack() { return Fading::Instance()->FadeOutPictureCo(FadeSettings::FadeWithoutAudio); }

@@ -34,6 +34,11 @@ Ref<T> FindEvenInactive() {
 /// Switches the object's first collider.
 void SetCollider(std::string_view objectName, bool enabled);
 void SetAtmoZone(std::string_view zoneName);
+/// Opens a SameLevelDoor, which then closes by itself.
+void OpenSideDoor(std::string_view name);
+/// Teleports and turns.
+void PlaceFacingLeft(const Ref<CharacterController>& character, Destination place);
+void PlaceFacingRight(const Ref<CharacterController>& character, Destination place);
 /// Sets the character's next dialogue and starts it.
 void StartDialog(const Ref<NpcController>& npc, Dialog dialog);
 /// The same with a frame in between. Ends as the dialogue starts.
@@ -47,11 +52,17 @@ Routine PutAboardParkedTrain(Ref<NpcController> npc, Vec2 place);
 Routine SendToPlayersCell(Ref<NpcController> sender);
 /// The same, after which first the sender and then the player puts it away.
 Routine SendCaseToPlayer(Ref<NpcController> sender);
+/// The same, after which both put it away at once.
+Routine SendCaseToPlayerBriskly(Ref<NpcController> sender);
 
 // --- The communicator and the display
 
 void SetHeartRate(int beatsPerMinute);
 void AddGlossaryEntries(const std::string& category, std::initializer_list<const char*> ids);
+/// The new entry comes at the end of the frame.
+Routine ReplaceGlossaryEntry(std::string category, std::string oldId, std::string newId);
+/// Puts an article into the scene's news machine.
+void AddNews(std::string newsId);
 /// Does nothing in a scene without a main canvas.
 void SetHud(bool shown);
 
@@ -59,6 +70,16 @@ void SetHud(bool shown);
 
 /// A new schedule: a linear zoom while the camera follows the player.
 void ZoomAndFollowPlayer(ZoomLevel level, float seconds);
+/// How a scene opens without an establishing shot: on the player, at the normal zoom, following.
+void OpenOnPlayer();
+/// For a conversation: a linear zoom to Close during a linear pan.
+void CloseInOn(int cameraTarget, float seconds);
+void CloseInOn(int cameraTarget, float zoomSeconds, float panSeconds);
+/// The same with a smooth pan.
+void EaseInOn(int cameraTarget, float seconds);
+/// The schedule of an establishing shot, at the normal zoom.
+CamTasksConnector OpeningPan(int fromTarget, int toTarget, float seconds);
+Routine PanThenFollowPlayer(int fromTarget, int toTarget, float seconds);
 /// While a train pulls in: from camera target 0 to target 1, and after the player once `secondsUntilFollow` are over.
 Routine ArrivalPan(float duration, float secondsUntilFollow);
 /// The sound plays on.

@@ -13,6 +13,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "input/InputScopes.h"
+#include "investigation/ObjectiveManager.h"
 #include "persistence/GameState.h"
 #include "persistence/SettingsManager.h"
 #include "platform/Achievements.h"
@@ -38,6 +39,13 @@ void SceneDirectorCommons::Unload() {
   SceneDirectorBase::Unload();
   pausedVolumes.clear();
   musicPauses = 0;
+}
+
+Routine SceneDirectorCommons::RideTo(StorySceneId next, float delay) {
+  objectiveManager->RemoveAllObjectives();
+  co_await Seconds(delay);
+  StartSceneTransition(next, true);
+  co_await NextFrame();
 }
 
 Routine SceneDirectorCommons::InOneFrame(std::function<void()> deed) {
@@ -163,9 +171,8 @@ Routine SceneDirectorCommons::ChangeGoodCopValue(int change) {
 
 void SceneDirectorCommons::DeclareSceneEvents() {
   InstantEvent("set-up-apartment-doors", SetUpApartmentDoors);
-  InstantEvent("train-station-announcement", [this] {
-    audio->PlaySfxOn(Sfx().sc_sfx_train_announcement, *Find<Trainstation>());
-  });
+  InstantEvent("train-station-announcement",
+               [this] { audio->PlaySfxOn(Sfx().sc_sfx_train_announcement, *Find<Trainstation>()); });
   SceneEvent("pause-scene-music", &SceneDirectorCommons::PauseSceneMusic);
   SceneEvent("fade-to-white", &SceneDirectorCommons::FadeToWhite);
   SceneEvent("hell", [this] { return SetTextBrightness(0.8f); });

@@ -19,6 +19,8 @@ class SceneDirectorCommons : public SceneDirectorBase {
 
   /// Puts the player, solid and subject to gravity, at the scene's starting point.
   void OpeningCutscene(Vec2 v3StorySceneSpawnPosition, int iStartingSection);
+  /// The usual end of a scene, once the train has left with the player: no objectives, a wait, and a fading switch.
+  Routine RideTo(StorySceneId next, float delay);
   static void SetSway(float radius, float duration);
   static void ResetSway();
 

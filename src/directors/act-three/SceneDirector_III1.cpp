@@ -76,7 +76,7 @@ class SceneDirector_III1 final : public QuarterDirector {
     SceneEvent("cam-zoom-back-out", &SceneDirector_III1::CamZoomBackOut);
     InstantEvent("visited-cat", [this] { gameState->relationWithCat += 2; });
     SceneEvent("talked-to-cat", &SceneDirector_III1::TalkedToCat);
-    InstantEvent("start-cat-talk-about-laura", [this] { CloseInOn(3, 3, 5); });
+    InstantEvent("start-cat-talk-about-laura", [] { CloseInOn(3, 3, 5); });
     InstantEvent("talked-to-cat-about-laura", [this] {
       gameState->relationWithCat += 2;
       FinishWithCat();

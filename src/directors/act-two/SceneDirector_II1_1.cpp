@@ -1,5 +1,4 @@
 // Home by day after Jorus Plaza: Catherine asks about Laura's party, and Antoni may be waiting.
-#include "dialogs/VoiceoverPack.h"
 #include "directors/QuarterDirector.h"
 #include "engine/physics/Collider.h"
 #include "scenes/LevelSectionManager.h"
@@ -59,8 +58,7 @@ class SceneDirector_II1_1 final : public QuarterDirector {
     SetHeartRate(80);
     npcCatherine = Cast::Catherine();
     npcCatherine->SetNextDialog(Dialog::II_1_Catherine);
-    TeleportToTarget(npcCatherine, 0);
-    npcCatherine->LookToTheLeft();
+    PlaceFacingLeft(npcCatherine, 0);
     npcAntoni = Cast::Antoni();
     if (gameState->bTalkedToSheila) {
       npcAntoni->SetNextDialog(Dialog::II_1_Antoni);

@@ -1,6 +1,5 @@
 // That evening: on Dize's way to the train, every screen in the street turns to the Liberators.
 #include "characters/ExtraController.h"
-#include "dialogs/VoiceoverPack.h"
 #include "directors/QuarterDirector.h"
 #include "effects/Commercials.h"
 #include "engine/animation/Animator.h"

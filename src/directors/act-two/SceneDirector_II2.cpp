@@ -4,7 +4,6 @@
 #include "directors/Headquarters.h"
 #include "directors/Staging.h"
 #include "ui/ForegroundItem.h"
-#include "world/NewsOMat.h"
 
 namespace sorvane {
 namespace {
@@ -26,7 +25,7 @@ class SceneDirector_II2 : public HeadquartersDirector {
     SceneEvent("finished-conversation-with-attorney-general", &Self::FinishedConversationWithAttorneyGeneral);
     SceneEvent("talked-to-chief-about-data", &Self::TalkedToChiefAboutData);
     InstantEvent("started-holloway-dialog", [this] { audio->FadeTo(Channel::Music1, 0.3f, 2); });
-    SceneEvent("holloway-send-article", &Self::HollowaySendArticle);
+    SceneEvent("holloway-send-article", [] { return SendCaseToPlayer(Cast::Holloway()); });
     SceneEvent("talked-to-holloway", &Self::TalkedToHolloway);
     SceneEvent("holloway-ready-for-interrogation", &Self::HollowayReadyForInterrogation);
     SceneEvent("talked-to-holloway-second-time", &Self::TalkedToHollowaySecondTime);
@@ -45,7 +44,7 @@ class SceneDirector_II2 : public HeadquartersDirector {
     SceneEvent("gary-walks-in", &Self::GaryWalksIn);
     SceneEvent("talked-to-saito", &Self::TalkedToSaito);
     SceneEvent("scene-end-train", &Self::SceneEndTrain);
-    SceneEvent("train-to-business-center", &Self::TrainToBusinessCenter);
+    SceneEvent("train-to-business-center", [this] { return RideTo(StorySceneId::II3, 3); });
 
     Gate("caught-boyt", [this] { return gameState->bSolvedBannysMurdererCorrectly ? 1 : 2; });
     Gate("bluffed-1", [this] { return bBluffedFirstTime ? 1 : 2; });
@@ -95,28 +94,16 @@ class SceneDirector_II2 : public HeadquartersDirector {
     TeleportToTarget(Cast::AttorneyGeneral(), 2);
     Cast::AttorneyGeneral()->SetNextDialog(Dialog::II_2_Attorney_final);
     SetCollider("Opposite Chief Door", false);
-    Find<NewsOMat>()->AddNews("powerup-battles-bankruptcy");
+    AddNews("powerup-battles-bankruptcy");
   }
 
   Routine SceneIntro() {
     const auto train = PullIntoStation(12, 0);
     co_await NextFrame();
-    StartRoutine(ShortSweep());
+    StartRoutine(ArrivalPan(11.5f, 10));
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_cdihq_intro, Mx().ac_mx_cdihq_loop, 0.7f);
     co_await train;
     objectiveManager->SetLocalizedObjective("objective.go-to-office");
-  }
-
-  Routine ShortSweep() {
-    camera->BeginSchedule()
-        .SkipToPosition(0)
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .PanSmoothWithDuration(1, 11.5f)
-        .Execute();
-    co_await Seconds(10);
-    camera->FollowPlayer();
   }
 
   Routine StartConversationWithGary() {
@@ -139,8 +126,7 @@ class SceneDirector_II2 : public HeadquartersDirector {
     objectiveManager->AddObjective("objective.talk-to-chief-optional", false);
     objectiveManager->ShowDefaultObjectivesAddedMessage();
     Cast::Gary()->SetNextDialog(Dialog::II_2_Gary_waiting_1);
-    glossaryManager->AddGlossaryEntry("people", "ag");
-    glossaryManager->AddGlossaryEntry("people", "gonzalez");
+    AddGlossaryEntries("people", {"ag", "gonzalez"});
     co_await NextFrame();
   }
 
@@ -151,11 +137,7 @@ class SceneDirector_II2 : public HeadquartersDirector {
     gameState->bListenedInOnAG = true;
     Cast::Chief()->LoadAndStartDialog();
     co_await NextFrame();
-    camera->BeginSchedule()
-        .PanSmoothWithDuration(9, 3)
-        .AndSimultaneously()
-        .ZoomLinearWithDuration(ZoomLevel::Close, 3)
-        .Execute();
+    EaseInOn(9, 3);
     player->WalkTo(16);
   }
 
@@ -186,16 +168,6 @@ class SceneDirector_II2 : public HeadquartersDirector {
   }
 
   // --- The basement
-
-  Routine HollowaySendArticle() {
-    co_await Cast::Holloway()->TakeOutCell();
-    co_await player->TakeOutCell();
-    co_await Seconds(1);
-    TransferData(Cast::Holloway(), player);
-    co_await Seconds(2);
-    co_await Cast::Holloway()->PutAwayCell();
-    co_await player->PutAwayCell();
-  }
 
   Routine TalkedToHolloway() {
     objectiveManager->ObjectiveCompleted("objective.go-to-basement");
@@ -297,12 +269,6 @@ class SceneDirector_II2 : public HeadquartersDirector {
     Log::Info("scene-end-train");
     if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-business-center", 10, 25);
     co_await NextFrame();
-  }
-
-  Routine TrainToBusinessCenter() {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(3);
-    StartSceneTransition(StorySceneId::II3, true);
   }
 
   bool bBluffedFirstTime = false, bBluffedSecondTime = false;

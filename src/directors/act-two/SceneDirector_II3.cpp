@@ -3,13 +3,11 @@
 #include "communicator/CasesPanel.h"
 #include "communicator/GlossaryManager.h"
 #include "communicator/MessagesPanel.h"
-#include "dialogs/VoiceoverPack.h"
 #include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "ui/ForegroundItem.h"
-#include "world/SameLevelDoor.h"
 
 namespace sorvane {
 namespace {
@@ -19,14 +17,19 @@ class SceneDirector_II3 : public SceneDirectorCommons {
 
  public:
   SceneDirector_II3()
-      : SceneDirectorCommons({.id = StorySceneId::II3, .engineScene = "II-3_AdCompany", .name = "scenes.II3.name", .place = "scenes.II3.place", .date = "scenes.II3.date", .timeOfDay = TimeOfDay::Evening}) {
+      : SceneDirectorCommons({.id = StorySceneId::II3,
+                              .engineScene = "II-3_AdCompany",
+                              .name = "scenes.II3.name",
+                              .place = "scenes.II3.place",
+                              .date = "scenes.II3.date",
+                              .timeOfDay = TimeOfDay::Evening}) {
     SceneEvent("II-3_AdCompany", &Self::SceneIntro);
     SceneEvent("start-wong-dialog", &Self::StartWongDialog);
     SceneEvent("dize-gary-enter-adspot", &Self::DizeGaryEnterAdSpot);
     InstantEvent("start-brown-dialog", [this] { StartBrownDialog(); });
     SceneEvent("brown-close-cell", &Self::BrownCloseCell);
     SceneEvent("dize-and-gary-walk-in", &Self::DizeAndGaryWalkIn);
-    SceneEvent("gary-send-case", &Self::GarySendCase);
+    SceneEvent("gary-send-case", [this] { return SendCaseToPlayerBriskly(npcGary); });
     SceneEvent("talked-to-brown", &Self::TalkedToBrown);
     InstantEvent("talked-to-brown-about-boss", [this] { AskBrown(bAskedBrownAboutBoss); });
     InstantEvent("talked-to-brown-about-tonight", [this] { AskBrown(bAskedBrownAboutTonight); });
@@ -101,7 +104,9 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     objectiveManager->SetLocalizedObjective("objective.find-ad-spot");
   }
 
-  void PlayCalmMusic() { audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_developments_calm_start, Mx().ac_mx_developments_calm_loop); }
+  void PlayCalmMusic() {
+    audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_developments_calm_start, Mx().ac_mx_developments_calm_loop);
+  }
 
   Routine StartWongDialog() {
     AddCutsceneMarker();
@@ -131,7 +136,7 @@ class SceneDirector_II3 : public SceneDirectorCommons {
   }
 
   void StartBrownDialog() {
-    camera->BeginSchedule().ZoomLinearWithDuration(ZoomLevel::Close, 5).AndSimultaneously().PanSmoothWithDuration(2, 5).Execute();
+    EaseInOn(2, 5);
     audio->FadeOutAndStop(Channel::Music1, 5);
     npcBrown->LoadAndStartDialog();
   }
@@ -143,12 +148,10 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     npcBrown->LookToTheLeft();
   }
 
-  static void OpenBreakRoomDoor() { Named("Break Room Door").Get<SameLevelDoor>()->DoorOpens(); }
-
   Routine DizeAndGaryWalkIn() {
     AddCutsceneMarker();
     Log::Info("walk in room add marker");
-    OpenBreakRoomDoor();
+    OpenSideDoor("Break Room Door");
     StartRoutine(GaryWalksIntoRoom());
     co_await player->WalkTo(5);
     RemoveCutsceneMarker();
@@ -160,21 +163,11 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     co_await npcGary->WalkTo(4);
   }
 
-  Routine GarySendCase() {
-    co_await npcGary->TakeOutCell();
-    co_await player->TakeOutCell();
-    co_await Seconds(1);
-    TransferData(npcGary, player);
-    co_await Seconds(2);
-    npcGary->PutAwayCell();
-    co_await player->PutAwayCell();
-  }
-
   Routine TalkedToBrown() {
     ZoomAndFollowPlayer(ZoomLevel::Normal, 3);
     npcBrown->SetNextDialog(Dialog::II_3_Brown_scanner_and_door);
     objectiveManager->SetLocalizedObjective("objective.investigate-scene");
-    OpenBreakRoomDoor();
+    OpenSideDoor("Break Room Door");
     casesPanel->addNewCase("ad-spot");
     npcGary->SetNextDialog(Dialog::II_3_Gary_waiting_2);
     co_await npcGary->WalkTo(0);

@@ -4,7 +4,6 @@
 #include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
 #include "scenes/LevelSectionManager.h"
-#include "world/SameLevelDoor.h"
 
 namespace sorvane {
 namespace {
@@ -77,7 +76,6 @@ class SceneDirector_II4_1 : public SceneDirectorCommons {
  private:
   bool SuspectedMooreOrCox() const { return gameState->bSolvedAdSpot || gameState->bSuspectedCox; }
   static void ClearTheLane() { Named("Blockers", "Scrap Metal Granny").SetActive(false); }
-  static void OpenRestaurantDoor() { Named("Restaurant Door").Get<SameLevelDoor>()->DoorOpens(); }
 
   void InitializeScene() override {
     SetHeartRate(80);
@@ -101,19 +99,16 @@ class SceneDirector_II4_1 : public SceneDirectorCommons {
   void FillRestaurant() {
     npcMsCox = Cast::MsCox();
     npcMsCox->SetNextDialog(Dialog::II_4_MsCox);
-    TeleportToTarget(npcMsCox, 12);
-    npcMsCox->LookToTheRight();
+    PlaceFacingRight(npcMsCox, 12);
     npcMsCox->SitDown();
 
     npcMsHendricks = Cast::MsHendricks();
-    TeleportToTarget(npcMsHendricks, 13);
-    npcMsHendricks->LookToTheLeft();
+    PlaceFacingLeft(npcMsHendricks, 13);
     npcMsHendricks->SitDown();
 
     npcWaitress = Cast::Waitress();
     npcWaitress->SetNextDialog(Dialog::II_4_Waitress);
-    TeleportToTarget(npcWaitress, 14);
-    npcWaitress->LookToTheRight();
+    PlaceFacingRight(npcWaitress, 14);
   }
 
   Routine SceneIntro() {
@@ -121,21 +116,10 @@ class SceneDirector_II4_1 : public SceneDirectorCommons {
     const AwaitableRoutine arrival = SpawnIncomingTrain(8, 0, 0, true);
     SetAtmoZone("atmo-zone_market-crowded");
     co_await NextFrame();
-    StartRoutine(PanAcrossMarket());
+    StartRoutine(PanThenFollowPlayer(0, 1, 13));
     DispatchSceneEvent("start-investigation-music");
     co_await arrival;
     objectiveManager->SetLocalizedObjective("objective.go-to-cox");
-  }
-
-  Routine PanAcrossMarket() {
-    co_await camera->BeginSchedule()
-        .SkipToPosition(0)
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .PanSmoothWithDuration(1, 13)
-        .ExecuteAndWaitFor();
-    camera->FollowPlayer();
   }
 
   // --- Music
@@ -185,11 +169,7 @@ class SceneDirector_II4_1 : public SceneDirectorCommons {
   }
 
   Routine StartedMsCoxDialog() {
-    camera->BeginSchedule()
-        .PanSmoothWithDuration(4, 3)
-        .AndSimultaneously()
-        .ZoomLinearWithDuration(ZoomLevel::Close, 3)
-        .Execute();
+    EaseInOn(4, 3);
     npcWaitress->SetNextDialog(Dialog::II_4_Waitress_final);
     co_await npcWaitress->WalkTo(17);
   }
@@ -206,10 +186,8 @@ class SceneDirector_II4_1 : public SceneDirectorCommons {
     co_await player->Interact();
     co_await Seconds(0.2f);
 
-    npcMsCox->SetNextDialog(Dialog::II_4_MsCox_2);
-    co_await NextFrame();
-    npcMsCox->LoadAndStartDialog();
-    OpenRestaurantDoor();
+    co_await StartDialogNextFrame(npcMsCox, Dialog::II_4_MsCox_2);
+    OpenSideDoor("Restaurant Door");
     co_await Seconds(0.4f);
     co_await player->WalkTo(19);
     player->LookToTheLeft();
@@ -234,7 +212,7 @@ class SceneDirector_II4_1 : public SceneDirectorCommons {
     co_await NextFrame();
     co_await npcMsCox->Interact();
     co_await Seconds(0.2f);
-    OpenRestaurantDoor();
+    OpenSideDoor("Restaurant Door");
     co_await Seconds(0.4f);
     co_await npcMsCox->WalkTo(12);
     npcMsCox->Stop();

@@ -1,5 +1,4 @@
 // Dize and Gary call on Cox, who shoots Gary. Then Cox is shot, gives up, or burns his office and runs.
-#include "communicator/GlossaryManager.h"
 #include "directors/Staging.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/TypeRegistry.h"
@@ -25,13 +24,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
                               .timeOfDay = TimeOfDay::Night}) {
     SceneEvent("II-4_LowerMarket", &Self::SceneIntro);
     SceneEvent("gary-and-dize-go-to-cox", &Self::GaryAndDizeGoToCox);
-    InstantEvent("cox-interrogation-cam", [this] {
-      camera->BeginSchedule()
-          .ZoomLinearWithDuration(ZoomLevel::Close, 3)
-          .AndSimultaneously()
-          .PanSmoothWithDuration(0, 3)
-          .Execute();
-    });
+    InstantEvent("cox-interrogation-cam", [] { EaseInOn(0, 3); });
     SceneEvent("cox-shoot-gary", &Self::CoxShootout);
     SceneEvent("fire-at-cox", [this] { return Await(FireAtCox()); });
 
@@ -52,7 +45,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     SceneEvent("final-gary-dialog", &Self::FinalGaryDialog);
 
     SceneEvent("scene-end-train", &Self::SceneEndTrain);
-    SceneEvent("train-to-abduction", &Self::LeaveByTrain);
+    SceneEvent("train-to-abduction", [this] { return RideTo(StorySceneId::II4_II5, 3); });
 
     Gate("shot-cox", [this] { return bShotCox ? 1 : 2; });
   }
@@ -72,15 +65,13 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
 
     // Until now he has been a voice on the phone.
     npcGary = Cast::Gary();
-    TeleportToTarget(npcGary, 2);
-    npcGary->LookToTheRight();
+    PlaceFacingRight(npcGary, 2);
     npcGary->SetNextDialog(Dialog::II_4_Gary_before_Cox);
     npcGary->Sprite()->SetEnabled(true);
     npcGary->Get<Collider>()->SetEnabled(true);
 
     npcCox = Cast::Cox();
-    TeleportToTarget(npcCox, 3);
-    npcCox->LookToTheRight();
+    PlaceFacingRight(npcCox, 3);
     npcCox->SitDown();
     npcCox->SetNextDialog(Dialog::II_4_Cox);
     Named("Blockers", "Scrap Metal Granny").SetActive(true);
@@ -90,13 +81,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     OpeningCutscene(NpcTarget(1), 5);
     player->LookToTheLeft();
     co_await NextFrame();
-    camera->BeginSchedule()
-        .SkipToPlayer()
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .FollowPlayer(true)
-        .Execute();
+    OpenOnPlayer();
     co_await NextFrame();
     objectiveManager->SetLocalizedObjective("objective.go-to-cox");
   }
@@ -232,8 +217,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     co_await npcGary->GetUp();
     npcGary->SetNextDialog(Dialog::II_4_Gary_after_fire);
     npcGary->LookToTheRight();
-    TeleportToTarget(npcOfficerBlack, 20);
-    npcOfficerBlack->LookToTheLeft();
+    PlaceFacingLeft(npcOfficerBlack, 20);
     npcOfficerBlack->SetNextDialog(Dialog::II_4_Black_manhunt);
     DispatchSceneEvent("start-bad-outcome-dialog");
   }
@@ -258,7 +242,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     npcGary->SetNextDialog(Dialog::II_7_Gary_cant_believe);
     ZoomAndFollowPlayer(ZoomLevel::Normal, 2);
     objectiveManager->SetLocalizedObjective("objective.enter-train");
-    bCanEndScene = true;
+    SetBool("bCanEndScene", true);
     // One from the shot, and one from the aftermath.
     RemoveCutsceneMarker();
     RemoveCutsceneMarker();
@@ -319,8 +303,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     co_await NextFrame();
     TeleportToTarget(npcOfficerBlack, 25);
     npcOfficerBlack->LoadAndStartDialog();
-    TeleportToTarget(npcOfficerMarquez, 26);
-    npcOfficerMarquez->LookToTheLeft();
+    PlaceFacingLeft(npcOfficerMarquez, 26);
     npcOfficerMarquez->SetNextDialog(Dialog::II_7_Marquez_gunshots);
     npcOfficerMarquez->DrawGun();
     Named("Scene II4_2", "Curious crowd left").SetActive(true);
@@ -413,16 +396,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
       SpawnOutgoingTrain("train-to-abduction", 0, 0);
       co_await NextFrame();
     }
-    glossaryManager->RemoveGlossaryEntry("people", "cox");
-    co_await EndOfFrame();
-    AddGlossaryEntries("people", {"cox-2"});
-  }
-
-  Routine LeaveByTrain() {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(3);
-    StartSceneTransition(StorySceneId::II4_II5, true);
-    co_await NextFrame();
+    co_await ReplaceGlossaryEntry("people", "cox", "cox-2");
   }
 
   Ref<NpcController> npcGary, npcCox, npcOfficerBlack, npcOfficerMarquez;

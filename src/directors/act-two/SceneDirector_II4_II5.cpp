@@ -1,10 +1,6 @@
 // On the night train home, Catherine rings: Laura has not come back.
-#include "characters/Cast.h"
-#include "dialogs/Dialog.h"
-#include "persistence/GameState.h"
-#include "characters/PlayerController.h"
+#include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
-#include "persistence/GameCell.h"
 #include "scenes/SceneDirectorTrainsitionBase.h"
 
 namespace sorvane {
@@ -12,15 +8,20 @@ namespace {
 
 class SceneDirector_II4_II5 : public SceneDirectorTrainsitionBase {
  public:
-  SceneDirector_II4_II5() : SceneDirectorTrainsitionBase({.id = StorySceneId::II4_II5, .name = "scenes.II4_II5.name", .place = "scenes.trainsition.place", .date = "scenes.II4_II5.date", .timeOfDay = TimeOfDay::Night}) {
+  SceneDirector_II4_II5()
+      : SceneDirectorTrainsitionBase({.id = StorySceneId::II4_II5,
+                                      .name = "scenes.II4_II5.name",
+                                      .place = "scenes.trainsition.place",
+                                      .date = "scenes.II4_II5.date",
+                                      .timeOfDay = TimeOfDay::Night}) {
     InstantEvent("cat-called-about-laura-missing", [this] { Alight(StorySceneId::II5); });
     Gate("let-laura-go-to-party", [this] { return gameState->bLetLauraGoToParty ? 1 : 2; });
     Gate("standing-with-cat", [this] { return gameState->relationWithCat < 2 ? 2 : 1; });
-}
+  }
 
  private:
   void InitializeScene() override {
-    GameCell::Current()->heartRate = 90;
+    SetHeartRate(90);
     npcCatherine = Cast::Catherine();
     npcCatherine->SetNextDialog(Dialog::II_5_Catherine);
   }

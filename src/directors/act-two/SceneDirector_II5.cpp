@@ -1,15 +1,12 @@
 // The night Laura is taken: Catherine's roof, Zora on the balcony, and the hours until dawn.
 #include "audio/AtmoManager.h"
 #include "communicator/CasesPanel.h"
-#include "communicator/GlossaryManager.h"
-#include "dialogs/VoiceoverPack.h"
 #include "dialogs/VoiceoverSchedule.h"
 #include "directors/QuarterDirector.h"
 #include "engine/physics/Collider.h"
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
-#include "world/SameLevelDoor.h"
 
 namespace sorvane {
 namespace {
@@ -40,8 +37,7 @@ class SceneDirector_II5 final : public QuarterDirector {
     SetHeartRate(80);
     npcCatherine = Cast::Catherine();
     npcCatherine->SetNextDialog(Dialog::II_5_Catherine_worried);
-    TeleportToTarget(npcCatherine, 0);
-    npcCatherine->LookToTheLeft();
+    PlaceFacingLeft(npcCatherine, 0);
     if (!IsWelcomeAtCats()) SetCollider(kCatsDoor, false);
     npcZora = Cast::Zora();
     npcZora->SetNextDialog(Dialog::II_5_Zora_abduction);
@@ -105,10 +101,11 @@ class SceneDirector_II5 final : public QuarterDirector {
     co_await npcCatherine->WalkTo(11);
     co_await NextFrame();
     npcCatherine->Interact();
-    Named("Roof door").Get<SameLevelDoor>()->DoorOpens();
+    OpenSideDoor("Roof door");
     co_await Seconds(0.5);
     co_await WalkOutToRoof(npcCatherine);
     co_await dizeWalks;
+    co_await NextFrame();
 
     CloseInOn(6, 10, 20);
     npcCatherine->ClimbOnRoof();
@@ -176,7 +173,7 @@ class SceneDirector_II5 final : public QuarterDirector {
     player->Stop();
     co_await NextFrame();
 
-    Named(kApartmentDoor).Get<SameLevelDoor>()->DoorOpens();
+    OpenSideDoor(kApartmentDoor);
     co_await Seconds(0.5);
     player->DrawGun();
     co_await Seconds(1);
@@ -238,7 +235,7 @@ class SceneDirector_II5 final : public QuarterDirector {
 
   void DeclareDawn() {
     SceneEvent("montage-sequence", &SceneDirector_II5::MontageSequence);
-    InstantEvent("start-cat-talk-about-laura", [this] { CloseInOn(5, 5, 5); });
+    InstantEvent("start-cat-talk-about-laura", [] { CloseInOn(5, 5); });
     InstantEvent("talked-to-cat-about-laura", [this] {
       ZoomAndFollowPlayer(ZoomLevel::Normal, 5);
       gameState->bTalkedToCatAfterZora = true;
@@ -291,9 +288,7 @@ class SceneDirector_II5 final : public QuarterDirector {
     objectiveManager->ShowDefaultObjectivesAddedMessage();
     SetBool("bCanSpawnTrain", true);
     npcCatherine->SetNextDialog(Dialog::II_5_Catherine_angry);
-    glossaryManager->RemoveGlossaryEntry("people", "zora-1");
-    co_await EndOfFrame();
-    glossaryManager->AddGlossaryEntry("people", "zora-2");
+    co_await ReplaceGlossaryEntry("people", "zora-1", "zora-2");
   }
 
   Routine SitOnTheBed() {
@@ -315,15 +310,13 @@ class SceneDirector_II5 final : public QuarterDirector {
     npcCatherine->Get<Collider>()->SetEnabled(true);
     npcCatherine->LookToTheRight();
     camera->BeginSchedule().SkipToPosition(3).Execute();
-    TeleportToTarget(player, 2);
-    player->LookToTheLeft();
+    PlaceFacingLeft(player, 2);
     co_await Seconds(1);
     co_await Glimpse(4);
   }
 
   Routine StandAtTheWindow() {
-    TeleportToTarget(npcCatherine, 9);
-    npcCatherine->LookToTheLeft();
+    PlaceFacingLeft(npcCatherine, 9);
     npcCatherine->SetNextDialog(Dialog::II_5_Catherine_worried);
     TeleportToTarget(player, 8);
     co_await NextFrame();

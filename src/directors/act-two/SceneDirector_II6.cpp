@@ -2,7 +2,6 @@
 #include "communicator/MessagesPanel.h"
 #include "directors/Headquarters.h"
 #include "directors/Staging.h"
-#include "world/NewsOMat.h"
 
 namespace sorvane {
 namespace {
@@ -55,7 +54,7 @@ class SceneDirector_II6 : public HeadquartersDirector {
     Cast::AttorneyGeneral()->SetNextDialog(Dialog::II_6_Attorney_final);
     SetCollider("Meeting Room door", false);
     SetPinBoardUsable(false);
-    Find<NewsOMat>()->AddNews("liberators-manifesto");
+    AddNews("liberators-manifesto");
   }
 
   Routine SceneIntro() {

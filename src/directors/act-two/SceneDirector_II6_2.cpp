@@ -1,6 +1,5 @@
 // After the speech: the chief's reasons, the prisoners, and the pin board that holds Moore's motive.
 #include "communicator/CasesPanel.h"
-#include "communicator/GlossaryManager.h"
 #include "directors/Headquarters.h"
 #include "directors/Staging.h"
 #include "persistence/GameCell.h"
@@ -50,7 +49,7 @@ class SceneDirector_II6_2 : public HeadquartersDirector {
     InstantEvent("scene-end-train", [this] {
       if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-bomb-threat-3", 10, 20);
     });
-    SceneEvent("train-to-bomb-threat-3", &Self::TrainToBombThreat3);
+    SceneEvent("train-to-bomb-threat-3", [this] { return RideTo(StorySceneId::II7, 3); });
 
     Gate("solved-bannys-murder", [this] { return gameState->bSolvedBannysMurdererCorrectly ? 1 : 2; });
     Gate("caught-cox", [this] { return gameState->bGotCox ? 2 : 1; });
@@ -120,21 +119,13 @@ class SceneDirector_II6_2 : public HeadquartersDirector {
   Routine SceneIntro() {
     OpeningCutscene(NpcTarget(11), 4);
     co_await NextFrame();
-    camera->BeginSchedule()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndSimultaneously()
-        .SkipToPlayer()
-        .AndAfterwards()
-        .FollowPlayer(true)
-        .Execute();
+    OpenOnPlayer();
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_developments_calm_start, Mx().ac_mx_developments_calm_loop, 0.6f);
     objectiveManager->RemoveAllObjectives();
     objectiveManager->AddObjective("objective.talk-to-gary", false);
     objectiveManager->AddObjective("objective.talk-to-chief-optional", false);
     objectiveManager->ShowDefaultObjectivesAddedMessage();
-    glossaryManager->RemoveGlossaryEntry("people", "chief");
-    co_await EndOfFrame();
-    glossaryManager->AddGlossaryEntry("people", "chief-2");
+    co_await ReplaceGlossaryEntry("people", "chief", "chief-2");
   }
 
   // --- The chief
@@ -168,13 +159,7 @@ class SceneDirector_II6_2 : public HeadquartersDirector {
   }
 
   Routine StartMotiveCase() {
-    co_await Cast::Gary()->TakeOutCell();
-    co_await player->TakeOutCell();
-    co_await Seconds(1);
-    TransferData(Cast::Gary(), player);
-    co_await Seconds(2);
-    Cast::Gary()->PutAwayCell();
-    co_await player->PutAwayCell();
+    co_await SendCaseToPlayerBriskly(Cast::Gary());
     casesPanel->addNewCase(kMotiveCase);
     co_await NextFrame();
   }
@@ -291,12 +276,6 @@ class SceneDirector_II6_2 : public HeadquartersDirector {
     objectiveManager->ObjectiveCompleted("objective.talk-to-gary");
     objectiveManager->AddObjective("objective.enter-train", true);
     co_await NextFrame();
-  }
-
-  Routine TrainToBombThreat3() {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(3);
-    StartSceneTransition(StorySceneId::II7, true);
   }
 
   bool bFoundEvelynBio = false, bFoundBankAccount = false, bFoundMooreBio = false, bCompletedPinBoard = false;

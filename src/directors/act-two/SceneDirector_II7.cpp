@@ -53,7 +53,7 @@ class SceneDirector_II7 : public SceneDirectorCommons {
     InstantEvent("scene-end-train", [this] {
       if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-bomb-threat-3", 0, 0);
     });
-    SceneEvent("train-to-bomb-threat-3", &Self::LeaveByTrain);
+    SceneEvent("train-to-bomb-threat-3", [this] { return RideTo(NextScene(), 2); });
 
     Gate("moores-motive", [this] {
       if (caseEvaluation->chosenMotivation == "drug addiction") return 1;
@@ -88,6 +88,11 @@ class SceneDirector_II7 : public SceneDirectorCommons {
   bool KnowsThePlace() const { return gameState->bSolvedMooresMotiveCorrectly; }
   bool ToldZora() const { return gameState->bSidedWithAgencyAboutChurchRaid; }
 
+  StorySceneId NextScene() const {
+    if (!KnowsThePlace()) return StorySceneId::III1;
+    return ToldZora() ? StorySceneId::II7_II8 : StorySceneId::II8;
+  }
+
   void InitializeScene() override {
     SetHeartRate(80);
     npcGary = Cast::Gary();
@@ -109,13 +114,7 @@ class SceneDirector_II7 : public SceneDirectorCommons {
     SetAtmoZone("atmo-zone_outside-calm");
     co_await NextFrame();
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_lowerprecinct_intro, Mx().ac_mx_lowerprecinct_loop, 0.7f);
-    co_await camera->BeginSchedule()
-        .SkipToPosition(0)
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .PanSmoothWithDuration(1, 13)
-        .ExecuteAndWaitFor();
+    co_await OpeningPan(0, 1, 13).ExecuteAndWaitFor();
     co_await arrival;
     camera->FollowPlayer();
     objectiveManager->SetLocalizedObjective("objective.talk-to-mrs-moore");
@@ -123,7 +122,7 @@ class SceneDirector_II7 : public SceneDirectorCommons {
   }
 
   void EnableZoraEncounter() {
-    bReadyForMonolog = true;
+    SetBool("bReadyForMonolog", true);
     npcMrsMoore->SetNextDialog(Dialog::II_7_Evelyn_final);
     objectiveManager->SetLocalizedObjective("objective.enter-train");
     TeleportToTarget(npcZora, 1);
@@ -132,7 +131,7 @@ class SceneDirector_II7 : public SceneDirectorCommons {
   Routine MonologAfterEvelyn() {
     if (bReadyForMonolog && !bTriggeredMonolog && KnowsThePlace()) {
       AddCutsceneMarker();
-      bTriggeredMonolog = true;
+      SetBool("bTriggeredMonolog", true);
       audio->PlayVoiceover(Vo().ii7_location_of_the_attack);
       co_await player->WalkTo(7);
       co_await NextFrame();
@@ -230,14 +229,6 @@ class SceneDirector_II7 : public SceneDirectorCommons {
     } else if (gameState->bPromisedToHelpEd) {
       messagesPanel->addNewMsg("ed-2");
     }
-  }
-
-  Routine LeaveByTrain() {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(2);
-    const StorySceneId towardsChurch = ToldZora() ? StorySceneId::II7_II8 : StorySceneId::II8;
-    StartSceneTransition(KnowsThePlace() ? towardsChurch : StorySceneId::III1, true);
-    co_await NextFrame();
   }
 
   Ref<NpcController> npcGary, npcMrsMoore, npcZora;

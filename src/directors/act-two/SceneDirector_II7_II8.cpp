@@ -1,10 +1,6 @@
 // The ride to the church for a Dize who has told the agency where the bomb is. Its music plays on into the raid.
-#include "audio/AudioManager.h"
-#include "dialogs/VoiceoverPack.h"
-#include "persistence/GameState.h"
-#include "characters/PlayerController.h"
+#include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
-#include "persistence/GameCell.h"
 #include "scenes/SceneDirectorTrainsitionBase.h"
 
 namespace sorvane {
@@ -12,15 +8,18 @@ namespace {
 
 class SceneDirector_II7_II8 : public SceneDirectorTrainsitionBase {
  public:
-  SceneDirector_II7_II8() : SceneDirectorTrainsitionBase({.id = StorySceneId::II7_II8, .name = "scenes.II7_II8.name", .place = "scenes.trainsition.place", .date = "scenes.II7_II8.date", .timeOfDay = TimeOfDay::Night}) {}
+  SceneDirector_II7_II8()
+      : SceneDirectorTrainsitionBase({.id = StorySceneId::II7_II8,
+                                      .name = "scenes.II7_II8.name",
+                                      .place = "scenes.trainsition.place",
+                                      .date = "scenes.II7_II8.date",
+                                      .timeOfDay = TimeOfDay::Night}) {}
 
  private:
-  void InitializeScene() override {
-    GameCell::Current()->heartRate = 90;
-  }
+  void InitializeScene() override { SetHeartRate(90); }
 
   Routine TrainsitionCutscene() override {
-    GameCell::Current()->heartRate = 102;
+    SetHeartRate(102);
     co_await BoardAndFollowPlayer();
     audio->PlayWithIntro(Channel::Layer1, Mx().ac_mx_attack_start_intro, Mx().ac_mx_attack_start_loop);
     audio->Play(Channel::Layer2, Mx().ac_mx_attack_intense_loop, 0.f);

@@ -1,8 +1,7 @@
 // The night at Corion Church, where Moore is arming his bomb. Dize goes in with the CDI, or alone with the agency at
 // his heels.
-#include "communicator/GlossaryManager.h"
-#include "dialogs/VoiceoverPack.h"
 #include "dialogs/VoiceoverSchedule.h"
+#include "directors/CueSheet.h"
 #include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -60,7 +59,7 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     SceneEvent("talk-to-guard-survived", &Self::TalkToGuardSurvived);
     InstantEvent("final-guard-conversation-finished", [this] { npcGuard->SetNextDialog(Dialog::II_8_Guard_final); });
     InstantEvent("scene-end-train", [this] { SceneEndTrain(); });
-    SceneEvent("train-to-third-act", [this] { return LeaveForThirdAct(2); });
+    SceneEvent("train-to-third-act", [this] { return RideTo(StorySceneId::III1, 2); });
 
     Gate("guard-alive-check", [this] { return bConvincedGuard ? 1 : 2; });
   }
@@ -139,9 +138,7 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     }
     co_await train;
     objectiveManager->SetLocalizedObjective("objective.enter-the-church");
-    glossaryManager->RemoveGlossaryEntry("people", "moore");
-    co_await EndOfFrame();
-    glossaryManager->AddGlossaryEntry("people", "moore-2");
+    co_await ReplaceGlossaryEntry("people", "moore", "moore-2");
   }
 
   Routine MoorePrepareBomb() {
@@ -162,18 +159,26 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     DispatchSceneEvent("cdi-walk-into-church");
     co_await player->WalkToMultiple({15, 16, 17});
     npcGuard->LoadAndStartDialog();
-    co_await EnterWithGun(40, 4);
+    player->Stop();
+    co_await player->DrawGun();
+    co_await AdvanceWithGun(player, 40);
+    co_await Seconds(4);
+    co_await BeginSearch();
   }
 
   /// Gives control back.
-  Routine EnterWithGun(int target, float secondsToLookAround) {
-    player->Stop();
-    co_await player->DrawGun();
-    co_await AdvanceWithGun(player, target);
-    co_await Seconds(secondsToLookAround);
+  Routine BeginSearch() {
     co_await player->HolsterGun();
     RemoveCutsceneMarker();
     objectiveManager->SetLocalizedObjective("objective.find-moore");
+  }
+
+  Routine CreepTo(int target) {
+    player->Stop();
+    co_await player->DrawGun();
+    co_await player->WalkWithGunTo(target);
+    co_await NextFrame();
+    player->StopWithGun();
   }
 
   /// Its marker stays until Dize comes to, or the scene ends.
@@ -191,9 +196,7 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     audio->FadeOutAndStop(Channel::Layer1, 5);
     audio->FadeTo(Channel::Layer2, 0.8f, 5);
 
-    player->Stop();
-    co_await player->DrawGun();
-    co_await AdvanceWithGun(player, 10);
+    co_await CreepTo(10);
     co_await NextFrame();
     co_await player->HideWithGun();
     co_await camera->BeginSchedule().PanSmoothWithDuration(4, 2).ExecuteAndWaitFor();
@@ -207,41 +210,26 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     camera->BeginSchedule().ZoomLinearWithDuration(ZoomLevel::Wide, 15).Execute();
     audio->FadeOutAndStopMultiple(10, {Channel::Layer1, Channel::Layer2});
     co_await Fading::Instance()->FadeOutPictureCustomDurationCo(8, false);
-    co_await LeaveForThirdAct(2.5f);
-  }
-
-  Routine LeaveForThirdAct(float delay) {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(delay);
-    StartSceneTransition(StorySceneId::III1, true);
-    co_await NextFrame();
+    co_await RideTo(StorySceneId::III1, 2.5f);
   }
 
   // --- With the CDI
 
   Routine CDIWalkIntoChurch() {
+    using namespace cues;
+    const Cue toSteps = WalkWithGunTo(15, 2), upSteps = WalkWithGunTo(16, 3);
     co_await Seconds(2);
-    StartRoutine(AgentWalkIntoChurch(npcCDIAgent1, 35, 3));
+    StartRoutine(
+        Perform(npcCDIAgent1, {kDraw, kOneFrame, toSteps, upSteps, WalkWithGunTo(35, 2), kStopWithGun, 3, kHolster}));
     co_await Seconds(0.1f);
-    StartRoutine(AgentWalkIntoChurch(npcCDIAgent2, 36, 2));
+    StartRoutine(Perform(npcCDIAgent2, {kDraw, toSteps, upSteps, WalkWithGunTo(36, 2), kStopWithGun, 2, kHolster}));
     co_await Seconds(0.1f);
-    StartRoutine(AgentWalkIntoChurch(npcCDIAgent3, 38, 4));
+    StartRoutine(Perform(npcCDIAgent3, {kDraw, toSteps, upSteps, WalkWithGunTo(38, 2), 4, kHolster}));
     co_await Seconds(0.1f);
-    StartRoutine(AgentWalkIntoChurch(npcKumar, 39, 0.5f));
+    StartRoutine(Perform(npcKumar, {kDraw, kOneFrame, toSteps, upSteps, WalkWithGunTo(39, 2), 0.5, kHolster}));
     co_await Seconds(1);
     StartRoutine(GaryWalkIntoChurch());
     co_await NextFrame();
-  }
-
-  static Routine AgentWalkIntoChurch(Ref<NpcController> agent, int post, float secondsAtTheReady) {
-    co_await agent->DrawGun();
-    co_await NextFrame();
-    co_await agent->WalkWithGunTo(15, 2);
-    co_await agent->WalkWithGunTo(16, 3);
-    co_await agent->WalkWithGunTo(post, 2);
-    agent->StopWithGun();
-    co_await Seconds(secondsAtTheReady);
-    co_await agent->HolsterGun();
   }
 
   Routine GaryWalkIntoChurch() {
@@ -259,9 +247,7 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     player->Stop();
     TeleportToTarget(npcGary, 41);
     npcGary->WalkTo(42);
-    npcGary->SetNextDialog(Dialog::II_8_Gary_go_upstairs);
-    co_await NextFrame();
-    npcGary->LoadAndStartDialog();
+    co_await StartDialogNextFrame(npcGary, Dialog::II_8_Gary_go_upstairs);
     co_await Seconds(1);
     co_await npcKumar->WalkTo(43);
     npcKumar->LookToTheLeft();
@@ -338,7 +324,9 @@ class SceneDirector_II8 : public SceneDirectorCommons {
   Routine DizeWalkIntoChurch() {
     if (!WithAgency()) co_return;
     AddCutsceneMarker();
-    co_await EnterWithGun(bConvincedGuard ? 32 : 33, 2);
+    co_await CreepTo(bConvincedGuard ? 32 : 33);
+    co_await Seconds(2);
+    co_await BeginSearch();
   }
 
   void SortGuard(SortingLayer layer, int order) {
@@ -389,10 +377,9 @@ class SceneDirector_II8 : public SceneDirectorCommons {
   Routine EntryAgency() {
     DispatchSceneEvent("dize-turn-around");
     camera->BeginSchedule().PanLinearWithDuration(5, 3).Execute();
-    TeleportToTarget(npcZora, 6);
-    TeleportToTarget(npcAA1, 7);
-    TeleportToTarget(npcMoon, 9);
-    for (const auto& intruder : {npcZora, npcAA1, npcMoon}) intruder->LookToTheLeft();
+    PlaceFacingLeft(npcZora, 6);
+    PlaceFacingLeft(npcAA1, 7);
+    PlaceFacingLeft(npcMoon, 9);
     co_await NextFrame();
     npcMoon->DrawGun();
     co_await Seconds(0.05f);
@@ -501,9 +488,7 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     if (gameState->bChurchGuardShot || !bInvestigatedBomb || std::exchange(bTalkedToGuardSurvived, true)) co_return;
     AddCutsceneMarker();
     player->Stop();
-    npcGuard->SetNextDialog(Dialog::II_8_Guard_after_Zora);
-    co_await NextFrame();
-    npcGuard->LoadAndStartDialog();
+    co_await StartDialogNextFrame(npcGuard, Dialog::II_8_Guard_after_Zora);
     player->LookToTheLeft();
     co_await NextFrame();
     co_await npcGuard->StandUp();

@@ -1,6 +1,5 @@
 // The church on the morning after a bomb that nobody stopped.
 #include "dialogs/VoiceoverSchedule.h"
-#include "dialogs/VoiceoverPack.h"
 #include "directors/Staging.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -17,7 +16,12 @@ class SceneDirector_II8_2 : public SceneDirectorCommons {
 
  public:
   SceneDirector_II8_2()
-      : SceneDirectorCommons({.id = StorySceneId::II8_2, .engineScene = "II-8_Church", .name = "scenes.II8_2.name", .place = "scenes.II8.place", .date = "scenes.II8_2.date", .timeOfDay = TimeOfDay::Dawn}) {
+      : SceneDirectorCommons({.id = StorySceneId::II8_2,
+                              .engineScene = "II-8_Church",
+                              .name = "scenes.II8_2.name",
+                              .place = "scenes.II8.place",
+                              .date = "scenes.II8_2.date",
+                              .timeOfDay = TimeOfDay::Dawn}) {
     SceneEvent("II-8_Church", &Self::SceneIntro);
     InstantEvent("started-holloway-dialog", [this] { audio->FadeTo(Channel::Music1, 0.3f, 5); });
     SceneEvent("talked-to-holloway", &Self::TalkedToHolloway);
@@ -27,12 +31,14 @@ class SceneDirector_II8_2 : public SceneDirectorCommons {
     SceneEvent("dize-grab-gary", &Self::DizeGrabGary);
     SceneEvent("kumar-grab-gary", &Self::KumarGrabGary);
     SceneEvent("fight-over", &Self::FightOver);
-    SceneEvent("church-cutscene", &Self::ChurchCutscene);
+    SceneEvent("church-cutscene", &Self::MineCutscene);
     SceneEvent("talked-to-moore", &Self::TalkedToMoore);
     SceneEvent("talked-to-yeung", &Self::TalkedToYeung);
     SceneEvent("ready-to-end-scene", &Self::ReadyToEndScene);
-    InstantEvent("spawn-train", [this] { if (!std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-cdi-hq", 10, 15); });
-    SceneEvent("train-to-cdi-hq", &Self::TrainToCDIHQ);
+    InstantEvent("spawn-train", [this] {
+      if (!std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-cdi-hq", 10, 15);
+    });
+    SceneEvent("train-to-cdi-hq", [this] { return RideTo(StorySceneId::III2_2, 2); });
 
     Gate("talked-to-moore", [this] { return bTalkedToMoore ? 1 : 2; });
     Gate("liberators-status", [this] { return gameState->bArrestedDyson ? 1 : 2; });
@@ -48,7 +54,9 @@ class SceneDirector_II8_2 : public SceneDirectorCommons {
   }
 
  private:
-  bool GaryKeepsHisTemper() const { return gameState->bArrestedDyson || (!gameState->bBetrayedGary && gameState->investigationScore > 2); }
+  bool GaryKeepsHisTemper() const {
+    return gameState->bArrestedDyson || (!gameState->bBetrayedGary && gameState->investigationScore > 2);
+  }
 
   Ref<NpcController> Placed(Ref<NpcController> npc, int target) const {
     TeleportToTarget(npc, target);
@@ -145,7 +153,7 @@ class SceneDirector_II8_2 : public SceneDirectorCommons {
   }
 
   Routine GaryGrabMoore() {
-    camera->BeginSchedule().PanLinearWithDuration(2, 2).AndSimultaneously().ZoomLinearWithDuration(ZoomLevel::Close, 2).Execute();
+    CloseInOn(2, 2);
     co_await npcGary->RunTo(17);
     co_await NextFrame();
     HoldDepth(npcGary, -990);
@@ -192,7 +200,8 @@ class SceneDirector_II8_2 : public SceneDirectorCommons {
 
   // --- The nave, and leaving
 
-  Routine ChurchCutscene() {
+  /// The drawn view of what the mining charge has left.
+  Routine MineCutscene() {
     SetHeartRate(104);
     AddCutsceneMarker();
     player->WalkTo(8);
@@ -234,16 +243,10 @@ class SceneDirector_II8_2 : public SceneDirectorCommons {
     if (GaryKeepsHisTemper()) {
       co_await audio->PlayVoiceover(Vo().ii8_2_end_scene);
     } else {
-      co_await audio->PlayVoiceoverSchedule(VoiceoverSchedule().AddClip(Vo().ii8_2_end_scene).AddClip(Vo().ii8_2_gary_freak_out));
+      co_await audio->PlayVoiceoverSchedule(
+          VoiceoverSchedule().AddClip(Vo().ii8_2_end_scene).AddClip(Vo().ii8_2_gary_freak_out));
     }
     DispatchSceneEvent("spawn-train");
-    co_await NextFrame();
-  }
-
-  Routine TrainToCDIHQ() {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(2);
-    StartSceneTransition(StorySceneId::III2_2, true);
     co_await NextFrame();
   }
 
