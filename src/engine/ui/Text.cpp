@@ -15,6 +15,11 @@ float Aligned(Alignment alignment, float room, int length) {
   return std::floor((room - static_cast<float>(length)) * static_cast<float>(alignment) / 2);
 }
 
+float EdgeAlpha(const Rect& cell, const Rect& visible, float fade) {
+  if (fade <= 0) return 1;
+  return Clamp01(std::min(cell.Min().y - visible.Min().y, visible.Max().y - cell.Max().y) / fade);
+}
+
 void DrawGlyph(const Pen& pen, const Glyph& glyph, const TextStyle& style, Vec2 baseline, Color color, bool outlined) {
   if (glyph.ink.empty()) return;
   const Texture& picture = glyph.Picture(style.bold, style.italic, outlined);
@@ -40,6 +45,7 @@ void Text::Describe(Type<Text>& type) {
   type.Field("lineSpacing", &Text::lineSpacing);
   type.Field("shadow", &Text::shadow);
   type.Field("outline", &Text::outline);
+  type.Field("edgeFade", &Text::edgeFade);
 }
 
 const TextLayout& Text::LaidOut(float width) const {
@@ -71,7 +77,6 @@ void Text::Draw(Pen& pen) const {
   // From here on, a unit is a pixel of the font.
   Pen glyphPen = pen;
   glyphPen.scale *= static_cast<float>(scale);
-  glyphPen.alpha *= base.a;
   const Vec2 room = pen.size / static_cast<float>(std::max(1, scale));
   const float top = Aligned(valign, room.y, layout.size.y);
   const Rect visibleArea = pen.painter.VisibleArea();
@@ -83,7 +88,9 @@ void Text::Draw(Pen& pen) const {
       const auto& line = layout.lines[character.line];
       const Rect cell{Aligned(align, room.x, line.width) + character.x, top + line.top,
                       static_cast<float>(character.advance), static_cast<float>(line.height)};
-      if (!glyphPen.ToPixels(cell).Overlaps(visibleArea)) continue;
+      const Rect pixels = glyphPen.ToPixels(cell);
+      if (!pixels.Overlaps(visibleArea)) continue;
+      glyphPen.alpha = pen.alpha * base.a * EdgeAlpha(pixels, visibleArea, edgeFade * pen.scale.y);
       draw(character, layout.styles[character.style], cell, Vec2(cell.x, top + line.baseline));
     }
   };

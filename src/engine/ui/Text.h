@@ -37,6 +37,8 @@ class Text : public Graphic {
   /// Drawn one pixel down and to the right, or all around with `outline`.
   Color shadow = kClear;
   bool outline = false;
+  /// For text that scrolls through a mask: a line fades out over this distance before the top or bottom would cut it.
+  float edgeFade = 0;
   /// The whole text is laid out, but only so many characters show.
   int visibleCharacters = kAllCharacters;
 
