@@ -282,11 +282,18 @@ bool RouteRunner::HoldsTerm(std::string_view term) const {
       return std::ranges::count(GameCell::Current()->currentObjectives, fmt::format("objective.{}", value)) == 1;
     }
     if (kind == "once" || kind == "twice") {
-      const auto times = std::ranges::count_if(report.events, [&](const std::string& event) { return event.ends_with("/" + value); });
+      const auto times =
+          std::ranges::count_if(report.events, [&](const std::string& event) { return event.ends_with("/" + value); });
       return times == (kind == "once" ? 1 : 2);
     }
     if (kind == "shown") return std::ranges::count(report.dialogues, value) > 0;
     if (kind == "ending") return report.ending && report.ending == ParseNumber<int>(value);
+    if (kind == "told") {
+      std::string words(value);
+      std::ranges::replace(words, '_', ' ');
+      return std::ranges::any_of(report.epilogue,
+                                 [&](const std::string& text) { return text.find(words) != text.npos; });
+    }
     if (kind == "earned") return std::ranges::count(report.achievements, value) > 0;
     if (kind == "visible") {
       const auto shown = FindObject(value);

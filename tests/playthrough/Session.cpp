@@ -5,7 +5,9 @@
 #include "characters/PlayerController.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogStarter.h"
+#include "dialogs/SubtitleReader.h"
 #include "engine/routines/Scheduler.h"
+#include "engine/ui/Text.h"
 #include "input/InputScopes.h"
 #include "persistence/GameState.h"
 #include "platform/Achievements.h"
@@ -82,11 +84,18 @@ void Session::OnSceneLoaded(StorySceneId scene) {
   if (scene == StorySceneId::Epilog) report.ending = EndingIndex(*GameState::Current());
 }
 
+void Session::ReadEpilogue() {
+  if (const auto reader = Find<SubtitleReader>()) {
+    report.epilogue.insert(reader->object.FindChild("Strip/Words")->Get<Text>()->text);
+  }
+}
+
 void Session::Frame() {
   host_->Step();
   ++report.frames;
   if (!report.errors.empty()) throw Failure("the log says: {}", report.errors.front());
   if (World::Current().HasQuit()) throw Failure("the game has quit");
+  if (Scene() == StorySceneId::Epilog) ReadEpilogue();
   if (afterFrame) afterFrame();
 }
 

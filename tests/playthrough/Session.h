@@ -23,6 +23,8 @@ struct Report {
   /// "dialogue/gate/branch".
   std::set<std::string> gates;
   std::optional<int> ending;
+  /// The chapters of the epilogue, as their subtitles read.
+  std::set<std::string> epilogue;
   std::vector<std::string> achievements;
   std::int64_t frames = 0;
   double wallSeconds = 0;
@@ -58,6 +60,7 @@ class Session : public Tracked {
  private:
   void OnLogLine(LogLevel level, std::string_view text);
   void OnSceneLoaded(StorySceneId scene);
+  void ReadEpilogue();
 
   std::filesystem::path dataDirectory_;
   std::uint64_t seed_;

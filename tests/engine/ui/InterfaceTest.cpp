@@ -81,7 +81,8 @@ TEST_F(InterfaceTest, AFittedStackFollowsItsTextAtOnce) {
 }
 
 TEST_F(InterfaceTest, NavigationStaysPutBeforeWhatCannotBeUsed) {
-  const auto top = AddButton(canvas, "top", {0, 50}), middle = AddButton(canvas, "middle"), low = AddButton(canvas, "low", {0, -50});
+  const auto top = AddButton(canvas, "top", {0, 50}), middle = AddButton(canvas, "middle"),
+             low = AddButton(canvas, "low", {0, -50});
   auto& events = EventSystem::Current();
   middle->interactable = false;
   top->Select();
@@ -93,7 +94,8 @@ TEST_F(InterfaceTest, NavigationStaysPutBeforeWhatCannotBeUsed) {
   events.Select(middle->object);
   events.Submit();
   events.Select(nullptr);
-  EXPECT_THAT(heard, ElementsAre("select top", "deselect top", "select low", "click low", "deselect low", "select middle", "deselect middle"));
+  EXPECT_THAT(heard, ElementsAre("select top", "deselect top", "select low", "click low", "deselect low",
+                                 "select middle", "deselect middle"));
 }
 
 TEST_F(InterfaceTest, EachFingerClicksWhatItWentDownAndUpOn) {
@@ -138,6 +140,28 @@ TEST_F(InterfaceTest, AListScrollsByDragAndScrollbarAndHidesWhatIsOutside) {
   bar->Select();
   EventSystem::Current().Move(MoveDirection::Up);
   EXPECT_GT(view->VerticalPosition(), 0);
+}
+
+TEST_F(InterfaceTest, ALineFadesBeforeAMaskWouldCutIt) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  Object& mask = AddBox(canvas, Anchor::BottomLeft, {20, 53});
+  mask.Add<Mask>();
+  Object& line = AddBox(mask, Anchor::BottomLeft, {20, 13});
+  const auto text = line.Add<Text>();
+  text->text = "a";
+  text->color = kWhite;
+  text->edgeFade = 10;
+
+  for (const auto& [height, expected] : {std::pair{0, 0}, {5, 128}, {20, 255}, {35, 128}, {44, 0}}) {
+    line.SetLocalPosition({0, height});
+    host.Step();
+    const Texture picture = host.Picture();
+    int brightest = 0;
+    for (int y = 600; y < 720; ++y) {
+      for (int x = 0; x < 40; ++x) brightest = std::max<int>(brightest, picture.At(x, y).r);
+    }
+    EXPECT_NEAR(brightest, expected, 2) << "at height " << height;
+  }
 }
 
 TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {
