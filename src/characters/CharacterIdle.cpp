@@ -61,14 +61,14 @@ bool CharacterIdle::HasRareIdleVariation(Posture posture) const {
 
 void CharacterIdle::StartIdleVariation(Posture posture) {
   const int variation = 1 + Random::Range(0, GetNumberOfIdleVariations(posture));
-  StartRoutine(SitOut(character->Animation->IdleVariation(variation), &CharacterIdle::timeOfLastIdle));
+  StartRoutine(PlayVariation(character->Animation->IdleVariation(variation), &CharacterIdle::timeOfLastIdle));
 }
 
 void CharacterIdle::StartRareIdleVariation() {
-  StartRoutine(SitOut(character->Animation->RareIdleVariation(), &CharacterIdle::timeOfLastRareIdle));
+  StartRoutine(PlayVariation(character->Animation->RareIdleVariation(), &CharacterIdle::timeOfLastRareIdle));
 }
 
-Routine CharacterIdle::SitOut(AwaitableRoutine variation, float CharacterIdle::* clock) {
+Routine CharacterIdle::PlayVariation(AwaitableRoutine variation, float CharacterIdle::* clock) {
   isIdling = true;
   co_await variation;
   isIdling = false;

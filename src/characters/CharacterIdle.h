@@ -26,7 +26,7 @@ class CharacterIdle : public Component {
   int GetNumberOfIdleVariations(Posture posture) const;
   bool HasRareIdleVariation(Posture posture) const;
   void StartIdleVariation(Posture posture);
-  Routine SitOut(AwaitableRoutine variation, float CharacterIdle::* clock);
+  Routine PlayVariation(AwaitableRoutine variation, float CharacterIdle::* clock);
 
   Ref<Character> character;
   int numberOfUprightIdleVariations = 1;

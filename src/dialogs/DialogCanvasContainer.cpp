@@ -57,6 +57,11 @@ void DialogCanvasContainer::MakeOptionsBoxesInteractable(bool interactable) {
 }
 
 void DialogCanvasContainer::DeactivateButtonBox() {
+  Log::Info("I'm called");
+  HideOptions();
+}
+
+void DialogCanvasContainer::HideOptions() {
   for (const Ref<Button>& button : Options()) button->object.SetActive(false);
   MakeOptionsBoxesInteractable(true);
   optionBoxBackground->SetActive(false);

@@ -32,6 +32,8 @@ class DialogCanvasContainer : public Component {
   /// Enables or disables the three button components; a disabled one ignores clicks.
   void MakeOptionsBoxesInteractable(bool interactable);
   /// Hides the buttons and all that goes with them, ready for the next choice.
+  void HideOptions();
+  /// The same with a line in the log, for content to bind.
   void DeactivateButtonBox();
 
   /// Its animator has the triggers "appear" and "disappear".

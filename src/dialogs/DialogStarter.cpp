@@ -94,8 +94,13 @@ void DialogStarter::OnEnabled() {
 void DialogStarter::OnDisabled() {
   GameInput::sayButton.ButtonDown.Unsubscribe(this);
   GameInput::interactButton.ButtonDown.Unsubscribe(this);
-  // Deactivation has stopped the routine that would have closed the bubble.
-  if (bStartedWorldSpaceDialog && !object.IsActive()) CloseWorldSpaceBubble();
+  if (object.IsActive()) return;
+  // Deactivation has stopped the routines that would have closed the bubble or the box.
+  if (bStartedWorldSpaceDialog) CloseWorldSpaceBubble();
+  // Unless a scene switch has already taken the scope away, the player would be locked in for good.
+  if (dialogContainer && !IsDestroyed() && std::ranges::count(InputScopes::StackContents(), InputScope::Dialog) > 0) {
+    Abandon("its speaker was switched off");
+  }
 }
 
 void DialogStarter::OnUpdate() {
@@ -231,14 +236,15 @@ void DialogStarter::CloseWorldSpaceBubble() {
 void DialogStarter::StartScreenSpaceDialog(const XmlDialog& content, bool phoneCall) {
   // Ahead of all that locks the player in, since it throws without a savegame.
   CreateLog(content);
-  if (content_) {
+  if (dialogContainer) {
     StopDialogFlow();
   } else {
     InputScopes::EnterScope(InputScope::Dialog);
   }
   ++run_;
   dialog_ = *nextDialog_;
-  content_ = &content;
+  dialogContainer = &content;
+  node_ = nullptr;
   BTalking = true;
   BeginInteraction();
 
@@ -304,11 +310,15 @@ void DialogStarter::Abandon(std::string_view reason) {
 }
 
 void DialogStarter::FinishDialog() {
-  if (!content_) return;
-  content_ = nullptr;
+  if (!dialogContainer) return;
+  dialogContainer = nullptr;
   const int run = ++run_;
   StopDialogFlow();
-  StartRoutine(Normalize(fNormalizeWaitTime, bUnFixCamFromNpc));
+  if (object.IsActive()) {
+    StartRoutine(Normalize(fNormalizeWaitTime, bUnFixCamFromNpc));
+  } else if (bUnFixCamFromNpc) {
+    Find<CameraManager>()->FollowPlayer();
+  }
 
   dialogUiAudio->PlayDialogEndSound();
   dialogCanvasContainer->SetBoxOpen(false);
@@ -317,7 +327,7 @@ void DialogStarter::FinishDialog() {
   EndInteraction();
 
   if (const auto value = std::exchange(deferredValue_, {})) HandOver(*value);
-  if (const auto sceneEvent = std::exchange(deferredSceneEvent_, {})) DispatchSceneEvent(*sceneEvent);
+  if (const auto sceneEvent = std::exchange(strSceneID, {})) DispatchSceneEvent(*sceneEvent);
   // Last, so that whoever waits for the dialogue finds its outcome in place. The event may have begun the next one.
   if (run == run_) BTalking = false;
 }

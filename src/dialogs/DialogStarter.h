@@ -47,12 +47,16 @@ class DialogStarter : public Component {
   /// Rings or dials, runs the dialogue and puts the communicator away.
   AwaitableRoutine StartPhoneCall(bool incomingCall);
   void AdaptWSTime(float seconds) { displayTimeForWSDialogs = seconds; }
+  /// Types this in place of the current node's line, and goes on as that node says. Nothing while no node shows.
+  void TypeStart(LocalizedString line);
+  /// A spare answer button in the option box, inactive and bound to nothing.
+  Ref<Object> CreateButton() const;
 
   /// Throws for a name that neither the story flags nor the active director have.
   static bool EvaluateDialogChoiceCondition(const XmlDialogNodeChoice& choice);
 
   std::optional<Dialog> NextDialog() const { return nextDialog_; }
-  /// The screen-space dialogue that runs or ran last, and its node.
+  /// The screen-space dialogue that runs or ran last, and its node, which is null while the box opens.
   Dialog CurrentDialog() const { return dialog_; }
   const XmlDialogNode* CurrentNode() const { return node_; }
   Awaiting Awaits() const { return awaiting_; }
@@ -130,7 +134,7 @@ class DialogStarter : public Component {
   void HandOver(const DialogValue& value) const;
   void ChooseSpeechBubble(std::string_view speakerId);
   void HideDotsBubbles();
-  Routine TextScroll(std::string speakerName, LocalizedString line);
+  Routine TextScroll(LocalizedString line);
   Routine AnimateDots();
   void SetDots(std::string_view dots);
 
@@ -161,14 +165,17 @@ class DialogStarter : public Component {
 
   Dialog dialog_{};
   /// Null between dialogues.
-  const XmlDialog* content_ = nullptr;
+  const XmlDialog* dialogContainer = nullptr;
   const XmlDialogNode* node_ = nullptr;
   Awaiting awaiting_ = Awaiting::Nothing;
   std::vector<const XmlDialogNodeChoice*> offered_;
   int dialogLogId = 0;
+  /// The label of whoever speaks now, and its colour.
+  std::string strSpeaker;
   std::string fontColor = kPlayerColor;
+  /// What is due when the dialogue ends: a story value, and a scene event.
   std::optional<DialogValue> deferredValue_;
-  std::optional<std::string> deferredSceneEvent_;
+  std::optional<std::string> strSceneID;
 
   /// Rises whenever a dialogue starts or ends, which any scene event fired from here may make it do.
   int run_ = 0;

@@ -76,6 +76,10 @@ Routine DialogStarter::DisplayOptionsBoxes() {
   }
 }
 
+Ref<Object> DialogStarter::CreateButton() const {
+  return Instantiate("StandardButton", {.parent = dialogCanvasContainer->optionBox.Get()});
+}
+
 void DialogStarter::Select(std::size_t option) {
   if (awaiting_ != Awaiting::Choice || option >= offered_.size()) return;
   awaiting_ = Awaiting::Nothing;
@@ -106,7 +110,7 @@ void DialogStarter::CloseOptions() {
   offered_.clear();
   ResetTimer();
   if (const auto focus = Find<FocusManager>(Search::IncludeInactive)) focus->ResetLastSelected("dialog");
-  dialogCanvasContainer->DeactivateButtonBox();
+  dialogCanvasContainer->HideOptions();
 }
 
 Routine DialogStarter::StartTimer(int textLengthInCharacters) {

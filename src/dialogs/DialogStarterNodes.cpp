@@ -53,7 +53,7 @@ void DialogStarter::ClearBox() {
 }
 
 void DialogStarter::ChoseOption(const std::string& nodeId) {
-  const XmlDialogNode* node = content_->FindNode(nodeId);
+  const XmlDialogNode* node = dialogContainer->FindNode(nodeId);
   if (!node) return Abandon(fmt::format("there is no node '{}'", nodeId));
   node_ = node;
   ChooseSpeechBubble(node->speaker.id);
@@ -71,14 +71,21 @@ void DialogStarter::ChoseOption(const std::string& nodeId) {
 
   const Ref<LocalizationManager> localization = Find<LocalizationManager>();
   const std::string name = localization->GetString(node->speaker.lsref, node->speaker.text).formattedText;
-  RunInDialog(
-      TextScroll(name.starts_with('?') ? "???" : name, localization->GetString(node->inhalt.lsref, node->inhalt.text)));
+  strSpeaker = name.starts_with('?') ? "???" : name;
+  RunInDialog(TextScroll(localization->GetString(node->inhalt.lsref, node->inhalt.text)));
+}
+
+void DialogStarter::TypeStart(LocalizedString line) {
+  if (!dialogContainer || !node_) return;
+  StopDialogFlow();
+  ChooseSpeechBubble(node_->speaker.id);
+  RunInDialog(TextScroll(std::move(line)));
 }
 
 void DialogStarter::ApplyStoryMarks(const XmlDialogNode& node) {
   const DialogValue value{node.influences, node.outcome};
   if (node.hasRelevance == XmlDialogNode::kAfterDialog) deferredValue_ = value;
-  if (node.influencesSceneLogic == XmlDialogNode::kAfterDialog) deferredSceneEvent_ = node.sceneEventId;
+  if (node.influencesSceneLogic == XmlDialogNode::kAfterDialog) strSceneID = node.sceneEventId;
   if (node.influencesSceneLogic == XmlDialogNode::kAtOnce) DispatchSceneEvent(node.sceneEventId);
   if (node.hasRelevance == XmlDialogNode::kAtOnce) HandOver(value);
 }
@@ -120,19 +127,20 @@ void DialogStarter::HideDotsBubbles() {
   }
 }
 
-Routine DialogStarter::TextScroll(std::string speakerName, LocalizedString line) {
+Routine DialogStarter::TextScroll(LocalizedString line) {
   const Ref<Animator> readyIcon = dialogCanvasContainer->ReadyIcon();
   readyIcon->object.SetActive(true);
   readyIcon->SetBool("done", false);
-  const RoutineHandle dots = RunInDialog(AnimateDots());
+  readyIcon->SetBool("choice", false);
+  const RoutineHandle dotsRoutine = RunInDialog(AnimateDots());
 
   const auto worker = boxWorker_ = Loquexer::Instance()->HireWorker(dialogCanvasContainer->text);
-  worker->DisplayText(fmt::format(R"(\[!, c:{}]{}:\\ {})", fontColor, speakerName, line.rawText), line.writingDirection,
+  worker->DisplayText(fmt::format(R"(\[!, c:{}]{}:\\ {})", fontColor, strSpeaker, line.rawText), line.writingDirection,
                       true);
   co_await worker->WaitUntilDone();
   std::exchange(boxWorker_, nullptr)->Release();
 
-  dots.Stop();
+  dotsRoutine.Stop();
   SetDots("...");
   readyIcon->SetBool(node_->choices.empty() || node_->gated ? "done" : "choice", true);
   if (node_->choices.empty()) {
@@ -174,11 +182,11 @@ void DialogStarter::PassGate() {
 }
 
 void DialogStarter::FollowBranch(std::size_t branch, std::string target) {
-  if (!content_) return;
+  if (!dialogContainer) return;
   awaiting_ = Awaiting::Nothing;
   if (branch == 0 && std::exchange(bSkipDialog, false)) {
-    const auto last = std::ranges::find(content_->nodes.list, XmlDialogNode::kEnd, &XmlDialogNode::next);
-    if (last != content_->nodes.list.end()) target = last->id;
+    const auto last = std::ranges::find(dialogContainer->nodes.list, XmlDialogNode::kEnd, &XmlDialogNode::next);
+    if (last != dialogContainer->nodes.list.end()) target = last->id;
   }
   ChoseOption(target);
 }

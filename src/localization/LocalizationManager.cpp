@@ -14,6 +14,10 @@ namespace {
 
 constexpr std::string_view kDisabledNotice = "Localizations are disabled in testing settings.";
 
+void UpdateTextSpriteBaseline(const LocaFont* entry) {
+  PerWorld<InlineIcons>().raise = entry ? entry->spriteAssetBaseline : 0;
+}
+
 }  // namespace
 
 void LocaFont::Describe(Type<LocaFont>& type) {
@@ -134,8 +138,7 @@ void LocalizationManager::SwitchToLanguage(std::string_view languageCode) {
   currentLocale_ = localization->file.locale;
   currentWritingDirection_ = *localization->file.direction;
   currentFont_ = GetFontForLocale(currentLocale_);
-  const LocaFont* entry = FindFont(currentLocale_);
-  PerWorld<InlineIcons>().raise = entry ? entry->spriteAssetBaseline : 0;
+  UpdateTextSpriteBaseline(FindFont(currentLocale_));
   OnLanguageChanged(*this);
 }
 

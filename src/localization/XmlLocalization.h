@@ -16,6 +16,7 @@ struct XmlLocalizedStringDefinition {
 
   bool operator==(const XmlLocalizedStringDefinition& other) const { return id == other.id && text == other.text; }
   bool operator<(const XmlLocalizedStringDefinition& other) const { return id < other.id; }
+  std::string ToString() const;
   static void Describe(Type<XmlLocalizedStringDefinition>& type);
 };
 
@@ -31,6 +32,7 @@ struct XmlLocalization {
   bool operator==(const XmlLocalization& other) const {
     return locale == other.locale && direction == other.direction && strings == other.strings;
   }
+  std::string ToString() const;
   static void Describe(Type<XmlLocalization>& type);
 };
 

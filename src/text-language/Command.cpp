@@ -1,5 +1,8 @@
 #include "text-language/Command.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -24,6 +27,27 @@ float LoquexCommand::RequireFloat(Arguments arguments, int index) {
   return number;
 }
 
+std::string LoquexCommand::ToString() const {
+  const std::size_t start = FirstIndexOfScopeInInputString;
+  return fmt::format("{} in input @ {} (length {})", ClassName(), start,
+                     FirstIndexAfterScopeInInputString.value_or(start) - start);
+}
+
 bool LoquexExpression::OpensScope() const { return std::ranges::any_of(Commands, &LoquexCommand::RequiresClosure); }
+
+bool LoquexExpression::operator==(const LoquexExpression& other) const {
+  const auto isWithin = [](const LoquexExpression& some, const LoquexExpression& all) {
+    return std::ranges::all_of(some.Commands, [&](const auto& command) {
+      return std::ranges::any_of(all.Commands, [&](const auto& match) { return *match == *command; });
+    });
+  };
+  return Commands.size() == other.Commands.size() && isWithin(*this, other) && isWithin(other, *this);
+}
+
+std::string LoquexExpression::ToString() const {
+  std::vector<std::string> commands;
+  for (const auto& command : Commands) commands.push_back(command->ToString());
+  return fmt::format("LoquexExpression @ [{}-{}({})] : {}", StartIndex, EndIndex, Length(), fmt::join(commands, ", "));
+}
 
 }  // namespace loquex

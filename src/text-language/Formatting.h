@@ -20,6 +20,9 @@ class LqfBold final : public LqFormatting {
   explicit LqfBold(Arguments arguments) : LqFormatting(arguments, 0, 0) {}
   std::string GetOpeningTag() const override { return "<b>"; }
   std::string GetClosingTag() const override { return "</b>"; }
+
+ private:
+  std::string_view ClassName() const override { return "LqfBold"; }
 };
 
 class LqfItalic final : public LqFormatting {
@@ -27,6 +30,9 @@ class LqfItalic final : public LqFormatting {
   explicit LqfItalic(Arguments arguments) : LqFormatting(arguments, 0, 0) {}
   std::string GetOpeningTag() const override { return "<i>"; }
   std::string GetClosingTag() const override { return "</i>"; }
+
+ private:
+  std::string_view ClassName() const override { return "LqfItalic"; }
 };
 
 class LqfColor final : public LqFormatting {
@@ -39,6 +45,11 @@ class LqfColor final : public LqFormatting {
   static std::string ParseToColorHexCode(std::string_view argument, int position);
 
  private:
+  std::string_view ClassName() const override { return "LqfColor"; }
+  bool Equals(const LoquexCommand& other) const override {
+    return hexCode_ == static_cast<const LqfColor&>(other).hexCode_;
+  }
+
   std::string hexCode_;
   bool ignoreColorTags_;
 };
@@ -54,6 +65,12 @@ class LqfIcon final : public LqFormatting {
   static std::string CreateLoquexStringWithAllIconCommandsInARow();
 
  private:
+  std::string_view ClassName() const override { return "LqfIcon"; }
+  bool Equals(const LoquexCommand& other) const override {
+    const auto& icon = static_cast<const LqfIcon&>(other);
+    return iconIndex_ == icon.iconIndex_ && hexColor_ == icon.hexColor_;
+  }
+
   std::string_view spriteSheetName_;
   int iconIndex_ = 0;
   std::string hexColor_;

@@ -27,6 +27,7 @@ class LqInstruction : public LoquexCommand {
   virtual void Redo(ILoquexInterpreter& interpreter) const = 0;
   /// At the end of its scope.
   virtual void Undo(ILoquexInterpreter& /*interpreter*/) const {}
+  std::string ToString() const final;
 
   /// How many characters (not bytes, and not the icons) precede the instruction and, if there is one, its closure.
   int FirstIndexOfScopeInDisplayText = 0;
@@ -48,6 +49,9 @@ class LqiInstant final : public LqInstruction {
   bool RequiresClosure() const override { return true; }
   void Redo(ILoquexInterpreter& interpreter) const override { interpreter.InstantReveal = true; }
   void Undo(ILoquexInterpreter& interpreter) const override { interpreter.InstantReveal = false; }
+
+ private:
+  std::string_view ClassName() const override { return "LqiInstant"; }
 };
 
 class LqiSpeed final : public LqInstruction {
@@ -59,6 +63,12 @@ class LqiSpeed final : public LqInstruction {
   void Undo(ILoquexInterpreter& interpreter) const override { interpreter.RevealSpeed /= speedFactor; }
 
   const float speedFactor;
+
+ private:
+  std::string_view ClassName() const override { return "LqiSpeed"; }
+  bool Equals(const LoquexCommand& other) const override {
+    return speedFactor == static_cast<const LqiSpeed&>(other).speedFactor;
+  }
 };
 
 class LqiPause final : public LqInstruction {
@@ -68,6 +78,12 @@ class LqiPause final : public LqInstruction {
   void Redo(ILoquexInterpreter& interpreter) const override { interpreter.WaitFor(durationInSeconds); }
 
   const float durationInSeconds;
+
+ private:
+  std::string_view ClassName() const override { return "LqiPause"; }
+  bool Equals(const LoquexCommand& other) const override {
+    return durationInSeconds == static_cast<const LqiPause&>(other).durationInSeconds;
+  }
 };
 
 /// The base of the three instructions that name a scene event.
@@ -76,18 +92,29 @@ class LqiSceneEvent : public LqInstruction {
   explicit LqiSceneEvent(Arguments arguments) : LqInstruction(arguments, 1, 1), sceneEventId(arguments[0]) {}
 
   const std::string sceneEventId;
+
+ private:
+  bool Equals(const LoquexCommand& other) const override {
+    return sceneEventId == static_cast<const LqiSceneEvent&>(other).sceneEventId;
+  }
 };
 
 class LqiTriggerSceneEvent final : public LqiSceneEvent {
  public:
   using LqiSceneEvent::LqiSceneEvent;
   void Redo(ILoquexInterpreter& interpreter) const override { interpreter.StartSceneEvent(sceneEventId); }
+
+ private:
+  std::string_view ClassName() const override { return "LqiTriggerSceneEvent"; }
 };
 
 class LqiAwaitSceneEvent final : public LqiSceneEvent {
  public:
   using LqiSceneEvent::LqiSceneEvent;
   void Redo(ILoquexInterpreter& interpreter) const override { interpreter.WaitForSceneEvent(sceneEventId); }
+
+ private:
+  std::string_view ClassName() const override { return "LqiAwaitSceneEvent"; }
 };
 
 class LqiTriggerAndAwaitSceneEvent final : public LqiSceneEvent {
@@ -97,6 +124,9 @@ class LqiTriggerAndAwaitSceneEvent final : public LqiSceneEvent {
     interpreter.StartSceneEvent(sceneEventId);
     interpreter.WaitForSceneEvent(sceneEventId);
   }
+
+ private:
+  std::string_view ClassName() const override { return "LqiTriggerAndAwaitSceneEvent"; }
 };
 
 }  // namespace loquex

@@ -166,6 +166,11 @@ CompiledText Render(std::string_view input, const std::vector<LoquexExpression>&
 
 }  // namespace
 
+std::optional<std::vector<LoquexExpression>> LoquexUtil::ParseText(std::string_view text, bool ignoreColorTags,
+                                                                   ILoquexErrorHandler& errorHandler) {
+  return Compiler(ignoreColorTags, errorHandler).ParseText(text);
+}
+
 CompiledText LoquexUtil::FormatStringAndExtractInstructions(std::string_view input, bool ignoreColorTags,
                                                             ILoquexErrorHandler* errorHandler) {
   if (!errorHandler) {
@@ -173,7 +178,7 @@ CompiledText LoquexUtil::FormatStringAndExtractInstructions(std::string_view inp
     return FormatStringAndExtractInstructions(input, ignoreColorTags, &unread);
   }
   try {
-    if (const auto expressions = Compiler(ignoreColorTags, *errorHandler).ParseText(input)) {
+    if (const auto expressions = ParseText(input, ignoreColorTags, *errorHandler)) {
       return Render(input, *expressions);
     }
   } catch (const std::out_of_range& error) {

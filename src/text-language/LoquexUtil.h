@@ -25,6 +25,11 @@ class LoquexUtil {
                                   ILoquexErrorHandler* errorHandler = nullptr) {
     return FormatStringAndExtractInstructions(input, ignoreColorTags, errorHandler).displayText;
   }
+
+  /// The first half of the work: the text's expressions in their order, with the closures paired. Nothing if one of
+  /// them is faulty.
+  static std::optional<std::vector<LoquexExpression>> ParseText(std::string_view text, bool ignoreColorTags,
+                                                                ILoquexErrorHandler& errorHandler);
 };
 
 }  // namespace loquex

@@ -30,9 +30,11 @@ void CarSpawner::Describe(Type<CarSpawner>& type) {
 void CarSpawner::OnEngineSceneLoaded0(SceneBindings& bindings) {
   if (!bindings.sectionData) return;
   for (const float border : bindings.sectionData->ArAllSectionBorders()) {
-    fLeftCarBorder = std::min(fLeftCarBorder, border - kMargin);
-    fRightCarBorder = std::max(fRightCarBorder, border + kMargin);
+    fLeftBorder = std::min(fLeftBorder, border);
+    fRightBorder = std::max(fRightBorder, border);
   }
+  fLeftCarBorder = fLeftBorder - kMargin;
+  fRightCarBorder = fRightBorder + kMargin;
   bordersSet = true;
   RestartSpawning();
 }

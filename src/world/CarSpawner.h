@@ -36,6 +36,8 @@ class CarSpawner : public SceneHandlerEventObserver {
   std::vector<std::unique_ptr<IObjectPool<Car>>> pools;
   /// A row that is listed twice gets twice the cars.
   std::vector<Row> rows;
+  /// The outermost borders of the sections, and those of the road beyond them.
+  float fLeftBorder = 0, fRightBorder = 0;
   float fLeftCarBorder = 0, fRightCarBorder = 0;
   std::optional<TimeOfDay> timeOfDay;
   bool bordersSet = false;

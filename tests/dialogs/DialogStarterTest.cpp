@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "localization/LocalizationManager.h"
 #include "persistence/GameCell.h"
 #include "persistence/GameState.h"
 
@@ -192,6 +193,32 @@ TEST_F(DialogStarterTest, FinishingAtAnyMomentLeavesNothingRunning) {
   }
 }
 
+TEST_F(DialogStarterTest, ASpeakerWhoIsSwitchedOffLetsThePlayerGo) {
+  Set(Last(1));
+  starter->LoadAndStartDialog();
+  Await(Finish);
+  npc->object.SetActive(false);
+  ExpectPlayerFree();
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("switched off")));
+}
+
+TEST_F(DialogStarterTest, ASecondStartOrAnotherLineReplacesWhatIsShown) {
+  Set(Node(1, Choices({{2, ""}})) + Last(2));
+  starter->LoadAndStartDialog();
+  Await(Choice);
+  starter->LoadAndStartDialog();
+  EXPECT_FALSE(FindObject("Option 1"));
+  Await(Choice);
+
+  starter->TypeStart({.rawText = "On second thoughts"});
+  Await(Choice);
+  EXPECT_THAT(Find<DialogCanvasContainer>()->text->text, HasSubstr("On second thoughts"));
+  EXPECT_EQ(starter->OfferedChoices().size(), 1);
+  Say(Finish);
+  Step();
+  ExpectPlayerFree();
+}
+
 TEST_F(DialogStarterTest, TheEventThatEndsADialogueMayBeginTheNext) {
   Set(Node(1, "<next>-1</next><influencesSceneLogic>2</influencesSceneLogic><sceneEventId>again</sceneEventId>"));
   starter->LoadAndStartDialog();
@@ -232,6 +259,12 @@ TEST_F(DialogStarterTest, APhoneCallRingsTalksAndHangsUp) {
   EXPECT_THAT(director->happenings, ElementsAre("dize-close-cell"));
   EXPECT_EQ(player->Position().x, place.x);
   EXPECT_EQ(npc->object.Parent(), nullptr);
+
+  const AwaitableRoutine callBack = starter->StartPhoneCall(false);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Cutscene);
+  Say(Finish);
+  ASSERT_TRUE(StepUntil([&] { return callBack.HasFinished(); }));
+  ExpectPlayerFree();
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(LocalizationTest, PromptsFollowTheLastDevice) {
   Input::Current().Post(GamepadButtonEvent{0, GamepadButton::South, true});
   Step(2);
   EXPECT_EQ(label->Text(), "Press A");
+  EXPECT_EQ(InputPromptUiText::CheckForInputRelatedTextVariationsAndAppendSuffixIfNeeded("use", *manager), "use@xb");
 
   Input::Current().Post(TouchEvent{TouchEvent::Kind::Down, 1, {5, 5}});
   Step();

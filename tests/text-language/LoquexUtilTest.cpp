@@ -87,5 +87,20 @@ TEST(LoquexUtil, InstructionsArePlacedByVisibleCharacters) {
   EXPECT_EQ(recorder.RevealSpeed, 2);
 }
 
+TEST(LoquexUtil, ExpressionsAreEqualByTheirCommandsAlone) {
+  LoquexErrorHandler errors;
+  const std::pair<std::string_view, bool> cases[] = {
+      {R"(\[b, c:red] \[color:#ff0000, bold])", true},
+      {R"(\[b, b]\[b, i])", false},
+      {R"(\[p:1]\[p:2])", false},
+      {R"(\[e:nod]\[w:nod])", false},
+      {R"(\[g:key-e]\[g:key-e:red])", false},
+  };
+  for (const auto& [text, equal] : cases) {
+    const auto both = LoquexUtil::ParseText(text, false, errors).value();
+    EXPECT_EQ(both.at(0) == both.at(1), equal) << both.at(0).ToString() << " and " << both.at(1).ToString();
+  }
+}
+
 }  // namespace
 }  // namespace loquex

@@ -12,6 +12,7 @@
 #include "world/Door.h"
 #include "world/Elevator.h"
 #include "world/InteractableTrigger.h"
+#include "world/NewsOMat.h"
 #include "world/SameLevelDoor.h"
 
 namespace sorvane {
@@ -53,6 +54,17 @@ TEST_F(Props, APressThatEmptiesAMachineDoesNotReachItsNeighbour) {
 
   GameCell::Current()->numberOfAvailableCigarettes = 0;
   EXPECT_FALSE(Use()) << "nothing to smoke, and the machine is empty";
+}
+
+TEST_F(Props, TheNewsMachineDeliversWhatItHoldsOnce) {
+  const auto machine = Find<NewsOMat>();
+  PutPlayerAt(machine->Position());
+  EXPECT_FALSE(Use());
+  machine->AddNews("fixture-news-1");
+  Step(2);
+  ASSERT_TRUE(Use());
+  EXPECT_EQ(GameCell::Current()->News.GetNewsArticleState("fixture-news-1"), ArticleState::Unread);
+  EXPECT_FALSE(Use());
 }
 
 TEST_F(Props, HoldingAKeyGetsThePlayerOffTheBenchOnce) {

@@ -18,7 +18,7 @@ class Canvas : public Renderer {
   CanvasSpace space = CanvasSpace::Screen;
   /// Higher ones lie on top. A canvas within another is laid out as any child, but drawn at its own order.
   int order = 0;
-  /// World canvases: moves aside as far as it must to stay within the picture.
+  /// World canvases: moves aside to stay within the picture, but never lets go of its object: it leaves with that.
   bool keepOnScreen = false;
 
   void Draw(Painter& painter, const View& view) override;

@@ -41,10 +41,14 @@ Frame RootFrame(const Canvas& canvas) {
   }
   frame.clip = picture;
   frame.rect = Anchored(canvas.object, {0, 0});
-  frame.corner = glm::round(WorldToScreen(canvas.Position()) + frame.rect.Min() * frame.scale);
+  const Vec2 place = WorldToScreen(canvas.Position());
+  frame.corner = place + frame.rect.Min() * frame.scale;
   if (canvas.keepOnScreen) {
-    frame.corner = glm::max(picture.Min(), glm::min(frame.corner, picture.Max() - frame.rect.Size() * frame.scale));
+    const Vec2 size = frame.rect.Size() * frame.scale;
+    const Vec2 inside = glm::max(picture.Min(), glm::min(frame.corner, picture.Max() - size));
+    frame.corner = glm::clamp(inside, place - size, place);
   }
+  frame.corner = glm::round(frame.corner);
   return frame;
 }
 
