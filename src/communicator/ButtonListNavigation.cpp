@@ -4,20 +4,14 @@
 
 namespace sorvane {
 
-void WireRing(const std::vector<Ref<Selectable>>& topToBottom) {
-  const std::size_t count = topToBottom.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Navigation& navigation = topToBottom[i]->navigation;
-    navigation.mode = NavigationMode::Explicit;
-    navigation.up = count > 1 ? topToBottom[(i + count - 1) % count] : nullptr;
-    navigation.down = count > 1 ? topToBottom[(i + 1) % count] : nullptr;
-  }
-}
-
 void ButtonListNavigation::Describe(Type<ButtonListNavigation>& type) {
   type.Field("homeButton", &ButtonListNavigation::homeButton);
   type.Field("buttonList", &ButtonListNavigation::buttonList);
   type.Field("newestFirst", &ButtonListNavigation::newestFirst);
+  type.Field("CasesSaveButton", &ButtonListNavigation::CasesSaveButton);
+  type.Method("initializeButtonNavigation", &ButtonListNavigation::initializeButtonNavigation);
+  type.Method("initializeCasesButtonNavigation", &ButtonListNavigation::initializeCasesButtonNavigation);
+  type.Method("addCaseButtonToNavigation", &ButtonListNavigation::addCaseButtonToNavigation);
 }
 
 void ButtonListNavigation::AddButtonToList(Selectable& buttonToAdd) {
@@ -36,11 +30,32 @@ Ref<Selectable> ButtonListNavigation::TopButton() const {
 }
 
 void ButtonListNavigation::RewireButtonNavigation() {
-  WireRing(newestFirst ? std::vector(buttonList.rbegin(), buttonList.rend()) : buttonList);
-  for (const auto& button : buttonList) {
+  Wire(newestFirst ? std::vector(buttonList.rbegin(), buttonList.rend()) : buttonList, selectOnRight);
+}
+
+void ButtonListNavigation::WireChildren(const Ref<Selectable>& right) {
+  std::vector<Ref<Selectable>> topToBottom;
+  for (int i = object.ChildCount() - 1; i >= 0; --i) topToBottom.push_back(ControlAt(object, i));
+  Wire(topToBottom, right);
+}
+
+void ButtonListNavigation::Wire(const std::vector<Ref<Selectable>>& topToBottom, const Ref<Selectable>& right) {
+  WireRing(topToBottom);
+  for (const auto& button : topToBottom) {
     button->navigation.left = homeButton;
-    button->navigation.right = selectOnRight;
+    button->navigation.right = right;
   }
+}
+
+void ButtonListNavigation::addCaseButtonToNavigation(int nrOfAddedChild) {
+  const auto link = [this](Selectable& button, const Ref<Selectable>& up, const Ref<Selectable>& down) {
+    button.navigation = {
+        .mode = NavigationMode::Explicit, .up = up, .down = down, .left = homeButton, .right = CasesSaveButton};
+  };
+  const auto added = ControlAt(object, nrOfAddedChild), next = ControlAt(object, nrOfAddedChild + 1),
+             afterNext = ControlAt(object, nrOfAddedChild + 2);
+  if (next) link(*next, added, afterNext ? afterNext : added);
+  link(*added, ControlAt(object, object.ChildCount() - 1), next);
 }
 
 }  // namespace sorvane

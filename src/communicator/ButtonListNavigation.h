@@ -2,15 +2,9 @@
 #pragma once
 
 #include "Game.h"
-
-namespace engine {
-class Selectable;
-}  // namespace engine
+#include "communicator/Wiring.h"
 
 namespace sorvane {
-
-/// Links up and down in the given order, from the last round to the first. A single control gets no links.
-void WireRing(const std::vector<Ref<Selectable>>& topToBottom);
 
 class ButtonListNavigation : public Component {
  public:
@@ -22,11 +16,19 @@ class ButtonListNavigation : public Component {
   /// Empty for an empty list.
   Ref<Selectable> TopButton() const;
 
+  // For a list whose buttons content lays down as its children, oldest first.
+  void initializeButtonNavigation() { WireChildren(selectOnRight); }
+  void initializeCasesButtonNavigation() { WireChildren(CasesSaveButton); }
+  /// Links that child to the one after it.
+  void addCaseButtonToNavigation(int nrOfAddedChild);
+
  private:
   void OnCreated() override { RewireButtonNavigation(); }
   void RewireButtonNavigation();
+  void WireChildren(const Ref<Selectable>& right);
+  void Wire(const std::vector<Ref<Selectable>>& topToBottom, const Ref<Selectable>& right);
 
-  Ref<Selectable> homeButton;
+  Ref<Selectable> homeButton, CasesSaveButton;
   /// Oldest first, after any that content lists.
   std::vector<Ref<Selectable>> buttonList;
   /// Whether the list is laid out with its newest button on top.

@@ -20,6 +20,7 @@ void ButtonLogic::Describe(Type<ButtonLogic>& type) {
   type.Field("buttonHighlighted", &ButtonLogic::buttonHighlighted);
   type.Field("buttonSelected", &ButtonLogic::buttonSelected);
   type.Field("audioSource", &ButtonLogic::audioSource);
+  type.Method("setSelector", &ButtonLogic::setSelector);
 }
 
 void ButtonLogic::setNormalSprite() { Get<Image>()->sprite = buttonNormal; }

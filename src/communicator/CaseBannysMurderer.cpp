@@ -35,29 +35,40 @@ void CaseBannysMurderer::Describe(Type<CaseBannysMurderer>& type) {
 
 void CaseBannysMurderer::OpenCase(const std::string& nameOfCase) {
   const XmlCasesCase& content = CellData::GetCase(nameOfCase);
-  const std::vector<std::string> answers = GetSubmittedAttributes(nameOfCase);
-  const CaseState state = StateOfCase(nameOfCase);
+  // A sheet that was hidden in the middle of an edit still owes its answers to its own case.
   for (const auto& selector : selectors) selector->stopEditing();
   openCase_ = nameOfCase;
-  isClosed = state == CaseState::Closed;
-  isWaitingForSubmission = state == CaseState::Waiting;
+  setTitlePanel(content);
+  activateLabelsAndSelectionButtons(content);
+  loadAttributesFromXML(nameOfCase);
   SetButtonInteraction(!isClosed);
+}
 
+void CaseBannysMurderer::setTitlePanel(const XmlCasesCase& content) {
   caseNumber->UpdateText(content.caseNumber.lsref);
   caseTitle->UpdateText(content.name.lsref);
-  caseStatus->UpdateText(CaseStateText(state));
+  caseStatus->UpdateText(CaseStateText(StateOfCase(content.id)));
   clozeText->UpdateText(content.cloze.lsref);
+}
 
+void CaseBannysMurderer::activateLabelsAndSelectionButtons(const XmlCasesCase& content) {
   for (std::size_t i = 0; i < selectors.size(); ++i) {
     const bool used = i < content.options.size();
     selectors[i]->object.SetActive(used);
     labels.at(i)->object.SetActive(used);
     if (!used) continue;
     labels[i]->UpdateText(content.options[i].name.lsref);
-    std::vector<CaseAttribute> offered;
+    std::vector<CaseAttribute>& offered = selectors[i]->attributes;
+    offered.clear();
     for (const auto& attribute : content.options[i].attributes) offered.push_back({attribute.lsref, attribute.id});
-    selectors[i]->Offer(std::move(offered), answers[i]);
   }
+}
+
+void CaseBannysMurderer::loadAttributesFromXML(const std::string& caseId) {
+  const std::vector<std::string> answers = GetSubmittedAttributes(caseId);
+  for (std::size_t i = 0; i < answers.size(); ++i) selectors.at(i)->setIteratorToAttribute(answers[i]);
+  isClosed = StateOfCase(caseId) == CaseState::Closed;
+  isWaitingForSubmission = StateOfCase(caseId) == CaseState::Waiting;
 }
 
 void CaseBannysMurderer::SetButtonInteraction(bool interactable) {

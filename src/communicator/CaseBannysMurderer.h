@@ -8,6 +8,8 @@ namespace sorvane {
 class CaseSelectionButton;
 class LocalizedUiText;
 
+struct XmlCasesCase;
+
 enum class CaseState;
 
 /// The case's state in the current savegame and story scene.
@@ -25,12 +27,18 @@ class CaseBannysMurderer : public Component {
   void OpenCase(const std::string& nameOfCase);
   /// Stores the answers shown for the open case.
   void saveCurrentAttributesToXml();
-  void SetButtonInteraction(bool interactable);
+  void activateButtonInteraction() { SetButtonInteraction(true); }
+  void deactivateButtonInteraction() { SetButtonInteraction(false); }
 
   bool isClosed = false;
   bool isWaitingForSubmission = false;
 
  private:
+  void setTitlePanel(const XmlCasesCase& content);
+  void activateLabelsAndSelectionButtons(const XmlCasesCase& content);
+  void loadAttributesFromXML(const std::string& caseId);
+  void SetButtonInteraction(bool interactable);
+
   Ref<LocalizedUiText> clozeText, caseNumber, caseStatus, caseTitle;
   /// Selector i and label i serve option i.
   std::vector<Ref<CaseSelectionButton>> selectors;

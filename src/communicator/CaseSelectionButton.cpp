@@ -14,17 +14,20 @@ namespace sorvane {
 void CasesNavigatorButtons::Describe(Type<CasesNavigatorButtons>& type) {
   type.Field("normalSprite", &CasesNavigatorButtons::normalSprite);
   type.Field("highlightedSprite", &CasesNavigatorButtons::highlightedSprite);
-  type.Field("step", &CasesNavigatorButtons::step);
+  type.Field("pointsLeft", &CasesNavigatorButtons::pointsLeft);
 }
 
-void CasesNavigatorButtons::SetHighlighted(bool highlighted) {
-  Get<Image>()->sprite = highlighted ? highlightedSprite : normalSprite;
-}
+void CasesNavigatorButtons::SetHighlighted() { Get<Image>()->sprite = highlightedSprite; }
+void CasesNavigatorButtons::StopHighlighted() { Get<Image>()->sprite = normalSprite; }
 
 void CasesNavigatorButtons::OnPointerClick(const PointerEvent& /*pointer*/) {
   const auto selector = object.GetInParents<CaseSelectionButton>();
   selector->selectThis();
-  selector->Move(step);
+  if (pointsLeft) {
+    selector->moveLeft();
+  } else {
+    selector->moveRight();
+  }
 }
 
 void CasesSelectorNavigation::Describe(Type<CasesSelectorNavigation>& type) {
@@ -61,40 +64,52 @@ void CaseSelectionButton::Describe(Type<CaseSelectionButton>& type) {
   type.Method("selectThis", &CaseSelectionButton::selectThis);
 }
 
-void CaseSelectionButton::Offer(std::vector<CaseAttribute> offered, const std::string& selectedId) {
-  attributes = std::move(offered);
-  iterator = std::ranges::find(attributes, selectedId, &CaseAttribute::attributeID) - attributes.begin();
+void CaseSelectionButton::setIteratorToAttribute(const std::string& attributeId) {
+  iterator = std::ranges::find(attributes, attributeId, &CaseAttribute::attributeID) - attributes.begin();
+  setSelectedAttribute();
+}
+
+void CaseSelectionButton::setSelectedAttribute() {
   selectedAttribute->UpdateText(attributes.at(iterator).attributeText);
 }
 
-void CaseSelectionButton::EditAttribute() { SetEditing(!editing_); }
+void CaseSelectionButton::EditAttribute() {
+  if (editing_) return stopEditing();
+  if (caseBannysMurderer->isClosed) return;
+  editing_ = true;
+  navigationInputProcessed = false;
+  CasesSelectorNavigation::SetEditNavigation(*Get<Selectable>());
+  goLeft->SetHighlighted();
+  goRight->SetHighlighted();
+}
 
-void CaseSelectionButton::stopEditing() { SetEditing(false); }
+void CaseSelectionButton::stopEditing() {
+  if (!std::exchange(editing_, false)) return;
+  caseBannysMurderer->saveCurrentAttributesToXml();
+  casesSelectorNavigation->UpdateButtonNavigation();
+  goLeft->StopHighlighted();
+  goRight->StopHighlighted();
+}
 
 void CaseSelectionButton::selectThis() {
-  if (caseBannysMurderer->isClosed) return;
+  if (editing_ || caseBannysMurderer->isClosed) return;
   Get<Selectable>()->Select();
-  SetEditing(true);
+  EditAttribute();
 }
 
-void CaseSelectionButton::SetEditing(bool editing) {
-  if (editing == editing_ || (editing && caseBannysMurderer->isClosed)) return;
-  editing_ = editing;
-  goLeft->SetHighlighted(editing);
-  goRight->SetHighlighted(editing);
-  if (editing) {
-    CasesSelectorNavigation::SetEditNavigation(*Get<Selectable>());
-  } else {
-    caseBannysMurderer->saveCurrentAttributesToXml();
-    casesSelectorNavigation->UpdateButtonNavigation();
-  }
+void CaseSelectionButton::moveLeft() {
+  if (!editing_) return Log::Info("not editing");
+  StepTo(iterator + attributes.size() - 1);
 }
 
-void CaseSelectionButton::Move(int step) {
-  if (!editing_) return;
-  iterator = (iterator + attributes.size() + step) % attributes.size();
+void CaseSelectionButton::moveRight() {
+  if (editing_) StepTo(iterator + 1);
+}
+
+void CaseSelectionButton::StepTo(std::size_t index) {
+  iterator = index % attributes.size();
   toggleAudio->Play();
-  selectedAttribute->UpdateText(attributes[iterator].attributeText);
+  setSelectedAttribute();
 }
 
 void CaseSelectionButton::OnSelect() {
@@ -103,10 +118,10 @@ void CaseSelectionButton::OnSelect() {
 }
 
 void CaseSelectionButton::OnUpdate() {
-  const Vec2 navigateVector = GameInput::GetNavigation();
+  const Vec2 navigateVector = Get<Selectable>()->IsSelected() ? GameInput::GetNavigation() : Vec2(0);
   if (std::exchange(navigationInputProcessed, navigateVector != Vec2(0))) return;
-  if (StickDirectionTests::IsNavigateLeftPerformed(navigateVector)) Move(-1);
-  if (StickDirectionTests::IsNavigateRightPerformed(navigateVector)) Move(1);
+  if (StickDirectionTests::IsNavigateLeftPerformed(navigateVector)) moveLeft();
+  if (StickDirectionTests::IsNavigateRightPerformed(navigateVector)) moveRight();
 }
 
 }  // namespace sorvane

@@ -7,14 +7,12 @@
 
 namespace engine {
 class AudioSource;
-class Button;
 class Selectable;
 }  // namespace engine
 
 namespace sorvane {
 
 class CaseBannysMurderer;
-class CaseSelectionButton;
 class LocalizedUiText;
 
 struct CaseAttribute {
@@ -28,12 +26,13 @@ class CasesNavigatorButtons : public Component, public PressListener {
  public:
   static void Describe(Type<CasesNavigatorButtons>& type);
 
-  void SetHighlighted(bool highlighted);
+  void SetHighlighted();
+  void StopHighlighted();
   void OnPointerClick(const PointerEvent& pointer) override;
 
  private:
   Asset<Sprite> normalSprite, highlightedSprite;
-  int step = 1;
+  bool pointsLeft = false;
 };
 
 /// Links the shown selectors and the submit button from top to bottom, and back to the list on the left.
@@ -58,8 +57,8 @@ class CaseSelectionButton : public Component, public SelectionListener {
  public:
   static void Describe(Type<CaseSelectionButton>& type);
 
-  /// Throws std::out_of_range unless one of the attributes has that id.
-  void Offer(std::vector<CaseAttribute> offered, const std::string& selectedId);
+  /// Shows that answer. Throws std::out_of_range unless one of the attributes has the id.
+  void setIteratorToAttribute(const std::string& attributeId);
   const std::string& getSelectedAttributeID() const { return attributes.at(iterator).attributeID; }
 
   bool IsEditing() const { return editing_; }
@@ -68,15 +67,19 @@ class CaseSelectionButton : public Component, public SelectionListener {
   void stopEditing();
   /// Takes the focus and starts editing.
   void selectThis();
-  /// To the next answer (1) or the previous one (-1), wrapping; only while editing.
-  void Move(int step);
+  /// To the previous answer and the next, wrapping; only while editing.
+  void moveLeft();
+  void moveRight();
 
   void OnSelect() override;
   void OnDeselect() override { stopEditing(); }
 
+  std::vector<CaseAttribute> attributes;
+
  private:
   void OnUpdate() override;
-  void SetEditing(bool editing);
+  void StepTo(std::size_t index);
+  void setSelectedAttribute();
 
   Ref<LocalizedUiText> selectedAttribute;
   Ref<CasesSelectorNavigation> casesSelectorNavigation;
@@ -84,7 +87,6 @@ class CaseSelectionButton : public Component, public SelectionListener {
   Ref<CasesNavigatorButtons> goLeft, goRight;
   Ref<AudioSource> selectAudio, toggleAudio;
 
-  std::vector<CaseAttribute> attributes;
   std::size_t iterator = 0;
   bool editing_ = false;
   /// One push of the stick makes one step.

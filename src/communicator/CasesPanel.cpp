@@ -66,11 +66,11 @@ void CasesPanel::addNewCase(const std::string& caseId) {
 }
 
 void CasesPanel::SetCaseReadyForSubmission(const std::string& caseId) {
-  SetState(caseId, CaseState::Waiting);
+  SetCaseStatus(caseId, CaseState::Waiting);
   tabIndicator->SetActive(true);
 }
 
-void CasesPanel::SetState(const std::string& caseId, CaseState state) {
+void CasesPanel::SetCaseStatus(const std::string& caseId, CaseState state) {
   Stored().SetCaseState(caseId, state);
   if (const auto button = ButtonOf(caseId)) {
     button->setNewIndicator(state == CaseState::Waiting);
@@ -112,7 +112,8 @@ void CasesPanel::ConfirmSubmit() {
   CloseConfirmPanel();
   // Or the next case's question would open on "yes".
   Find<FocusManager>()->ResetLastSelected("submitcase");
-  SetState(currentlyOpenedCase, CaseState::Closed);
+  SetCaseStatus(currentlyOpenedCase, CaseState::Closed);
+  submitCaseButton->object.SetActive(false);
   closedStamp->SetActive(true);
   caseLogic->saveCurrentAttributesToXml();
   audioSource->Play();

@@ -40,7 +40,7 @@ class CasesPanel : public ListPage {
  private:
   void Open(const std::string& id) override { openCase(id); }
   void CreateCaseButton(const std::string& caseID);
-  void SetState(const std::string& caseId, CaseState state);
+  void SetCaseStatus(const std::string& caseId, CaseState state);
 
   Ref<CaseBannysMurderer> caseLogic;
   Ref<CasesSelectorNavigation> caseSelectorNavigation;

@@ -78,9 +78,10 @@ void CellUIManager::OnUpdate() {
   if (!IsCellOpen()) {
     if (GameInput::togglecellButton.WasPressed()) StartCell();
   } else if (GameInput::togglecellButton.WasPressed()) {
-    Btn_Close();
+    StopEditingCaseSheet();
+    CloseCell();
   } else if (GameInput::cancelButton.WasPressed() && !StopEditingCaseSheet()) {
-    Btn_Close();
+    CloseCell();
   }
 }
 
@@ -113,8 +114,9 @@ void CellUIManager::CellOpened() {
 }
 
 void CellUIManager::Btn_Close() {
-  // Not while a tutorial or a dialogue lies over the communicator, nor while it opens or closes.
-  if (InputScopes::ActiveScope() != InputScope::Cell || !panelContainer->IsActiveSelf()) return;
+  // A tap arrives under any scope; these two have no key that closes the communicator either.
+  const auto scope = InputScopes::ActiveScope();
+  if (scope == InputScope::Cutscene || scope == InputScope::Tutorial) return;
   StopEditingCaseSheet();
   CloseCell();
 }
@@ -129,6 +131,7 @@ void CellUIManager::CloseCell() {
 }
 
 void CellUIManager::CellClosed() {
+  Log::Info("CellClosed()");
   // A story-scene switch may have reset the stack since the communicator opened.
   if (std::ranges::count(InputScopes::StackContents(), InputScope::Cell) > 0) InputScopes::LeaveScope(InputScope::Cell);
   asCloseCell->Play();

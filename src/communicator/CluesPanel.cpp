@@ -1,9 +1,9 @@
 #include "communicator/CluesPanel.h"
 
-#include "communicator/ButtonListNavigation.h"
 #include "communicator/ButtonLogic.h"
 #include "communicator/CellIcon.h"
 #include "communicator/FlipClueButton.h"
+#include "communicator/Wiring.h"
 #include "engine/ui/Selectable.h"
 #include "localization/LocalizedUiText.h"
 #include "persistence/CellData.h"
@@ -18,10 +18,14 @@ void ClueSpawner::Describe(Type<ClueSpawner>& type) {
 
 void ClueSpawner::createClueButton(const std::string& clueID, const std::string& nameOfClue,
                                    const std::string& clueText, bool found) {
-  FlipClueButton& card = FlipClueButton::Create(clueButtonTemplate, object, clueID, nameOfClue, clueText);
-  if (!found) card.SetButtonHidden();
-  clueButtons.push_back(card.Get<Selectable>());
+  clueButtons.push_back(createAndReturnClueButton(clueID, nameOfClue, clueText));
+  if (!found) clueButtons.back()->Get<FlipClueButton>()->SetButtonHidden();
   initializeClueNavigation();
+}
+
+Ref<Selectable> ClueSpawner::createAndReturnClueButton(const std::string& clueID, const std::string& nameOfClue,
+                                                       const std::string& clueText) {
+  return FlipClueButton::Create(clueButtonTemplate, object, clueID, nameOfClue, clueText).Get<Selectable>();
 }
 
 void ClueSpawner::ActivateClueButton(const std::string& clueId) {
@@ -101,14 +105,19 @@ void CluesPanel::CreateLocationButton(const std::string& id) {
   const XmlCluesLocation& location = CellData::GetLocation(id);
   ButtonLogic& button = AddButton(id);
   button.SetLines("", location.scenesInfoPlace, "");
-  const auto panel = locationPanels[id] = panelSpawner->CreateLocationPanel(id, *button.Get<Selectable>());
-  for (const XmlCluesLocationClue& clue : location.clues) {
-    panel->createClueButton(clue.id, clue.name.lsref, clue.text.lsref,
-                            GameCell::Current()->Clues.IsClueFound(id, clue.id));
+  locationPanels[id] = panelSpawner->CreateLocationPanel(id, *button.Get<Selectable>());
+  CreateClueButtons(id);
+}
+
+void CluesPanel::CreateClueButtons(const std::string& locationId) {
+  for (const XmlCluesLocationClue& clue : CellData::GetLocation(locationId).clues) {
+    const bool found = GameCell::Current()->Clues.IsClueFound(locationId, clue.id);
+    locationPanels.at(locationId)->createClueButton(clue.id, clue.name.lsref, clue.text.lsref, found);
   }
 }
 
 void CluesPanel::openLocation(const std::string& locationId) {
+  Log::Info("open location{}", locationId);
   const ClueSpawner& panel = *locationPanels.at(locationId);
   CloseAllOpenLocations();
   panel.locationPanelObject->SetActive(true);

@@ -6,9 +6,6 @@
 
 namespace sorvane {
 
-class ButtonListSelectionView;
-class FlipClueButton;
-
 /// One place's cards.
 class ClueSpawner : public Component {
  public:
@@ -16,6 +13,9 @@ class ClueSpawner : public Component {
 
   void createClueButton(const std::string& clueID, const std::string& nameOfClue, const std::string& clueText,
                         bool found);
+  /// A card that takes no part in the grid's navigation.
+  Ref<Selectable> createAndReturnClueButton(const std::string& clueID, const std::string& nameOfClue,
+                                            const std::string& clueText);
   void ActivateClueButton(const std::string& clueId);
   /// Empty if no card is found.
   Ref<Selectable> GetFirstActiveClueButton() const;
@@ -56,6 +56,7 @@ class CluesPanel : public ListPage {
  private:
   void Open(const std::string& id) override { openLocation(id); }
   void CreateLocationButton(const std::string& id);
+  void CreateClueButtons(const std::string& locationId);
   void CloseAllOpenLocations();
 
   Ref<LocalizedUiText> nameOfLocationText;

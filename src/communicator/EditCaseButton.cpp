@@ -24,13 +24,14 @@ void EditCaseButton::Describe(Type<EditCaseButton>& type) {
 void EditCaseButton::editCase() {
   if (!isEditing && casesContent->isClosed) return;
   isEditing = !isEditing;
-  casesContent->SetButtonInteraction(isEditing);
   SetStopButtonNavigationActive(isEditing);
   object.GetInChildren<Text>()->text = isEditing ? "SAVE" : "EDIT";
   if (isEditing) {
+    casesContent->activateButtonInteraction();
     FirstSelector()->Select();
     SwitchToEditNavigation();
   } else {
+    casesContent->deactivateButtonInteraction();
     casesContent->saveCurrentAttributesToXml();
     buttonContentSelection->currentlySelectedItem->Get<Selectable>()->Select();
     SwitchToNormalNavigation();
@@ -59,7 +60,11 @@ void EditCaseButton::SwitchToSubmitNavigation() { Get<Selectable>()->navigation.
 void EditCaseButton::SetEditAndSubmitActive(bool active) {
   object.SetActive(active);
   submitButton->object.SetActive(active);
-  casesContent->SetButtonInteraction(active);
+  if (active) {
+    casesContent->activateButtonInteraction();
+  } else {
+    casesContent->deactivateButtonInteraction();
+  }
 }
 
 void EditCaseButton::OnSelect() { areaSelector->setSelectedArea(AreaSelector::Area::content); }

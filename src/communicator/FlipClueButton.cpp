@@ -19,6 +19,7 @@ void FlipClueButton::Describe(Type<FlipClueButton>& type) {
   type.Field("backPanel", &FlipClueButton::backPanel);
   type.Field("buttonNormal", &FlipClueButton::buttonNormal);
   type.Field("buttonHighlighted", &FlipClueButton::buttonHighlighted);
+  type.Field("buttonSelected", &FlipClueButton::buttonSelected);
   type.Field("buttonHidden", &FlipClueButton::buttonHidden);
   type.Field("selectAudio", &FlipClueButton::selectAudio);
   type.Field("confirmAudio", &FlipClueButton::confirmAudio);
@@ -29,17 +30,27 @@ FlipClueButton& FlipClueButton::Create(const Asset<Template>& source, Object& gr
                                        const std::string& name, const std::string& text) {
   FlipClueButton& card = *Instantiate(source, {.parent = &grid})->Get<FlipClueButton>();
   card.object.SetName(id);
-  card.frontText->UpdateText(name);
-  card.backText->UpdateText(text);
+  card.setClueButtonText(name, text);
   card.showFrontPanel();
   return card;
 }
 
-void FlipClueButton::SetFound(bool found) {
-  Get<Selectable>()->interactable = found;
-  Get<Image>()->sprite = found ? buttonNormal : buttonHidden;
-  frontPanel->SetActive(found);
+void FlipClueButton::setClueButtonText(const std::string& name, const std::string& clueText) {
+  frontText->UpdateText(name);
+  backText->UpdateText(clueText);
+}
+
+void FlipClueButton::SetButtonHidden() {
+  Get<Selectable>()->interactable = false;
+  setHiddenSprite();
+  frontPanel->SetActive(false);
   backPanel->SetActive(false);
+}
+
+void FlipClueButton::UnHideButton() {
+  Get<Selectable>()->interactable = true;
+  setNormalSprite();
+  showFrontPanel();
 }
 
 void FlipClueButton::flipSide() {
@@ -53,6 +64,9 @@ void FlipClueButton::ShowSide(bool front) {
 }
 
 void FlipClueButton::setNormalSprite() { Get<Image>()->sprite = buttonNormal; }
+void FlipClueButton::setHighlightedSprite() { Get<Image>()->sprite = buttonHighlighted; }
+void FlipClueButton::setSelectedSprite() { Get<Image>()->sprite = buttonSelected; }
+void FlipClueButton::setHiddenSprite() { Get<Image>()->sprite = buttonHidden; }
 
 float FlipClueButton::NeededHeight() const {
   return backText->Get<Text>()->PreferredHeight() + SizeOf(object).y - SizeOf(backText->object).y;
@@ -63,7 +77,7 @@ void FlipClueButton::OnSelect() {
     manager->currentlySelectedFlipClueButton = this;
   if (const auto areas = object.GetInParents<AreaSelector>()) areas->setSelectedArea(AreaSelector::Area::content);
   selectAudio->Play();
-  Get<Image>()->sprite = buttonHighlighted;
+  setHighlightedSprite();
 }
 
 void FlipClueButtonManager::DeselectCurrentlySelectedFlipClueButton() {
@@ -80,12 +94,20 @@ void CardRowFitter::OnLateUpdate() {
 
 void ScrollCluesAndGlossary::Describe(Type<ScrollCluesAndGlossary>& type) {
   type.Field("goRaycastBlocker", &ScrollCluesAndGlossary::goRaycastBlocker);
+  type.Method("SetMouseOnScrollField", &ScrollCluesAndGlossary::SetMouseOnScrollField);
+}
+
+void ScrollCluesAndGlossary::SetMouseOnScrollField(bool over) {
+  Log::Info("pointer: {}", over ? "True" : "False");
+  bMouseOnScrollField = over;
 }
 
 void ScrollCluesAndGlossary::OnUpdate() {
   const Input& input = Input::Current();
   const auto moved = [](const Pointer& pointer) { return pointer.delta != Vec2(0) || pointer.wentDown; };
-  if (std::ranges::any_of(input.Pointers(), moved) || input.MouseButtons().WentDown(MouseButton::Right)) {
+  const bool used = std::ranges::any_of(input.Pointers(), moved) || input.MouseButtons().WentDown(MouseButton::Right);
+  if (used && goRaycastBlocker->IsActiveSelf()) {
+    Log::Info("doing this");
     goRaycastBlocker->SetActive(false);
   }
   const auto selected = EventSystem::Current().Selected();

@@ -7,14 +7,11 @@
 
 namespace engine {
 class AudioSource;
-class Selectable;
 }  // namespace engine
 
 namespace sorvane {
 
 class LocalizedUiText;
-
-inline constexpr int kCardsInARow = 3;
 
 /// A name on the front and a text on the back. The card's object is named after its clue or term.
 class FlipClueButton : public Component, public SelectionListener {
@@ -24,12 +21,16 @@ class FlipClueButton : public Component, public SelectionListener {
   static FlipClueButton& Create(const Asset<Template>& source, Object& grid, const std::string& id,
                                 const std::string& name, const std::string& text);
 
+  void setClueButtonText(const std::string& name, const std::string& clueText);
   /// A hidden card is blank and cannot be selected.
-  void SetButtonHidden() { SetFound(false); }
-  void UnHideButton() { SetFound(true); }
+  void SetButtonHidden();
+  void UnHideButton();
   void flipSide();
   void showFrontPanel() { ShowSide(true); }
   void setNormalSprite();
+  void setHighlightedSprite();
+  void setSelectedSprite();
+  void setHiddenSprite();
   /// How tall the card has to be for the whole of its back to show.
   float NeededHeight() const;
 
@@ -37,12 +38,11 @@ class FlipClueButton : public Component, public SelectionListener {
   void OnDeselect() override { setNormalSprite(); }
 
  private:
-  void SetFound(bool found);
   void ShowSide(bool front);
 
   Ref<LocalizedUiText> frontText, backText;
   Ref<Object> frontPanel, backPanel;
-  Asset<Sprite> buttonNormal, buttonHighlighted, buttonHidden;
+  Asset<Sprite> buttonNormal, buttonHighlighted, buttonSelected, buttonHidden;
   Ref<AudioSource> selectAudio, confirmAudio;
 };
 
@@ -67,6 +67,7 @@ class ScrollCluesAndGlossary : public Component, public HoverListener {
  public:
   static void Describe(Type<ScrollCluesAndGlossary>& type);
 
+  void SetMouseOnScrollField(bool over);
   void OnPointerEnter() override { bMouseOnScrollField = true; }
   void OnPointerExit() override { bMouseOnScrollField = false; }
 

@@ -1,7 +1,8 @@
 #include "communicator/GlossaryManager.h"
 
 #include "communicator/FlipClueButton.h"
-#include "communicator/ListWidgets.h"
+#include "communicator/Wiring.h"
+#include "engine/ui/Selectable.h"
 #include "localization/LocalizedUiText.h"
 #include "persistence/CellData.h"
 #include "persistence/GameCell.h"
@@ -48,8 +49,10 @@ void GlossaryManager::Describe(Type<GlossaryManager>& type) {
 }
 
 void GlossaryManager::AddGlossaryEntry(const std::string& category, const std::string& id) {
+  GcGlossary& stored = GameCell::Current()->Glossary;
+  if (stored.IsTermUnlocked(category, id)) return;
   AddCard(category, id);
-  GameCell::Current()->Glossary.SetTermUnlocked(category, id, true);
+  stored.SetTermUnlocked(category, id, true);
 }
 
 void GlossaryManager::RemoveGlossaryEntry(const std::string& category, const std::string& id) {

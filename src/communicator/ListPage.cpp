@@ -83,11 +83,14 @@ void ReaderPage::Describe(Type<ReaderPage>& type) {
 
 void ReaderPage::ResetPage() {
   ListPage::ResetPage();
+  titleText->ClearText();
+  bodyText->ClearText();
   scrollbarNavigation->mouseOnTextField = false;
 }
 
 void ReaderPage::BeginReading(const std::string& id) {
   ShowEntry(id, scrollbarNavigation->Get<Selectable>());
+  scrollbarNavigation->StartRoutine(scrollbarNavigation->ResetPointerStatusIfNecessary());
   scrollbarNavigation->ScrollToTop();
 }
 

@@ -1,25 +1,29 @@
 #include "communicator/ListWidgets.h"
 
-#include "communicator/FlipClueButton.h"
+#include "communicator/Wiring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 
 namespace sorvane {
-
-Ref<Selectable> ControlAt(const Object& parent, int index) {
-  return index >= 0 && index < parent.ChildCount() ? parent.Child(index).Get<Selectable>() : nullptr;
-}
 
 void HelperButtonNavigation::Describe(Type<HelperButtonNavigation>& type) {
   type.Field("newsPanel", &HelperButtonNavigation::newsPanel);
   type.Field("newsContent", &HelperButtonNavigation::newsContent);
 }
 
-void HelperButtonNavigation::OnSelect() { Get<Button>()->Click(); }
+void HelperButtonNavigation::OnSelect() {
+  Log::Info("Selected");
+  Get<Button>()->Click();
+}
 
 void HelperButtonNavigation::OnSubmit() {
   EventSystem::Current().Select({});
-  if (const auto first = ControlAt(*newsContent, 0); first && newsPanel->IsActiveSelf()) first->Select();
+  if (const auto first = ControlAt(*newsContent, 0); first && newsPanel->IsActiveSelf()) {
+    Log::Info("I do this!");
+    first->Select();
+    Log::Info("selected:{}", first->object.Name());
+  }
+  Log::Info("here");
 }
 
 void SpawnUIButtons::Describe(Type<SpawnUIButtons>& type) {

@@ -51,7 +51,4 @@ class ClueListNavigation : public Component {
   Ref<Selectable> textScrollbar, homeButton;
 };
 
-/// The control on that child; empty if there is no such child.
-Ref<Selectable> ControlAt(const Object& parent, int index);
-
 }  // namespace sorvane

@@ -1,9 +1,9 @@
 #include "communicator/MenuPanel.h"
 
-#include "communicator/ButtonListNavigation.h"
 #include "communicator/CasesPanel.h"
 #include "communicator/HomePanel.h"
 #include "communicator/MenuButtonLogic.h"
+#include "communicator/Wiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -56,11 +56,10 @@ void MenuPanel::deactivateAllMenuPanels() {
 }
 
 void MenuPanel::ResetPanelContent() {
-  // First, so that a selector which is being edited stores its sheet while that is still open.
-  EventSystem::Current().Select({});
   for (const Tab& tab : tabs) {
     if (tab.list) tab.list->ResetPage();
   }
+  EventSystem::Current().Select({});
 }
 
 void MenuPanel::UpdateButtonNavigation(const Ref<Selectable>& listButton) {

@@ -11,6 +11,8 @@ void ScrollbarNavigation::Describe(Type<ScrollbarNavigation>& type) {
   type.Field("audioSource", &ScrollbarNavigation::audioSource);
   type.Method("selectScrollbar", &ScrollbarNavigation::selectScrollbar);
   type.Method("SelectScrollbarWithGamepad", &ScrollbarNavigation::SelectScrollbarWithGamepad);
+  type.Method("SavePointerStatus", &ScrollbarNavigation::SavePointerStatus);
+  type.Method("ReactivateTextFieldAfterOpeningEntry", &ScrollbarNavigation::ReactivateTextFieldAfterOpeningEntry);
 }
 
 void ScrollbarNavigation::UpdateScrollbarNavigation(const Ref<Selectable>& listButton) {
@@ -27,6 +29,13 @@ void ScrollbarNavigation::SelectScrollbarWithGamepad() {
   if (object.IsActive()) Get<Scrollbar>()->Select();
 }
 
+Routine ScrollbarNavigation::ResetPointerStatusIfNecessary() {
+  if (!std::exchange(mouseOnTextField, false)) co_return;
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  mouseOnTextField = true;
+}
+
 void ScrollbarNavigation::OnSelect() {
   areaSelector->setSelectedArea(AreaSelector::Area::content);
   audioSource->Play();
@@ -35,7 +44,5 @@ void ScrollbarNavigation::OnSelect() {
 void TextFieldPointerEnter::Describe(Type<TextFieldPointerEnter>& type) {
   type.Field("textScrollbar", &TextFieldPointerEnter::textScrollbar);
 }
-
-void TextFieldPointerEnter::OnPointerEnter() { textScrollbar->mouseOnTextField = true; }
 
 }  // namespace sorvane

@@ -22,6 +22,11 @@ class ScrollbarNavigation : public Component, public SelectionListener {
   /// Takes the focus if the pointer is over the text.
   void selectScrollbar();
   void SelectScrollbarWithGamepad();
+  /// Forgets for two frames that the pointer is over the text, so that the list keeps the focus as an entry opens.
+  Routine ResetPointerStatusIfNecessary();
+  /// The same in two steps, for content to bind.
+  void SavePointerStatus() { reactivateScroll |= std::exchange(mouseOnTextField, false); }
+  void ReactivateTextFieldAfterOpeningEntry() { mouseOnTextField |= reactivateScroll; }
 
   void OnSelect() override;
 
@@ -30,14 +35,15 @@ class ScrollbarNavigation : public Component, public SelectionListener {
  private:
   Ref<AreaSelector> areaSelector;
   Ref<AudioSource> audioSource;
+  bool reactivateScroll = false;
 };
 
-/// On the reader's text. While the pointer is there, the focus is in the reader.
+/// On the reader's text: tells the scrollbar whether the pointer is there.
 class TextFieldPointerEnter : public Component, public HoverListener {
  public:
   static void Describe(Type<TextFieldPointerEnter>& type);
 
-  void OnPointerEnter() override;
+  void OnPointerEnter() override { textScrollbar->mouseOnTextField = true; }
   void OnPointerExit() override { textScrollbar->mouseOnTextField = false; }
 
  private:

@@ -10,6 +10,8 @@ namespace {
 bool EscapeGoesBack() {
   const auto scope = InputScopes::ActiveScope();
   if (scope == InputScope::UiOnly) return GameInput::cancelButton.ButtonDown.ListenerCount() > 0;
+  // A dialogue may begin behind the open communicator.
+  if (scope == InputScope::Dialog) return std::ranges::count(InputScopes::StackContents(), InputScope::Cell) > 0;
   return scope == InputScope::Cell || scope == InputScope::Pause || scope == InputScope::ErrorMsg;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "investigation/InvestigationController.h"
 #include "localization/IdUtil.h"
@@ -54,7 +55,12 @@ void Investigatable::OnCreated() {
   srInvestigatableSprite = object.GetInParents<SpriteRenderer>();
 }
 
-void Investigatable::OnEnabled() { FadeInfoPanel(0, 0); }
+void Investigatable::OnEnabled() {
+  FadeInfoPanel(0, 0);
+  const Vec2 size = SizeOf(infoPanelText->object);
+  Log::Info("width: {}", size.x);
+  Log::Info("heigth: {}", size.y);
+}
 
 void Investigatable::OnStarted() {
   SetClue(locationId, clueId);
@@ -126,16 +132,14 @@ void Investigatable::InvestigatableClicked() {
   if (bInfoTextOpen) {
     CloseInfoPanel();
     std::erase(controller->OpenInvestigatables, this);
+    Log::Info("Investigatable is already open prints");
     return;
   }
   controller->UnHighlightAllInvestigatables();
   SetHighlightStatus(true);
   controller->CloseAllOpenInvestigatables();
 
-  canvasRect->SetActive(true);
-  FadeInfoPanel(1, kPanelFadeSeconds);
-  bInfoTextOpen = true;
-  Get<Outlines>()->ToggleInteractableInvestigatableOutlines(true);
+  OpenInfoPanel();
   controller->OpenInvestigatables.emplace_back(this);
 
   // The event comes first: its step may still change which clue this is.
@@ -146,6 +150,17 @@ void Investigatable::InvestigatableClicked() {
   }
   Find<CluesPanel>(Search::IncludeInactive)->addNewClue(locationId, clueId);
   Get<Outlines>()->SetHighlightOutlineColor(Outlines::HighlightOutlineColor::UsedInvestigatable);
+  Log::Info("Color should change");
+}
+
+void Investigatable::OpenInfoPanel() {
+  canvasRect->SetActive(true);
+  Log::Info("ONE");
+  FadeInfoPanel(1, kPanelFadeSeconds);
+  bInfoTextOpen = true;
+  Log::Info("two");
+  Get<Outlines>()->ToggleInteractableInvestigatableOutlines(true);
+  Log::Info("THREE");
 }
 
 void Investigatable::CloseInfoPanel() {

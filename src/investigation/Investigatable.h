@@ -6,7 +6,6 @@
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
-class AudioSource;
 class Image;
 class SpriteRenderer;
 }  // namespace engine
@@ -14,7 +13,6 @@ class SpriteRenderer;
 namespace sorvane {
 
 class Investigatable;
-class InvestigationController;
 class LocalizedUiText;
 
 /// The area in which the player has to stand.
@@ -68,6 +66,7 @@ class Investigatable : public Component {
   void BecomeAvailable();
   void BecomeUnavailable();
   void SpawnInvestigatableCircle();
+  void OpenInfoPanel();
   void FadeInfoPanel(float alpha, float seconds);
   void Play(const Asset<AudioClip>& clip);
 

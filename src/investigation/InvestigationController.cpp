@@ -32,6 +32,7 @@ void InvestigationController::Describe(Type<InvestigationController>& type) {
 }
 
 void InvestigationController::OnEnabled() {
+  Log::Info("print enabled Circle");
   InputScopes::OnInputScopeChanged.Subscribe(this, &InvestigationController::OnInputScopeChanged);
   GameInput::toggleinvestigationButton.ButtonDown.Subscribe(this, &InvestigationController::OnToggleInvestigationMode);
   GameInput::investigatetargetButton.ButtonDown.Subscribe(this, &InvestigationController::OnInvestigateTarget);
@@ -40,6 +41,7 @@ void InvestigationController::OnEnabled() {
 }
 
 void InvestigationController::OnDisabled() {
+  Log::Info("TargetButton down");
   InputScopes::OnInputScopeChanged.Unsubscribe(this);
   for (InputActionButton* button : {&GameInput::toggleinvestigationButton, &GameInput::investigatetargetButton,
                                     &GameInput::switchtonexttargetButton, &GameInput::switchtoprevioustargetButton}) {
@@ -77,9 +79,6 @@ void InvestigationController::OnInputScopeChanged(std::optional<InputScope> oldS
     LeaveInvestigationScope();
   } else if (IsInvestigationModeActive && oldScope == Investigation && !IsOverlay(newScope)) {
     DeactivateInvestigationMode0();
-  } else if (IsInvestigationModeActive && std::ranges::count(InputScopes::StackContents(), Investigation) == 0) {
-    // A story-scene switch has reset the stack.
-    DeactivateInvestigationMode0();
   }
 }
 
@@ -89,7 +88,7 @@ void InvestigationController::ActivateInvestigationMode0() {
   Find<AudioManager>()->PlaySfxOn(acInvModeEnd, *player);
   for (const auto& effect : object.GetAll<AudioMixerFXController>()) effect->SetExposedParamFloat();
   player->SetInvestigationModeBool(true);
-  range_ = Instantiate(rangeTemplate)->Get<InvestigationRange>();
+  goInvestigationRange = Instantiate(rangeTemplate);
   Hud()->ToggleInvestigationModeActive(true);
 }
 
@@ -101,7 +100,7 @@ void InvestigationController::DeactivateInvestigationMode0() {
   player->SetInvestigationModeBool(false);
   CloseAllOpenInvestigatables();
   Hud()->ToggleInvestigationModeActive(false);
-  if (range_) range_->ShutDown();
+  if (goInvestigationRange) goInvestigationRange->Get<InvestigationRange>()->ShutDown();
 }
 
 void InvestigationController::OnInvestigateTarget(const ActionEvent& event) {

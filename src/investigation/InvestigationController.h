@@ -9,9 +9,7 @@
 
 namespace sorvane {
 
-class HUDUIManager;
 class Investigatable;
-class InvestigationRange;
 
 struct AudioAsset;
 
@@ -52,7 +50,7 @@ class InvestigationController : public SceneSingleton<InvestigationController> {
   Asset<AudioAsset> acSwitchSound;
   Asset<Template> rangeTemplate{"Investigation Range"};
 
-  Ref<InvestigationRange> range_;
+  Ref<Object> goInvestigationRange;
   float fLastInvestigationModeToggleTime = 0;
   /// From left to right.
   std::vector<Ref<Investigatable>> liAvailableInvestigatables;

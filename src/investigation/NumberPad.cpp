@@ -43,7 +43,10 @@ void NumberPad::ResetNumberText() { numberTextField->text.clear(); }
 void NumberPad::ConfirmNumber() {
   numberPadManager->showAndHideNumberPad();
   const std::string scene = SceneHandler::Instance()->ActiveSceneDirector()->EngineSceneName();
-  for (const std::string& event : EventsFor(scene, numberTextField->text)) DispatchSceneEvent(event);
+  for (const std::string& event : EventsFor(scene, numberTextField->text)) {
+    DispatchSceneEvent(event);
+    if (event == "correct-boat-id") Log::Info("correct ID!");
+  }
 }
 
 std::vector<std::string> NumberPad::EventsFor(std::string_view engineScene, std::string_view code) {

@@ -36,14 +36,19 @@ SavegameConversionResult SavegameManager::ConvertSavegame(int slotIndex, Savegam
   DetectSavegame(slotIndex, detected);
   if (slotSavegameVersion == RequiredSavegameVersion) return SavegameConversionResult::Compatible;
 
-  const SavegameConverter converter;
+  const SavegameConverter savegameConverter;
+  const SavegameVersion from = slotSavegameVersion, to = RequiredSavegameVersion;
   bool converted = false;
-  if (!converter.FindConversionChain(slotSavegameVersion, RequiredSavegameVersion).empty()) {
-    Commit([&] { converted = converter.TryConvert(*this, slotIndex, slotSavegameVersion, RequiredSavegameVersion); });
+  // Asked first, because even a commit of nothing rewrites the file.
+  if (!savegameConverter.FindConversionChain(from, to).empty()) {
+    Commit([&] { converted = savegameConverter.TryConvert(*this, slotIndex, from, to); });
   }
-  Log::Info("{} savegame in slot {} from version {} to {}", converted ? "Updated" : "Could not update", slotIndex,
-            slotSavegameVersion, RequiredSavegameVersion);
-  return converted ? SavegameConversionResult::Compatible : SavegameConversionResult::Incompatible;
+  if (!converted) {
+    Log::Info("Could not update savegame in slot {0} from version {1} to {2}", slotIndex, from, to);
+    return SavegameConversionResult::Incompatible;
+  }
+  Log::Info("Updated savegame in slot {0} from version {1} to {2}", slotIndex, from, to);
+  return SavegameConversionResult::Compatible;
 }
 
 std::optional<GameMetadata> SavegameManager::LoadSavegameMetadata(int slotIndex) {

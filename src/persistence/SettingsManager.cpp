@@ -12,8 +12,8 @@
 namespace sorvane {
 namespace {
 
-constexpr int kMinResolutionScaleFactor = 3;
-constexpr float kSixteenToNine = 16.f / 9;
+constexpr int _minResolutionScaleFactor = 3;
+constexpr float _sixteenToNine = 16.f / 9;
 constexpr char kEnglish[] = "en_US";
 
 SettingChoices<std::string> Named(std::vector<std::string> locales) {
@@ -91,7 +91,7 @@ SettingChoices<std::string> SettingsManager::GetPossibleVoiceoverLanguages() {
 SettingChoices<int> SettingsManager::GetPossibleResolutions() {
   const int native = GetNativeResolutionScaleFactor();
   SettingChoices<int> choices;
-  for (int factor = std::min(native, kMinResolutionScaleFactor); factor <= native; ++factor) {
+  for (int factor = std::min(native, _minResolutionScaleFactor); factor <= native; ++factor) {
     choices.labels.push_back(fmt::format("{}x", factor));
     choices.values.push_back(factor);
   }
@@ -168,8 +168,9 @@ void SettingsManager::OnCurrentSavegameChanged(ISavegame& savegame, int /*slotIn
 }
 
 void SettingsManager::PrintInfo() {
-  Log::Info("Display aspect {}, {} from 16:9; window {}x{}", DisplayAspect(), DisplayAspect() - kSixteenToNine,
-            Screen::Width(), Screen::Height());
+  Log::Info("Display aspect: {}", DisplayAspect());
+  Log::Info("Difference from 16:9: {}", DisplayAspect() - _sixteenToNine);
+  Log::Info("Viewport: {}x{}", Screen::Width(), Screen::Height());
 }
 
 }  // namespace sorvane

@@ -12,23 +12,6 @@ namespace sorvane {
 
 namespace {
 
-constexpr std::string_view kMessages = "ui.error.messages.";
-
-/// By SavegameAction.
-constexpr std::string_view kActionFragments[] = {"default", "default", "detect", "load-settings", "default", "load-sg", "create-sg", "delete-sg", "write-sg", "write-settings", "load-settings"};
-
-/// By ErrorCode.
-constexpr std::string_view kReasonFragments[] = {"unknown-error", "access-denied", "data-corrupt", "file-missing", "out-of-space", "our-fault", "invalid-version", "invalid-version"};
-
-/// The first fragment stands in for a value beyond the table.
-template <class Key>
-std::string FragmentId(std::string_view kind, std::span<const std::string_view> fragments, Key key) {
-  const auto index = static_cast<std::size_t>(key);
-  return fmt::format("{}{}-fragment.{}", kMessages, kind, fragments[index < fragments.size() ? index : 0]);
-}
-
-std::string Message(std::string_view name) { return Localized(fmt::format("{}{}", kMessages, name)); }
-
 bool HoldsInputScope() { return std::ranges::count(InputScopes::StackContents(), InputScope::ErrorMsg) > 0; }
 
 bool IsSwitchingScene() { return SceneHandler::Instance() && SceneHandler::Instance()->IsSwitching(); }
@@ -46,31 +29,55 @@ Ref<Object> ErrorMessageUi::FindScreenBlocker() {
   return popUp ? popUp->object.FindChild("Screen Blocker") : nullptr;
 }
 
-std::string ErrorMessageUi::ActionToString(SavegameAction action) { return FragmentId("action", kActionFragments, action); }
+std::string ErrorMessageUi::ActionToString(SavegameAction action) {
+  switch (action) {
+    using enum SavegameAction;
+    case DetectSavegame: return "ui.error.messages.action-fragment.detect";
+    case LoadSettings:
+    case ApplySettings: return "ui.error.messages.action-fragment.load-settings";
+    case LoadSavegame: return "ui.error.messages.action-fragment.load-sg";
+    case CreateSavegame: return "ui.error.messages.action-fragment.create-sg";
+    case DeleteSavegame: return "ui.error.messages.action-fragment.delete-sg";
+    case WriteSavegame: return "ui.error.messages.action-fragment.write-sg";
+    case WriteSettings: return "ui.error.messages.action-fragment.write-settings";
+    default: return "ui.error.messages.action-fragment.default";
+  }
+}
 
-std::string ErrorMessageUi::ReasonToString(ErrorCode code) { return FragmentId("reason", kReasonFragments, code); }
+std::string ErrorMessageUi::ReasonToString(ErrorCode code) {
+  switch (code) {
+    using enum ErrorCode;
+    case AccessDenied: return "ui.error.messages.reason-fragment.access-denied";
+    case DataCorrupt: return "ui.error.messages.reason-fragment.data-corrupt";
+    case FileMissing: return "ui.error.messages.reason-fragment.file-missing";
+    case OutOfSpace: return "ui.error.messages.reason-fragment.out-of-space";
+    case OurFault: return "ui.error.messages.reason-fragment.our-fault";
+    case UnsupportedVersion:
+    case InvalidVersion: return "ui.error.messages.reason-fragment.invalid-version";
+    default: return "ui.error.messages.reason-fragment.unknown-error";
+  }
+}
 
 bool ErrorMessageUi::ShowErrorMessage(SavegameAction action, ErrorCode code) {
   switch (action) {
     case SavegameAction::LoadLastSlotIndex:
     case SavegameAction::WriteLastSlotIndex:
     case SavegameAction::LoadSettings:
-    case SavegameAction::LoadMetadata:
-      return false;
-    case SavegameAction::DetectSavegame:
-      return code == ErrorCode::UnknownError;
-    case SavegameAction::DeleteSavegame:
-      return code == ErrorCode::UnknownError || code == ErrorCode::AccessDenied;
-    default:
-      return true;
+    case SavegameAction::LoadMetadata: return false;
+    case SavegameAction::DetectSavegame: return code == ErrorCode::UnknownError;
+    case SavegameAction::DeleteSavegame: return code == ErrorCode::UnknownError || code == ErrorCode::AccessDenied;
+    default: return true;
   }
 }
 
 std::string ErrorMessageUi::GetErrorMessage(SavegameAction action, ErrorCode code) {
-  std::string text = fmt::format("{} {} {}\n", Message("fragment-template"), Localized(ActionToString(action)), Localized(ReasonToString(code)));
-  if (ShowWarningForContinue(action)) text += Message("continue") + '\n';
-  text += Message(code == ErrorCode::OurFault ? "contact-intro-our-fault" : "contact-intro") + '\n';
-  return text + Message("contact-address") + '\n';
+  std::string text = fmt::format("{} {} {}\n", Localized("ui.error.messages.fragment-template"),
+                                 Localized(ActionToString(action)), Localized(ReasonToString(code)));
+  if (ShowWarningForContinue(action)) text += Localized("ui.error.messages.continue") + '\n';
+  text += Localized(code == ErrorCode::OurFault ? "ui.error.messages.contact-intro-our-fault"
+                                                : "ui.error.messages.contact-intro") +
+          '\n';
+  return text + Localized("ui.error.messages.contact-address") + '\n';
 }
 
 void ErrorMessageUi::OnCreated() {

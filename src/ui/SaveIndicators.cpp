@@ -16,6 +16,9 @@ namespace {
 constexpr float _minimalDisplayTime = 2;
 constexpr float _fadeDuration = 1;
 constexpr float _updateInterval = 0.5f;
+constexpr char _secondsTemplateStringId[] = "ui.pause.last-saved-seconds";
+constexpr char _minuteTemplateStringId[] = "ui.pause.last-saved-minute";
+constexpr char _minutesTemplateStringId[] = "ui.pause.last-saved-minutes";
 
 }  // namespace
 
@@ -42,7 +45,8 @@ void SaveSymbol::OnSaveProcessError(int slotIndex, const SavegameManagerExceptio
 }
 
 Routine SaveSymbol::Linger() {
-  if (const float remaining = _minimalDisplayTime - (Time::Now() - startTime); remaining > 0) co_await Seconds(remaining);
+  if (const float remaining = _minimalDisplayTime - (Time::Now() - startTime); remaining > 0)
+    co_await Seconds(remaining);
   object.SetActive(false);
 }
 
@@ -82,9 +86,7 @@ void SavegameExplanation::HideImmediately() {
   canvasGroup->object.SetActive(false);
 }
 
-void LastSavedLabel::Describe(Type<LastSavedLabel>& type) {
-  type.Field("liveUpdate", &LastSavedLabel::liveUpdate);
-}
+void LastSavedLabel::Describe(Type<LastSavedLabel>& type) { type.Field("liveUpdate", &LastSavedLabel::liveUpdate); }
 
 void LastSavedLabel::OnCreated() {
   LocalizationManager::OnLanguageChanged.Subscribe(this, [this](const auto&...) { UpdateText(timeSinceLastSave); });
@@ -109,7 +111,9 @@ void LastSavedLabel::UpdateText(DateTime::Ticks delta) {
   if (!GameMetadata::Current()) return Get<Text>()->text.clear();
   const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(delta).count();
   const std::int64_t minutes = seconds / 60;
-  const char* id = minutes < 1 ? "ui.pause.last-saved-seconds" : minutes < 2 ? "ui.pause.last-saved-minute" : "ui.pause.last-saved-minutes";
+  const char* id = minutes < 1   ? _secondsTemplateStringId
+                   : minutes < 2 ? _minuteTemplateStringId
+                                 : _minutesTemplateStringId;
   SetLabel(*Get<Text>(), Format(Localized(id), minutes < 1 ? seconds : minutes));
 }
 

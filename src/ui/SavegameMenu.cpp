@@ -17,16 +17,18 @@ namespace sorvane {
 
 namespace {
 
-/// `problem` is the middle of the ids of a label and its description.
-void MarkProblem(SavegameSlotButton& button, std::string_view problem, bool deletable = true) {
-  button.MarkError(fmt::format("ui.mm.{}-slot-label", problem), fmt::format("ui.mm.{}-slot-description", problem),
-                   deletable);
-}
+constexpr char _lsRefErrorOnDetectionLabel[] = "ui.mm.detection-error-slot-label";
+constexpr char _lsRefErrorOnDetectionDescription[] = "ui.mm.detection-error-slot-description";
+constexpr char _lsRefErrorOnConversionLabel[] = "ui.mm.conversion-error-slot-label";
+constexpr char _lsRefErrorOnConversionDescription[] = "ui.mm.conversion-error-slot-description";
+constexpr char _lsRefCorruptSavegameLabel[] = "ui.mm.corrupt-savegame-slot-label";
+constexpr char _lsRefCorruptSavegameDescription[] = "ui.mm.corrupt-savegame-slot-description";
 
 void UpdateSlot(SavegameSlotButton& button, int slot) {
   ISavegameManager& manager = *SavegameManager::Instance();
   std::optional<SavegameVersion> version;
-  if (!manager.DetectSavegame(slot, version)) return MarkProblem(button, "detection-error");
+  if (!manager.DetectSavegame(slot, version))
+    return button.MarkError(_lsRefErrorOnDetectionLabel, _lsRefErrorOnDetectionDescription, true);
   if (!version) return button.MarkEmpty();
 
   if (version != ISavegameManager::RequiredSavegameVersion) {
@@ -35,20 +37,20 @@ void UpdateSlot(SavegameSlotButton& button, int slot) {
       result = manager.ConvertSavegame(slot, *version);
     } catch (const std::exception& error) {
       Log::Error(error.what());
-      return MarkProblem(button, "conversion-error");
+      return button.MarkError(_lsRefErrorOnConversionLabel, _lsRefErrorOnConversionDescription, true);
     }
     if (result == SavegameConversionResult::Incompatible) return button.MarkIncompatible();
     if (result == SavegameConversionResult::Deleted) {
-      const bool isGone = manager.DetectSavegame(slot, version) && !version;
-      return isGone ? button.MarkEmpty() : MarkProblem(button, "conversion-error", false);
+      if (manager.DetectSavegame(slot, version) && !version) return button.MarkEmpty();
+      return button.MarkError(_lsRefErrorOnConversionLabel, _lsRefErrorOnConversionDescription, false);
     }
   }
-  const auto metadata = manager.LoadSavegameMetadata(slot);
-  return metadata ? button.MarkOccupied(*metadata) : MarkProblem(button, "corrupt-savegame");
+  if (const auto metadata = manager.LoadSavegameMetadata(slot)) return button.MarkOccupied(*metadata);
+  button.MarkError(_lsRefCorruptSavegameLabel, _lsRefCorruptSavegameDescription, true);
 }
 
-void ReportFailure(std::string_view doing, int slot) {
-  Log::Error("An error occurred while {} a savegame in slot {}", doing, slot);
+void ReportFailure(std::string_view message, int slot) {
+  Log::Error("{}{}", message, slot);
   if (const auto popUp = Find<ErrorMessageUi>(Search::IncludeInactive)) popUp->ShowLastError();
 }
 
@@ -89,8 +91,12 @@ void SavegameMenu::UpdateSlots() {
 
 void SavegameMenu::Btn_SelectSlot(int slotIndex) {
   std::optional<SavegameVersion> version;
-  if (!SavegameManager::Instance()->DetectSavegame(slotIndex, version)) return ReportFailure("detecting", slotIndex);
-  if (version && !SavegameManager::Instance()->LoadSavegame(slotIndex)) return ReportFailure("loading ", slotIndex);
+  if (!SavegameManager::Instance()->DetectSavegame(slotIndex, version)) {
+    return ReportFailure("An error occurred while detecting a savegame in slot ", slotIndex);
+  }
+  if (version && !SavegameManager::Instance()->LoadSavegame(slotIndex)) {
+    return ReportFailure("An error occurred while loading  a savegame in slot ", slotIndex);
+  }
   if (!version && !CreateNewSavegame(slotIndex)) return;
 
   DisableAllButtons();
@@ -113,8 +119,9 @@ void SavegameMenu::OpenDeleteDialog(int slotIndex) {
 }
 
 void SavegameMenu::Btn_DeleteSlot(int slotIndex) {
-  if (!SavegameManager::Instance()->DeleteSavegame(slotIndex))
-    Log::Error("There was an error while deleting the savegame in slot {}", slotIndex);
+  if (!SavegameManager::Instance()->DeleteSavegame(slotIndex)) {
+    ReportFailure("There was an error while deleting the savegame in slot ", slotIndex);
+  }
   UpdateSlots();
   CloseDeleteDialog();
 }

@@ -1,18 +1,22 @@
 
+#include "communicator/ButtonListNavigation.h"
 #include "communicator/CaseBannysMurderer.h"
 #include "communicator/CaseSelectionButton.h"
 #include "communicator/CasesPanel.h"
 #include "communicator/CellIcon.h"
 #include "communicator/CellUIManager.h"
 #include "communicator/CluesPanel.h"
+#include "communicator/DataTransferCellToCell.h"
 #include "communicator/GlossaryManager.h"
 #include "communicator/LogsPanel.h"
 #include "communicator/MenuPanel.h"
 #include "communicator/MessagesPanel.h"
 #include "communicator/NewsPanel.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "game-support/DetectiveStreetTest.h"
 #include "input/InputScopes.h"
@@ -22,6 +26,13 @@ namespace sorvane {
 namespace {
 
 using testing::ElementsAre;
+
+/// Where up, down, left and right lead.
+std::string LinksOf(std::string_view control) {
+  const Navigation& to = FindObject(control, Search::IncludeInactive)->Get<Selectable>()->navigation;
+  const auto name = [](const Ref<Selectable>& link) { return link ? link->object.Name() : "-"; };
+  return fmt::format("{} {} {} {}", name(to.up), name(to.down), name(to.left), name(to.right));
+}
 
 class CommunicatorTest : public DetectiveStreetTest {
  protected:
@@ -111,7 +122,8 @@ TEST_F(CommunicatorTest, ASelectorFindsItsAnswerByIdAndAClosedSheetRefusesEditin
   saved.Cases.SetCaseState("fixture-noise", CaseState::Closed);
   Find<CaseBannysMurderer>(Search::IncludeInactive)->OpenCase("fixture-noise");
   const auto selector = Find<CaseSelectionButton>(Search::IncludeInactive);
-  selector->Offer({{"fixture.title", "first"}, {"fixture.title", "second"}}, "second");
+  selector->attributes = {{"fixture.title", "first"}, {"fixture.title", "second"}};
+  selector->setIteratorToAttribute("second");
   EXPECT_EQ(selector->getSelectedAttributeID(), "second");
   selector->EditAttribute();
   EXPECT_FALSE(selector->IsEditing());
@@ -131,6 +143,60 @@ TEST_F(CommunicatorTest, OpensOnALitHomeTabAndTheWheelStepsThroughCards) {
   }
   EXPECT_TRUE(Shown("fixture-person-13").Get<Button>()->IsSelected());
   EXPECT_GT(VisibleScreenRectOf(Shown("fixture-person-13")).height, 0);
+}
+
+TEST_F(CommunicatorTest, CanBePutAwayWhenADialogueBeginsBehindIt) {
+  ToggleCell();
+  InputScopes::EnterScope(InputScope::Dialog);
+  host.Press(Key::Escape);
+  StepSeconds(1.5);
+  EXPECT_FALSE(cell->IsCellOpen());
+  EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Dialog, InputScope::Player));
+}
+
+TEST_F(CommunicatorTest, TheHomePageCountsAndAnAwaitedArticleFiresOnce) {
+  saved.numberOfFootsteps = 7;
+  saved.numberOfAvailableCigarettes = 12;
+  for (const char* id : {"fixture-news-0", "fixture-news-1"}) cell->newsPanel->addNewNews(id);
+  cell->newsPanel->WaitForOpeningNews("fixture-news-0", "read-news");
+  ToggleCell();
+  EXPECT_EQ(TextOf("Steps/Distance"), "5.6 m");
+  EXPECT_EQ(TextOf("Unread News/Value"), "2");
+  EXPECT_EQ(Shown("Cigarettes/Icon").Get<Image>()->sprite.Name(), "cell/pack-8");
+
+  Choose("Tabs/News");
+  Choose("News List/fixture-news-1");
+  EXPECT_THAT(HeardEvents(), ElementsAre());
+  EXPECT_TRUE(FindObject("Tabs/News/New"));
+  Choose("News List/fixture-news-0");
+  Choose("News List/fixture-news-0");
+  EXPECT_THAT(HeardEvents(), ElementsAre("read-news"));
+  EXPECT_FALSE(FindObject("Tabs/News/New"));
+}
+
+TEST_F(CommunicatorTest, AListIsARingWithItsNewestButtonOnTop) {
+  for (int i = 0; i < 3; ++i) cell->msgPanel->addNewMsg(fmt::format("fixture-mail-{}", i));
+  EXPECT_EQ(LinksOf("fixture-mail-2"), "fixture-mail-0 fixture-mail-1 Home -");
+
+  const auto navigation = cell->msgPanel->Get<ButtonListNavigation>();
+  navigation->addCaseButtonToNavigation(1);
+  EXPECT_EQ(LinksOf("fixture-mail-2"), "fixture-mail-1 fixture-mail-1 Home -");
+  navigation->initializeButtonNavigation();
+  EXPECT_EQ(LinksOf("fixture-mail-2"), "fixture-mail-0 fixture-mail-1 Home -");
+}
+
+TEST_F(CommunicatorTest, ATransferShowsItsSparksForFourSeconds) {
+  const auto effect = Instantiate("DataTransferCellToCell");
+  effect->SetActive(true);
+  effect->Get<DataTransferCellToCell>()->TransferData({-2, 1.5f}, {2, 1.5f});
+  StepSeconds(1);
+  const auto& sparks = effect->Child(0).Get<ParticleSystem>()->Particles();
+  EXPECT_TRUE(
+      std::ranges::any_of(sparks, [](const auto& spark) { return Distance(spark.position, Vec2(2, 1.5f)) < 1; }));
+  StepSeconds(2.9);
+  EXPECT_TRUE(effect->IsActive());
+  StepSeconds(0.2);
+  EXPECT_FALSE(effect->IsActive());
 }
 
 TEST_F(CommunicatorTest, EverySuspectHasAPicture) {
@@ -159,14 +225,9 @@ TEST_F(CommunicatorTest, CardsAreWiredRoundBlanksAndRemovedTerms) {
   for (int i = 0; i < 5; ++i) cell->glossaryPanel->AddGlossaryEntry("people", fmt::format("fixture-person-{}", i));
   cell->glossaryPanel->RemoveGlossaryEntry("people", "fixture-person-1");
 
-  const auto links = [](std::string_view card) {
-    const Navigation& to = FindObject(card, Search::IncludeInactive)->Get<Selectable>()->navigation;
-    const auto name = [](const Ref<Selectable>& link) { return link ? link->object.Name() : "-"; };
-    return fmt::format("{} {} {} {}", name(to.up), name(to.down), name(to.left), name(to.right));
-  };
-  EXPECT_EQ(links("boot"), "- scrap-4 fixture-street scrap-2");
-  EXPECT_EQ(links("scrap-9"), "- - scrap-4 boot");
-  EXPECT_EQ(links("fixture-person-0"), "- fixture-person-4 people fixture-person-2");
+  EXPECT_EQ(LinksOf("boot"), "- scrap-4 fixture-street scrap-2");
+  EXPECT_EQ(LinksOf("scrap-9"), "- - scrap-4 boot");
+  EXPECT_EQ(LinksOf("fixture-person-0"), "- fixture-person-4 people fixture-person-2");
   EXPECT_FALSE(saved.Glossary.IsTermUnlocked("people", "fixture-person-1"));
 }
 

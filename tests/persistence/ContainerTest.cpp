@@ -1,10 +1,10 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <thread>
 
 #include "persistence/SavegameTest.h"
+#include "support/FullDisk.h"
 
 namespace sorvane {
 namespace {
@@ -91,24 +91,6 @@ TEST_F(ContainerTest, SetsAnUnreadableFileAsideInsteadOfOverwritingIt) {
   EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable-2"), "garbage 2");
   EXPECT_THAT(answers, ElementsAre(false, false, true, true));
 }
-
-/// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
- public:
-  FullDisk() : handlerBefore_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &limitBefore_);
-    const rlimit tiny{100, limitBefore_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &limitBefore_);
-    std::signal(SIGXFSZ, handlerBefore_);
-  }
-
- private:
-  void (*handlerBefore_)(int);
-  rlimit limitBefore_{};
-};
 
 TEST_F(ContainerTest, AFullDiskIsAnErrorAndLeavesTheOldSaveWhole) {
   PutOnDisk(Sample("two-slots.bin"));

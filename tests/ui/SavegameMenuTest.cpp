@@ -1,0 +1,89 @@
+// The slot menu when savegames are damaged, and what tells the player about saving.
+#include "ui/SavegameMenu.h"
+
+#include "cameras/FadeSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game-support/DetectiveStreetTest.h"
+#include "persistence/ConsoleSupport.h"
+#include "persistence/GameCell.h"
+#include "persistence/GameState.h"
+#include "persistence/SavegameManager.h"
+#include "scenes/SceneHandler.h"
+#include "support/FullDisk.h"
+#include "ui/Labels.h"
+#include "ui/SaveIndicators.h"
+
+namespace sorvane {
+namespace {
+
+using testing::HasSubstr;
+
+class SavegameMenuTest : public DetectiveStreetTest {
+ protected:
+  SavegameMenuTest() {
+    for (const int slot : {1, 2}) manager->CreateSavegame(slot, {.locale = {"de_DE"}}, {}, {});
+  }
+
+  void OpenSlotMenu() {
+    SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::ProfileSelection, FadeSettings::FadeWithoutAudio);
+    StepSeconds(5);
+  }
+
+  static std::string PopUpText() { return TextOf("Message"); }
+
+  Ref<ISavegameManager> manager = SavegameManager::Instance();
+};
+
+TEST_F(SavegameMenuTest, ADamagedSlotSaysWhatIsWrongAndCanBeDeletedByKey) {
+  ConsoleSupport::Instance()->WriteSlotData(std::string("Sorvane_99"), "0_version.txt");
+  manager->SaveRawVersion(1, SavegameVersion::Sorvane_03);
+  manager->SaveRawMetadata(2, "<metadata");
+  OpenSlotMenu();
+  EXPECT_TRUE(FindObject("Screen Blocker")) << "a slot that cannot be detected raises the pop-up";
+  host.Press(Key::Enter);
+  Look("damaged-slots");
+  EXPECT_EQ(TextOf("Slot 1/Choose/Label"), "Unreadable slot");
+  EXPECT_EQ(TextOf("Slot 2/Choose/Label"), "From another version");
+  EXPECT_EQ(TextOf("Slot 3/Choose/Label"), "Damaged savegame");
+
+  for (const std::string slot : {"Slot 1", "Slot 3", "Slot 2"}) {
+    Choose(slot + "/Delete");
+    Move(MoveDirection::Left);
+    host.Press(Key::Enter);
+    EXPECT_EQ(TextOf(slot + "/Choose/Label"), "New game");
+  }
+}
+
+TEST_F(SavegameMenuTest, ASlotThatCannotBeLoadedOrDeletedSaysWhy) {
+  manager->SaveRawGameState(1, "<gamestate");
+  OpenSlotMenu();
+  Look("slots");
+  EXPECT_EQ(Shown("Slot 2/Choose/Flag").Get<Image>()->sprite.Name(), "ui/flag-de");
+  Choose("Slot 2/Choose");
+  EXPECT_THAT(PopUpText(), HasSubstr(Localized("ui.error.messages.reason-fragment.data-corrupt")));
+  host.Press(Key::Enter);
+
+  (FullDisk(), Find<SavegameMenu>()->Btn_DeleteSlot(1));
+  EXPECT_THAT(PopUpText(), HasSubstr(Localized("ui.error.messages.reason-fragment.out-of-space")));
+  EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), StorySceneId::ProfileSelection);
+  EXPECT_EQ(log.TakeProblems().size(), 3);
+}
+
+TEST_F(SavegameMenuTest, TheExplanationShowsItsSymbolFromTheFifthSecondToTheThirteenth) {
+  const auto explanation = Instantiate("Savegame Explanation")->Get<SavegameExplanation>();
+  explanation->Show(12, 4);
+  const struct {
+    float seconds;
+    bool symbol, overlay;
+  } moments[] = {{4.8f, false, true}, {0.4f, true, true}, {7.6f, true, true}, {0.5f, false, true}, {1, false, false}};
+  for (const auto& [seconds, symbol, overlay] : moments) {
+    StepSeconds(seconds);
+    EXPECT_EQ(explanation->saveSymbol->IsActive(), symbol) << seconds;
+    EXPECT_EQ(explanation->canvasGroup->object.IsActive(), overlay) << seconds;
+    EXPECT_EQ(explanation->IsBeingShown(), overlay) << seconds;
+  }
+}
+
+}  // namespace
+}  // namespace sorvane
