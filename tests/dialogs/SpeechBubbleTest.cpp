@@ -1,4 +1,5 @@
 #include "dialogs/DialogStarter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
@@ -29,6 +30,9 @@ TEST_F(SpeechBubble, IsWholeWhileItsSpeakerIsInViewAndLeavesWithThem) {
     if (std::abs(dx) > 30) EXPECT_EQ(visible.width, 0);
   }
   EXPECT_GT(inView, 30);
+
+  bubble->Get<Canvas>()->tethered = false;
+  EXPECT_EQ(VisibleScreenRectOf(*bubble).width, ScreenRectOf(*bubble).width) << "a loudspeaker is heard from afar";
 }
 
 }  // namespace

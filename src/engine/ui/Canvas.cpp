@@ -38,6 +38,7 @@ void Canvas::Describe(Type<Canvas>& type) {
   type.Field("space", &Canvas::space);
   type.Field("order", &Canvas::order);
   type.Field("keepOnScreen", &Canvas::keepOnScreen);
+  type.Field("tethered", &Canvas::tethered);
 }
 
 void Canvas::OnEnabled() {

@@ -18,8 +18,10 @@ class Canvas : public Renderer {
   CanvasSpace space = CanvasSpace::Screen;
   /// Higher ones lie on top. A canvas within another is laid out as any child, but drawn at its own order.
   int order = 0;
-  /// World canvases: moves aside to stay within the picture, but never lets go of its object: it leaves with that.
+  /// World canvases: moves aside as far as it must to stay within the picture.
   bool keepOnScreen = false;
+  /// With `keepOnScreen`: only as far as it still touches its object, so that it leaves the picture with that.
+  bool tethered = false;
 
   void Draw(Painter& painter, const View& view) override;
   bool IsInScreenSpace() const override { return true; }

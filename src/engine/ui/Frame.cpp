@@ -45,8 +45,8 @@ Frame RootFrame(const Canvas& canvas) {
   frame.corner = place + frame.rect.Min() * frame.scale;
   if (canvas.keepOnScreen) {
     const Vec2 size = frame.rect.Size() * frame.scale;
-    const Vec2 inside = glm::max(picture.Min(), glm::min(frame.corner, picture.Max() - size));
-    frame.corner = glm::clamp(inside, place - size, place);
+    frame.corner = glm::max(picture.Min(), glm::min(frame.corner, picture.Max() - size));
+    if (canvas.tethered) frame.corner = glm::clamp(frame.corner, place - size, place);
   }
   frame.corner = glm::round(frame.corner);
   return frame;
