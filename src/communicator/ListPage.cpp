@@ -83,8 +83,7 @@ void ReaderPage::Describe(Type<ReaderPage>& type) {
 
 void ReaderPage::ResetPage() {
   ListPage::ResetPage();
-  titleText->ClearText();
-  bodyText->ClearText();
+  for (const auto& text : reader->GetAllInChildren<LocalizedUiText>(Search::IncludeInactive)) text->ClearText();
   scrollbarNavigation->mouseOnTextField = false;
 }
 

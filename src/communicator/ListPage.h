@@ -55,13 +55,15 @@ class ListPage : public Component {
   void ShowEntry(const std::string& id, const Ref<Selectable>& firstControl);
 
   Ref<CellIcon> cellIcon;
+  /// Where the opened entry is shown.
+  Ref<Object> reader;
   /// The "new" mark on the page's tab.
   Ref<Object> tabIndicator;
   Ref<AudioSource> audioSource;
 
  private:
   Asset<Template> buttonTemplate;
-  Ref<Object> placeholder, reader;
+  Ref<Object> placeholder;
 };
 
 /// A page whose entries are texts to scroll through.
