@@ -66,7 +66,8 @@ class SceneDirector_Credits : public SceneDirectorCommons {
     co_await Titled({"team.pictures", "", "team.sound"}, ".roles", kEndCategory);
 
     co_await Category("quorvel", roll->QuorvelLogo);
-    co_await Page({"", "quorvel.team-header", ""}, {"quorvel.team-1", "quorvel.team-2", "quorvel.team-3"}, kEndCategory);
+    co_await Page({"", "quorvel.team-header", ""}, {"quorvel.team-1", "quorvel.team-2", "quorvel.team-3"},
+                  kEndCategory);
 
     co_await Category("ports", roll->HalvexLogo);
     co_await Titled({"halvex.director", "halvex.game-design", "halvex.cto"}, "-person", kKeepHeadings, 1);
@@ -114,7 +115,8 @@ class SceneDirector_Credits : public SceneDirectorCommons {
     co_await Page({}, {"", "special-thanks.helpers", ""}, kKeepHeadings, 1, 2.5f);
     co_await Page({}, {"", "", "special-thanks.industry"}, kEndLower, 2, 2.5f);
     co_await Heading(roll->lowerCategory, "special-thanks.rest");
-    co_await Page({}, {"special-thanks.people-1", "special-thanks.people-2", "special-thanks.people-3"}, kEndBoth, 2, 8);
+    co_await Page({}, {"special-thanks.people-1", "special-thanks.people-2", "special-thanks.people-3"}, kEndBoth, 2,
+                  8);
 
     co_await NextFrame();
     co_await Heading(roll->category, "licenses");

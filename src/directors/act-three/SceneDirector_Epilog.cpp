@@ -1,14 +1,7 @@
 // The epilogue: over a few pictures, Dize tells in four chapters what became of everyone.
-#include "audio/AudioManager.h"
-#include "cameras/CameraManager.h"
-#include "cameras/Fading.h"
-#include "dialogs/VoiceoverPack.h"
 #include "dialogs/VoiceoverSchedule.h"
-#include "engine/core/TypeRegistry.h"
-#include "persistence/GameState.h"
+#include "directors/Staging.h"
 #include "platform/Achievements.h"
-#include "scenes/SceneDirectorCommons.h"
-#include "ui/MainCanvas.h"
 
 namespace sorvane {
 namespace {
@@ -17,7 +10,11 @@ constexpr VoiceoverSchedulePause kPause;
 
 class SceneDirector_Epilog : public SceneDirectorCommons {
  public:
-  SceneDirector_Epilog() : SceneDirectorCommons({.id = StorySceneId::Epilog, .engineScene = "Epilog", .name = "scenes.Epilog.name", .suppressFadeIn = true}) {
+  SceneDirector_Epilog()
+      : SceneDirectorCommons({.id = StorySceneId::Epilog,
+                              .engineScene = "Epilog",
+                              .name = "scenes.Epilog.name",
+                              .suppressFadeIn = true}) {
     SceneEvent("Epilog", &SceneDirector_Epilog::SceneIntro);
     SceneEvent("epilog-cutscene", &SceneDirector_Epilog::EpilogText);
   }
@@ -28,8 +25,6 @@ class SceneDirector_Epilog : public SceneDirectorCommons {
   }
 
  private:
-  void InitializeScene() override { mainCanvas = Find<MainCanvas>(Search::IncludeInactive); }
-
   Routine SceneIntro() {
     achievements->CheckRescueMission();
     achievements->CheckEndingsAndLauraSaved();
@@ -37,7 +32,7 @@ class SceneDirector_Epilog : public SceneDirectorCommons {
     achievements->CheckShortcuts();
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_return_intro, Mx().ac_mx_return_loop, 0.5f);
     camera->StartCutscene("black");
-    if (mainCanvas) mainCanvas->SetHUD(false);
+    SetHud(false);
     DispatchSceneEvent("epilog-cutscene");
     co_await NextFrame();
   }
@@ -70,7 +65,7 @@ class SceneDirector_Epilog : public SceneDirectorCommons {
   }
 
   Routine TurnTo(std::string picture) {
-    co_await Fading::Instance()->FadeOutPictureCo(FadeSettings::FadeWithoutAudio);
+    co_await FadeToBlack();
     camera->StartCutscene(picture);
     Fading::Instance()->FadeInPictureCo();
   }
@@ -96,7 +91,8 @@ class SceneDirector_Epilog : public SceneDirectorCommons {
       Say({state.bArrestedDyson ? vo.epilog_dyson_1 : vo.epilog_dyson_2, kPause, kPause});
       if (state.bSuccessfulHack) Say({vo.epilog_dyson_1_2});
     } else if (state.bSuccessfulHack) {
-      Say({vo.epilog_dyson_4_5, kPause, vo.epilog_dyson_5, kPause, state.bLeakedData ? vo.epilog_dyson_5_1 : vo.epilog_dyson_5_2});
+      Say({vo.epilog_dyson_4_5, kPause, vo.epilog_dyson_5, kPause,
+           state.bLeakedData ? vo.epilog_dyson_5_1 : vo.epilog_dyson_5_2});
     } else {
       Say({vo.epilog_dyson_4_5, kPause, vo.epilog_dyson_4});
     }
@@ -168,7 +164,6 @@ class SceneDirector_Epilog : public SceneDirectorCommons {
     }
   }
 
-  Ref<MainCanvas> mainCanvas;
   VoiceoverSchedule chapter;
 };
 

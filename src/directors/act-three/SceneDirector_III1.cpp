@@ -52,17 +52,11 @@ class SceneDirector_III1 final : public QuarterDirector {
 
     audio->Play(Channel::Music1, Mx().ac_mx_catherine_cat_electronic, 0.75f);
     FadeOutStationFacade();
-    StartRoutine(ParallelCamera());
+    StartRoutine(ArrivalPan(11.5f, 10));
     co_await train;
     objectiveManager->AddObjective("objective.talk-to-cat", false);
     objectiveManager->AddObjective("objective.go-to-sleep", false);
     objectiveManager->ShowDefaultObjectivesAddedMessage();
-  }
-
-  Routine ParallelCamera() {
-    OpeningPan(0, 1, 11.5f).Execute();
-    co_await Seconds(10);
-    camera->FollowPlayer();
   }
 
   void LowerMusic() { audio->FadeTo(Channel::Music1, 0.3f, 5); }
@@ -147,7 +141,7 @@ class SceneDirector_III1 final : public QuarterDirector {
     SceneEvent("start-zora-dialog", &SceneDirector_III1::StartZoraDialog);
     InstantEvent("human-life-has-value", [this] { gameState->iStandingWithZora += 2; });
     SceneEvent("agreed-with-zora-about-human-life", &SceneDirector_III1::AgreedWithZoraAboutHumanLife);
-    SceneEvent("zora-send-coordinates", &SceneDirector_III1::ZoraSendCoordinates);
+    SceneEvent("zora-send-coordinates", [this] { return SendCaseToPlayerBriskly(npcZora); });
     SceneEvent("zora-dialog-over", &SceneDirector_III1::ZoraDialogOver);
     Gate("outcome-of-attack", [this] {
       if (!gameState->bSolvedMooresMotiveCorrectly) return 3;
@@ -189,16 +183,6 @@ class SceneDirector_III1 final : public QuarterDirector {
     ++gameState->iAgreedWithZora;
     co_await NextFrame();
     achievements->CheckZoraAgreed();
-  }
-
-  Routine ZoraSendCoordinates() {
-    co_await npcZora->TakeOutCell();
-    co_await player->TakeOutCell();
-    co_await Seconds(1);
-    TransferData(npcZora, player);
-    co_await Seconds(2);
-    npcZora->PutAwayCell();
-    co_await player->PutAwayCell();
   }
 
   Routine ZoraDialogOver() {

@@ -5,9 +5,7 @@
 #include "dialogs/VoiceoverPack.h"
 #include "dialogs/VoiceoverSchedule.h"
 #include "directors/QuarterDirector.h"
-#include "engine/physics/Collider.h"
 #include "scenes/SceneEventDispatcher.h"
-#include "world/Train.h"
 
 namespace sorvane {
 namespace {
@@ -252,23 +250,13 @@ class SceneDirector_III1_2 final : public QuarterDirector {
 
   Routine SpawnTrain() {
     if (std::exchange(bTrainAlreadySpawned, true)) co_return;
+    if (gameState->bSolvedLiberators) {
+      co_await PutAboardParkedTrain(npcDyson, NpcTarget(4));
+      // His phone call has hidden him.
+      npcDyson->Sprite()->SetEnabled(true);
+    }
     co_await NextFrame();
-    if (gameState->bSolvedLiberators) co_await PutDysonAboard();
     SpawnOutgoingTrain("train-to-next-scene", 10, 25);
-  }
-
-  Routine PutDysonAboard() {
-    TeleportToTarget(npcDyson, 4);
-    npcDyson->Get<Collider>()->SetEnabled(false);
-    npcDyson->lockRenderLayer = true;
-    const auto sprite = npcDyson->SrNpcSprite();
-    // His phone call has hidden him.
-    sprite->SetEnabled(true);
-    sprite->sortingLayer = "MG/veryback";
-    sprite->sortingOrder = -10;
-    co_await NextFrame();
-    npcDyson->object.SetParent(&FindEvenInactive<Train>()->object);
-    co_await NextFrame();
   }
 
   Ref<NpcController> npcChief, npcGary, npcDyson;

@@ -1,12 +1,5 @@
 // Dyson, found out, has one train ride in which to talk Dize out of arresting him.
-#include "audio/AudioManager.h"
-#include "cameras/CameraManager.h"
-#include "characters/Cast.h"
-#include "dialogs/Dialog.h"
-#include "persistence/GameState.h"
-#include "characters/PlayerController.h"
-#include "engine/core/TypeRegistry.h"
-#include "persistence/GameCell.h"
+#include "directors/Staging.h"
 #include "scenes/SceneDirectorTrainsitionBase.h"
 
 namespace sorvane {
@@ -14,7 +7,12 @@ namespace {
 
 class SceneDirector_III1_II8_2 : public SceneDirectorTrainsitionBase {
  public:
-  SceneDirector_III1_II8_2() : SceneDirectorTrainsitionBase({.id = StorySceneId::III1_II8_2, .name = "scenes.III_1_II8_2.name", .place = "scenes.trainsition.place", .date = "scenes.III_1_II8_2.date", .timeOfDay = TimeOfDay::Evening}) {
+  SceneDirector_III1_II8_2()
+      : SceneDirectorTrainsitionBase({.id = StorySceneId::III1_II8_2,
+                                      .name = "scenes.III_1_II8_2.name",
+                                      .place = "scenes.trainsition.place",
+                                      .date = "scenes.III_1_II8_2.date",
+                                      .timeOfDay = TimeOfDay::Evening}) {
     SceneEvent("dyson-walk-away", [this] { return Await(npcDyson->WalkTo(3)); });
     InstantEvent("dyson-turn-back-around", [this] { npcDyson->LookToTheRight(); });
     SceneEvent("dyson-come-closer", [this] { return Await(npcDyson->WalkTo(1)); });
@@ -27,7 +25,7 @@ class SceneDirector_III1_II8_2 : public SceneDirectorTrainsitionBase {
     SceneEvent("dialog-with-dyson-over", &SceneDirector_III1_II8_2::DialogWithDysonOver);
     Gate("option-with-cox-left", [this] { return nrOfOptionsWithCox < 2 ? 1 : 2; });
     Gate("arrested-dyson", [this] { return gameState->bArrestedDyson ? 1 : 2; });
-}
+  }
 
   static void Describe(Type<SceneDirector_III1_II8_2>& type) {
     type.Base<SceneDirectorCommons>();
@@ -37,7 +35,7 @@ class SceneDirector_III1_II8_2 : public SceneDirectorTrainsitionBase {
 
  private:
   void InitializeScene() override {
-    GameCell::Current()->heartRate = 102;
+    SetHeartRate(102);
     npcDyson = Cast::Dyson();
     npcDyson->SetNextDialog(Dialog::III_2_Dyson_interrogation);
     TeleportToTarget(npcDyson, 1);
@@ -47,7 +45,13 @@ class SceneDirector_III1_II8_2 : public SceneDirectorTrainsitionBase {
     OpeningCutscene(NpcTarget(0), 0);
     player->LookToTheLeft();
     co_await NextFrame();
-    camera->BeginSchedule().SkipToPlayer().AndSimultaneously().SkipToZoomLevel(ZoomLevel::Close).AndAfterwards().FollowPlayer(true).Execute();
+    camera->BeginSchedule()
+        .SkipToPlayer()
+        .AndSimultaneously()
+        .SkipToZoomLevel(ZoomLevel::Close)
+        .AndAfterwards()
+        .FollowPlayer(true)
+        .Execute();
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_jorusplaza_start, Mx().ac_mx_jorusplaza_waiting, 0.75f);
     AddCutsceneMarker();
     co_await Seconds(1);

@@ -3,7 +3,6 @@
 #include "directors/Staging.h"
 #include "engine/physics/Collider.h"
 #include "platform/Achievements.h"
-#include "world/Train.h"
 
 namespace sorvane {
 namespace {
@@ -80,7 +79,7 @@ class SceneDirector_III2 : public HeadquartersDirector {
   }
 
   Routine SceneIntro() {
-    if (gameState->bArrestedDyson) co_await PutDysonOnTrain();
+    if (gameState->bArrestedDyson) co_await PutAboardParkedTrain(Cast::Dyson(), NpcTarget(9));
     const auto train = PullIntoStation(12, 0);
     co_await NextFrame();
     StartRoutine(ParallelCamera());
@@ -93,18 +92,6 @@ class SceneDirector_III2 : public HeadquartersDirector {
     }
     co_await player->WaitForMovement();
     player->LookToTheLeft();
-  }
-
-  Routine PutDysonOnTrain() {
-    const auto dyson = Cast::Dyson();
-    co_await NextFrame();
-    TeleportToTarget(dyson, 9);
-    dyson->Sprite()->sortingLayer = "MG/veryback";
-    dyson->Sprite()->sortingOrder = -10;
-    dyson->lockRenderLayer = true;
-    dyson->Get<Collider>()->SetEnabled(false);
-    co_await NextFrame();
-    dyson->object.SetParent(&FindOrSpawnTrain()->object);
   }
 
   Routine HandOverDyson() {

@@ -4,7 +4,7 @@
 #include "communicator/CasesPanel.h"
 #include "dialogs/VoiceoverPack.h"
 #include "directors/Headquarters.h"
-#include "directors/Staging.h"
+#include "directors/act-three/ReadingTheData.h"
 #include "engine/physics/Collider.h"
 #include "platform/Achievements.h"
 #include "scenes/LevelSectionManager.h"
@@ -252,27 +252,17 @@ class SceneDirector_III2_2 : public HeadquartersDirector {
   Routine ArrivedOnRoof() {
     if (!bBriefingDone || std::exchange(bHadLeakMonolog, true)) co_return;
     ZoomAndFollowPlayer(ZoomLevel::Close, 120);
-    audio->PlayWithIntro(Channel::Layer1, Mx().ac_mx_scene3_theAssassinationIntro,
-                         Mx().ac_mx_scene3_theAssassinationLayer1Loop);
-    audio->Play(Channel::Layer2, Mx().ac_mx_scene3_theAssassinationLayer2Loop, 0.f);
+    StartDataMusic(*audio, Mx());
     AddCutsceneMarker();
     co_await player->WalkTo(12);
 
     const auto monolog = audio->PlayVoiceover(Vo().iii2_iii34_data_monolog);
     co_await player->TakeOutCell();
-    co_await Seconds(40);
-    co_await player->PutAwayCell();
-    co_await Seconds(0.5);
-    co_await player->WalkTo(19);
-    co_await Seconds(0.25);
-    co_await player->SitDownFront();
-    co_await Seconds(0.25);
-    co_await player->TakeOutCell();
+    co_await ReadThenSitDown(player, 19);
     co_await monolog;
 
     RemoveCutsceneMarker();
-    Cast::Reporter()->StartPhoneCall(false);
-    audio->FadeTo(Channel::Layer2, 1, 5);
+    CallReporter(*audio);
     co_await NextFrame();
   }
 

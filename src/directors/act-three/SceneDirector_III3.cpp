@@ -70,9 +70,8 @@ class SceneDirector_III3 : public SceneDirectorCommons {
 
   void InitializeScene() override {
     SetHeartRate(121);
-    const auto waitingAt = [this](Ref<NpcController> npc, int target) {
-      TeleportToTarget(npc, target);
-      npc->LookToTheLeft();
+    const auto waitingAt = [](Ref<NpcController> npc, int target) {
+      PlaceFacingLeft(npc, target);
       return npc;
     };
     npcZora = waitingAt(Cast::Zora(), 1);
@@ -105,7 +104,7 @@ class SceneDirector_III3 : public SceneDirectorCommons {
     Named("TrainstationBlocker").Destroy();
     levelSectionManager->SetSpecificSingleSectionActive(0);
     const AwaitableRoutine train = SpawnIncomingTrain(8, 0, 0, true);
-    StartRoutine(FollowPlayerAfter(Survey(0, ZoomLevel::Normal, 1)));
+    StartRoutine(PanThenFollowPlayer(0, 1, 12));
     SetAtmoZone("atmo-zone_outside_night");
     co_await NextFrame();
     StartMusic();
@@ -115,19 +114,15 @@ class SceneDirector_III3 : public SceneDirectorCommons {
   Routine ArriveByCar() {
     OpeningCutscene(NpcTarget(45), 0);
     StartMusic();
-    co_await Survey(10, ZoomLevel::Wide, 11);
+    co_await camera->BeginSchedule()
+        .SkipToPosition(10)
+        .AndSimultaneously()
+        .SkipToZoomLevel(ZoomLevel::Wide)
+        .AndAfterwards()
+        .PanSmoothWithDuration(11, 12)
+        .ExecuteAndWaitFor();
     co_await NextFrame();
     camera->BeginSchedule().FollowPlayer(true).Execute();
-  }
-
-  Routine Survey(int from, ZoomLevel zoom, int to) {
-    return camera->BeginSchedule()
-        .SkipToPosition(from)
-        .AndSimultaneously()
-        .SkipToZoomLevel(zoom)
-        .AndAfterwards()
-        .PanSmoothWithDuration(to, 12)
-        .ExecuteAndWaitFor();
   }
 
   Routine PanSmoothly(int to, float seconds) {
@@ -507,11 +502,7 @@ class SceneDirector_III3 : public SceneDirectorCommons {
 
   Routine DizeCheckOnZora() {
     AddCutsceneMarker();
-    camera->BeginSchedule()
-        .PanLinearWithDuration(7, 3)
-        .AndSimultaneously()
-        .ZoomLinearWithDuration(ZoomLevel::Close, 3)
-        .Execute();
+    CloseInOn(7, 3);
     co_await Perform(player, {kUnhide, 0.5, kHolster, 0.5, WalkTo(23)});
     player->KneelExamine();
     npcLaura->WalkTo(8);
@@ -553,11 +544,7 @@ class SceneDirector_III3 : public SceneDirectorCommons {
 
   Routine MoonShootDize() {
     Time::SetScale(kSlowMotion);
-    camera->BeginSchedule()
-        .ZoomLinearWithDuration(ZoomLevel::Close, 10)
-        .AndSimultaneously()
-        .PanLinearWithDuration(13, 10)
-        .Execute();
+    CloseInOn(13, 10);
     co_await npcMoon->Shoot();
     co_await npcAgencyAgent1->Shoot();
     co_await npcMoon->Shoot();

@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/TypeRegistry.h"
 #include "platform/Achievements.h"
-#include "world/SameLevelDoor.h"
 
 namespace sorvane {
 namespace {
@@ -35,7 +34,7 @@ Routine RunInTurn(std::vector<Runner> squad) {
 
 /// Nobody gets to close it again.
 void Breach(std::string_view sideDoor) {
-  Named(sideDoor).Get<SameLevelDoor>()->DoorOpens();
+  OpenSideDoor(sideDoor);
   SetCollider(sideDoor, false);
 }
 
@@ -120,14 +119,7 @@ class SceneDirector_III4 : public SceneDirectorCommons {
     OpeningCutscene(NpcTarget(70), 0);
     player->LookToTheLeft();
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_finale_start_intro, Mx().ac_mx_finale_start_loop);
-    co_await camera->BeginSchedule()
-        .SkipToPosition(0)
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .PanSmoothWithDuration(1, 13)
-        .ExecuteAndWaitFor();
-    camera->FollowPlayer();
+    co_await PanThenFollowPlayer(0, 1, 13);
     DispatchSceneEvent("start-dialog-before-intervention");
   }
 
