@@ -18,6 +18,8 @@ class Player {
   /// From the main menu.
   void Play();
   void QuitToMainMenu();
+  void Click(const std::string& path);
+  void PressPause() { hands_.Press(Control::Pause); }
 
   // --- Waiting. Whatever wants an answer meanwhile gets one.
   /// Until the player has control. False if the story scene is over first.
@@ -65,7 +67,6 @@ class Player {
   /// Heads along the floor for an x that may move, until `arrived`.
   void Approach(std::string_view aim, const std::function<float()>& x, bool run, const std::function<bool()>& arrived);
   void Click(std::string_view aim, const std::function<Ref<Object>()>& find);
-  void Click(const std::string& path);
   void OpenPage(const std::string& page);
   void CloseCell();
   void SetAnswer(int option, const std::string& answer);

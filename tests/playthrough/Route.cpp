@@ -143,6 +143,13 @@ bool RouteRunner::DoWithoutControl(const Step& step) {
   } else if (verb == "new") {
     player_.StartOver();
     player_.Play();
+  } else if (verb == "continue") {
+    player_.Launch();
+    player_.Play();
+  } else if (verb == "click") {
+    player_.Click(arguments);
+  } else if (verb == "pause") {
+    player_.PressPause();
   } else if (verb == "savegame") {
     StartFromSavegame(arguments);
   } else if (verb == "play") {
