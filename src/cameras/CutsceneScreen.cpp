@@ -44,6 +44,7 @@ void CutsceneScreen::StartCutscene(std::string_view cutsceneID) {
 void CutsceneScreen::PlayPostDemoTrailer() {
   Cover();
   if (const auto atmos = Find<AtmoManager>()) atmos->TurnOffAllAtmos();
+  video->object.SetActive(true);
   as_trailer_audio->clip = TrailerSound();
   as_trailer_audio->volume = 1;
   video->Play();
@@ -57,6 +58,8 @@ const Asset<AudioClip>& CutsceneScreen::TrailerSound() const {
 
 void CutsceneScreen::EndCutscene() {
   object.SetActive(false);
+  // Its last frame would cover the next cutscene.
+  video->object.SetActive(false);
   if (const auto settings = SettingsManager::CurrentSettings()) swaying->SetEnabled(settings->video.cameraSway);
   EnablePostProcessing(true);
 }

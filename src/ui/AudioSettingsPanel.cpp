@@ -61,7 +61,7 @@ void AudioSettingsPanel::UpdateView(const GameSettings& settings) {
 
 void AudioSettingsPanel::Store(GameSettings& settings) const {
   settings.audio.voiceoverLocale.id = btnVoiceoverLanguage->SelectedItem();
-  for (const Volume& volume : kVolumes) settings.audio.*volume.setting = (this->*volume.row)->SelectedItem();
+  for (const Volume& volume : kVolumes) StorePercentage(*(this->*volume.row), settings.audio.*volume.setting);
   settings.audio.monologSubtitles = btnSubtitles->SelectedItem();
 }
 

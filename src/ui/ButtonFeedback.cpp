@@ -46,7 +46,8 @@ void DescriptionOnSelect::ShowDescription() {
     textField->ClearText();
     SetLabel(*textField->Get<Text>(), literalText);
   } else {
-    strRefId = InputPromptUiText::CheckForInputRelatedTextVariationsAndAppendSuffixIfNeeded(strRefId, *Find<LocalizationManager>());
+    // The player may have changed devices since the id was given its suffix.
+    strRefId = InputPromptUiText::CheckForInputRelatedTextVariationsAndAppendSuffixIfNeeded(InputPromptUiText::RemoveSuffix(strRefId), *Find<LocalizationManager>());
     textField->UpdateText(strRefId);
   }
 }

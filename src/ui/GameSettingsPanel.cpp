@@ -35,7 +35,7 @@ void GameSettingsPanel::Store(GameSettings& settings) const {
   settings.dialog.coloredText = btnColor->SelectedItem();
   settings.dialog.revealDialogTextOverTime = btnReveal->SelectedItem();
   settings.controls.controllerVibration = btnVibration->SelectedItem();
-  settings.dialog.textBrightness = btnTextBrightness->SelectedItem();
+  StorePercentage(*btnTextBrightness, settings.dialog.textBrightness);
 }
 
 void GameSettingsPanel::Cancel(const GameSettings& settings) {

@@ -114,14 +114,17 @@ void Pause::OnFocusChanged(bool hasFocus) {
   const auto& switches = TestingVariables::Current();
   const auto bindings = SceneBindings::Instance();
   // A switch resets the input scopes and waits on game time, so a pause within one could never be left.
-  const bool isPlaying = bindings && bindings->CurrentSceneIsGameScene() && !(handler && handler->IsSwitching());
+  const bool isSwitching = handler && handler->IsSwitching();
+  const bool isPlaying = bindings && bindings->CurrentSceneIsGameScene() && !isSwitching;
   if (!hasFocus && !BGamePaused && !switches.bPreventAutoPause && isPlaying) PauseGame();
 
   if (switches.bDontAffectInputOnApplicationFocus) return;
-  // During a switch the Disabled token is the switch's own.
-  const bool isSwitching = handler && handler->IsSwitching();
-  if (hasFocus && std::exchange(switchedInputOff_, false) && !isSwitching) InputScopes::SetActive(true);
-  if (!hasFocus && !isSwitching) {
+  // A Disabled token that was there already belongs to a switch or a director, who will take it away.
+  const bool ownsToken = std::exchange(switchedInputOff_, false);
+  if (isSwitching) return;
+  if (hasFocus) {
+    if (ownsToken) InputScopes::SetActive(true);
+  } else if (std::ranges::count(InputScopes::StackContents(), InputScope::Disabled) == 0) {
     InputScopes::SetActive(false);
     switchedInputOff_ = true;
   }

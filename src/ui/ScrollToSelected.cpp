@@ -23,9 +23,12 @@ void ScrollToSelected::OnUpdate() {
   if (!following_) return;
 
   const Rect entry = RectInParent(*selected);
-  const float bottom = RectInParent(*view->content).y + entry.y;
-  const float aboveView = bottom + entry.height - SizeOf(object).y;
-  const float hidden = aboveView > 0 ? -aboveView : std::max(0.f, -bottom);
+  const float bottom = RectInParent(*view->content).y + entry.y, room = SizeOf(object).y - entry.height;
+  // Half of the next entry shows too, where the view has room for it. Of an entry too tall for the view, the top does.
+  const float margin = std::clamp(room / 2, 0.f, entry.height / 2);
+  const float wanted = std::min(std::max(bottom, margin), room - margin);
+  const float scrolled = view->content->LocalPosition().y;
+  const float hidden = std::clamp(wanted - bottom, -scrolled, view->Span() - scrolled);
   following_ = std::abs(hidden) > 0.5f;
   view->ScrollBy(following_ ? Lerp(0.f, hidden, scrollSpeed * Time::Delta()) : hidden);
 }

@@ -79,6 +79,12 @@ void SettingsPage::Load(SelectionButton<float>& row, float percentage) {
   Load(row, std::move(choices), nearest);
 }
 
+void SettingsPage::StorePercentage(const SelectionButton<float>& row, float& setting) {
+  constexpr float kRelativeTolerance = 0.000001f;
+  const float shown = row.SelectedItem();
+  if (Distance(shown, setting) >= kRelativeTolerance * std::max(shown, setting)) setting = shown;
+}
+
 void SettingDescription::OnSelect() { object.GetInParents<SettingsPage>()->Ui_ShowDescription(*Get<LocalizedTextReference>()); }
 
 void SettingDescription::OnDeselect() { object.GetInParents<SettingsPage>()->Ui_HideDescription(); }

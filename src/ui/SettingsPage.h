@@ -58,6 +58,8 @@ class SettingsPage : public Component {
   }
   static void Load(SelectionButton<bool>& row, bool value);
   static void Load(SelectionButton<float>& row, float percentage);
+  /// Leaves a setting alone that differs from the row by rounding only, so that it does not count as changed.
+  static void StorePercentage(const SelectionButton<float>& row, float& setting);
 
  private:
   bool opening_ = false;

@@ -202,5 +202,20 @@ TEST_F(AudioManagerTest, AnEmitterStartsAnywhereAndASynchronizerPullsItIntoStep)
   EXPECT_NEAR(first->TimeSamples(), second->TimeSamples(), 1);
 }
 
+TEST_F(AudioManagerTest, AnEffectHoldsItsParameterAgainstTheSnapshotsUntilItIsCleared) {
+  const auto effect = Spawn<AudioMixerFXController>();
+  effect->exposedParameterName = "MusicMuffle";
+  effect->paramTargetValue = 0.5f;
+  effect->SetExposedParamFloat();
+  audio->Get<AudioMixer>()->TransitionTo("Next door", 0);
+  EXPECT_EQ(Decibels("MusicMuffle"), 0.5f);
+  effect->ClearExposedParam();
+  EXPECT_EQ(Decibels("MusicMuffle"), 0.8f);
+
+  effect->exposedParameterName = "Sparkle";
+  effect->SetExposedParamFloat();
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("param: Sparkle does not exists")));
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -1,4 +1,5 @@
 #include "app/ComponentTypes.h"
+#include "cameras/Breathing.h"
 #include "audio/AudioManager.h"
 #include "audio/ManagedAudioSource.h"
 #include "cameras/AspectRatioEnforcer.h"
@@ -281,6 +282,28 @@ TEST_F(CameraTest, ACutsceneCoversTheWorldUntilItEnds) {
   camera->EndCutscene();
   EXPECT_EQ(host.Picture().At(160, 90), Pixel::From(kWhite));
   EXPECT_TRUE(Find<PostProcessing>()->IsEnabled());
+}
+
+TEST_F(CameraTest, EveryCutsceneHasAPictureOfItsOwn) {
+  HeadlessHost host({320, 180});
+  std::vector<std::vector<Pixel>> seen;
+  for (const char* id : {"black", "mine", "balcony", "zora", "church", "train", "planet-fleet", "planet-empty",
+                         "epilog-cat-dize-laura", "epilog-cat", "epilog-dize-laura"}) {
+    camera->StartCutscene(id);
+    host.Step(2);
+    const Texture picture = host.Picture();
+    const std::vector pixels(picture.Pixels().begin(), picture.Pixels().end());
+    EXPECT_EQ(std::ranges::count(seen, pixels), 0) << id;
+    seen.push_back(pixels);
+  }
+}
+
+TEST_F(CameraTest, BreathingRisesAndSinksByOnePixel) {
+  const Object& chest = Spawn<Breathing>()->object;
+  StepSeconds(3);
+  EXPECT_EQ(chest.Position().y, 1.f / 16);
+  StepSeconds(2);
+  EXPECT_EQ(chest.Position().y, 0);
 }
 
 TEST_F(CameraTest, AFadeOutTakesOverFromAFadeInAndReleasesItsWaiters) {

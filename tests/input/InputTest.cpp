@@ -139,6 +139,19 @@ TEST_F(InputTest, AnActionsOwnHoldIsTrackedUntilAScopeTakesTheActionAway) {
   EXPECT_FALSE(tracker);
 }
 
+TEST_F(InputTest, ALooseCableIsReportedOnceASecond) {
+  const auto reportsAfter = [&](int frames) {
+    Input::Current().Post(GamepadConnectedEvent{});
+    Step(frames);
+    Input::Current().Post(GamepadDisconnectedEvent{});
+    Step();
+    return std::ranges::count(log.infos, "Disconnection popup should show");
+  };
+  EXPECT_EQ(reportsAfter(70), 1);
+  EXPECT_EQ(reportsAfter(59), 1);
+  EXPECT_EQ(reportsAfter(1), 2);
+}
+
 TEST_F(InputTest, VibrationRestsDuringAPauseAndObeysTheSetting) {
   const auto features = InputDeviceFeatures::Instance();
   const auto speed = [] { return Input::Current().MotorSpeeds().x; };

@@ -1,6 +1,7 @@
 // The menus of the real game, used as a player would use them.
 #include <fstream>
 
+#include "engine/audio/AudioSource.h"
 #include "app/Application.h"
 #include "cameras/FadeSettings.h"
 #include "characters/PlayerController.h"
@@ -20,6 +21,8 @@
 #include "ui/ErrorMessageUi.h"
 #include "ui/FocusManager.h"
 #include "ui/GameSettingsPanel.h"
+#include "engine/audio/Audio.h"
+#include "ui/IntroOutro.h"
 #include "ui/Pause.h"
 #include "ui/SaveIndicators.h"
 #include "ui/SettingsMenu.h"
@@ -140,6 +143,15 @@ TEST_F(MenusTest, LeavingAChangedPageAsksAndDiscardingUndoesThePreview) {
   EXPECT_FALSE(Find<GameSettingsPanel>());
   EXPECT_EQ(text->color, (Color{1, 0, 0}));
   EXPECT_FLOAT_EQ(adjuster->GetShadowBrightness(), 0.35f);
+}
+
+TEST_F(MenusTest, ARoundingErrorInAStoredVolumeIsNoChange) {
+  OpenMainMenu();
+  SettingsManager::CurrentSettings()->audio.volumeMusic = std::nextafter(0.8f, 1.f);
+  Tap("Settings");
+  Tap("Main/Audio");
+  Press({Key::Escape});
+  EXPECT_FALSE(Find<SettingsMenu>()->IsAnythingExceptMainSettingsMenuOpen());
 }
 
 TEST_F(MenusTest, AHeldKeyStepsARowOnceAndFullScreenSkipsTheWindowSize) {
@@ -263,6 +275,43 @@ TEST_F(PauseTest, LosingFocusPausesExceptWithinASwitch) {
   world.SetFocus(true);
   EXPECT_FALSE(pause->BGamePaused);
   EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Disabled);
+}
+
+TEST_F(PauseTest, TheOutroYieldsToThePauseAndLeadsToTheMenuOnceItsButtonHasFadedIn) {
+  const auto outro = Instantiate("Intro Outro")->Get<IntroOutro>();
+  outro->object.SetActive(true);
+  outro->Show();
+  host->Step(5 * kFramesPerSecond);
+  Press({Key::Enter});
+  EXPECT_FALSE(SceneHandler::Instance()->IsSwitching());
+
+  pause->PauseGame();
+  host->Step(2);
+  EXPECT_EQ(Selected(), "Continue");
+  Press({Key::Enter});
+  host->Step(kFramesPerSecond);
+  ExpectAllTextToFit();
+  Press({Key::Enter});
+  EXPECT_TRUE(Audio::Current().listenerPaused);
+  AwaitScene(StorySceneId::MainMenu);
+}
+
+TEST_F(PauseTest, RegainingFocusLeavesADirectorsToken) {
+  InputScopes::EnterScope(InputScope::Disabled);
+  World::Current().SetFocus(false);
+  World::Current().SetFocus(true);
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Disabled);
+}
+
+TEST_F(PauseTest, EachVolumeIsJudgedByASoundOfItsOwnGroupThoughTheGameIsSilent) {
+  Press({Key::Escape, Key::Down, Key::Enter});
+  Tap("Main/Audio");
+  for (const auto& [row, group] : {std::pair{"music", "Music"}, {"sound", "Sound"}, {"speech", "Speech"}}) {
+    Tap(fmt::format("{}/Previous", row));
+    const auto sample = FindObject("Temporary audio sources")->Children().back()->Get<AudioSource>();
+    EXPECT_EQ(sample->group, group);
+    EXPECT_GT(sample->Time(), 0) << group;
+  }
 }
 
 }  // namespace

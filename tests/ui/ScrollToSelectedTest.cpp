@@ -11,7 +11,7 @@ namespace {
 
 using ScrollToSelectedTest = WorldTest;
 
-TEST_F(ScrollToSelectedTest, EasesJustFarEnoughAndLeavesAListThatFits) {
+TEST_F(ScrollToSelectedTest, EasesUntilHalfTheNextEntryShowsAndLeavesAListThatFits) {
   const auto view = Spawn<ScrollView>(&Spawn<Canvas>()->object);
   view->object.Add<ScrollToSelected>();
   view->content = Spawn<Stack>(&view->object)->object;
@@ -29,9 +29,10 @@ TEST_F(ScrollToSelectedTest, EasesJustFarEnoughAndLeavesAListThatFits) {
   EXPECT_EQ(scrolledAfter(0, 5), 0);
   for (int i = 0; i < 9; ++i) addEntry();
   EXPECT_EQ(scrolledAfter(2, 5), 0);
-  EXPECT_THAT(scrolledAfter(5, 2), testing::AllOf(testing::Gt(0), testing::Lt(120)));
-  EXPECT_NEAR(scrolledAfter(5, 60), 240, 1);
-  EXPECT_NEAR(scrolledAfter(1, 60), 100, 1);
+  EXPECT_THAT(scrolledAfter(5, 2), testing::AllOf(testing::Gt(0), testing::Lt(145)));
+  EXPECT_NEAR(scrolledAfter(5, 60), 290, 1);
+  EXPECT_NEAR(scrolledAfter(1, 60), 50, 1);
+  EXPECT_NEAR(scrolledAfter(9, 60), 640, 1);
 }
 
 }  // namespace

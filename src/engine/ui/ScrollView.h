@@ -31,6 +31,8 @@ class ScrollView : public Component, public DragListener, public WheelListener {
 
  private:
   void OnLateUpdate() override;
+  /// A view that is hidden under a finger is not told of the drag's end.
+  void OnDisabled() override { dragged_ = false; }
 
   bool dragged_ = false;
 };

@@ -1,4 +1,6 @@
 #include "engine/graphics/Screen.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
@@ -178,6 +180,21 @@ TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {
   EXPECT_NEAR(picture.At(99, 700).r, 64, 2);
   EXPECT_EQ(picture.At(100, 700).r, 0);
   EXPECT_EQ(picture.At(99, 699).r, 0);
+}
+
+TEST_F(InterfaceTest, ASliderFollowsFingerAndKeysAndAFieldErasesWholeCharacters) {
+  const auto slider = AddBox(canvas, Anchor::Centre, {100, 20}).Add<Slider>();
+  host.Tap({590, 360});
+  EXPECT_NEAR(slider->Value(), 0.25, 0.01);
+  EventSystem::Current().Move(MoveDirection::Right);
+  EXPECT_NEAR(slider->Value(), 0.35, 0.01);
+
+  const auto field = AddBox(canvas, Anchor::Top, {100, 20}).Add<TextField>();
+  field->Select();
+  host.Post(TextEvent{"café"});
+  host.Step();
+  host.Press(Key::Backspace);
+  EXPECT_EQ(field->text, "caf");
 }
 
 }  // namespace
