@@ -37,6 +37,15 @@ TEST_F(CanalTest, TheRightBoatIdScoresOnce) {
   EXPECT_EQ(GameState::Current()->investigationScore, 1);
 }
 
+// Otherwise Quinn, who helps whoever lacks the right id, would give a second point for the same boat.
+TEST_F(CanalTest, AWrongIdAfterTheRightOneTakesThePointBack) {
+  for (const char* event : {"correct-boat-id", "wrong-boat-id", "wrong-boat-id"}) {
+    DispatchSceneEvent(event);
+    Step(3);
+  }
+  EXPECT_EQ(GameState::Current()->investigationScore, 0);
+}
+
 TEST_F(CanalTest, ATrainThatIsOnItsWayIsNotCalledAgain) {
   SceneDirectorBase::SetBool("bFinishedInvestigation", true);
   DispatchSceneEvent("train-enters");

@@ -164,6 +164,8 @@ bool RouteRunner::DoWithoutControl(const Step& step) {
     if (!Holds(arguments)) throw Failure("that does not hold");
   } else if (verb == "shot") {
     Shoot(arguments);
+  } else if (verb == "idle") {
+    session_.Frames(ParseNumber<int>(arguments).value() * kFramesPerSecond);
   } else if (verb == "wait") {
     const auto seconds = ParseNumber<double>(arguments);
     seconds ? player_.Wait(*seconds) : WaitFor(Cut(arguments, "for ").second);

@@ -127,13 +127,7 @@ class SceneDirector_I0_1 : public SceneDirectorCommons {
     player->Lean();
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_prologue_intro_start, Mx().ac_mx_prologue_intro_loop, 0.6f);
     co_await Seconds(3);
-    camera->BeginSchedule()
-        .SkipToPosition(0)
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .PanSmoothWithDuration(1, 45)
-        .Execute();
+    OpeningPan(0, 1, 45).Execute();
     co_await Seconds(3);
     Fading::Instance()->FadeInPictureCustomDurationCo(6);
     co_await Seconds(5.3f);
@@ -161,11 +155,7 @@ class SceneDirector_I0_1 : public SceneDirectorCommons {
     AddCutsceneMarker();
     npcNoah->LoadAndStartDialog();
     audio->FadeOut(Channel::Music1, 3);
-    camera->BeginSchedule()
-        .ZoomLinearWithDuration(ZoomLevel::Close, 5)
-        .AndSimultaneously()
-        .PanLinearWithDuration(2, 5)
-        .Execute();
+    CloseInOn(2, 5);
     co_await Seconds(0.1f);
     audio->PlaySting(Sting().ac_mx_prologue_intro_end);
     co_await Seconds(1);

@@ -371,11 +371,7 @@ class SceneDirector_I0_2 : public SceneDirectorCommons {
     helpingStage = 0;
     womanSaved = pulling = false;
     co_await NextFrame();
-    camera->BeginSchedule()
-        .ZoomLinearWithDuration(ZoomLevel::Close, 5)
-        .AndSimultaneously()
-        .PanLinearWithDuration(4, 1)
-        .Execute();
+    CloseInOn(4, 5, 1);
     co_await Seconds(1);
     RemoveCutsceneMarker();
     safeRoomDoor->DoorOpens(true, true);
@@ -396,8 +392,7 @@ class SceneDirector_I0_2 : public SceneDirectorCommons {
   }
 
   void PutNoahInSafeRoom() const {
-    TeleportToTarget(npcNoah, 14);
-    npcNoah->LookToTheLeft();
+    PlaceFacingLeft(npcNoah, 14);
     npcNoah->SetNextDialog(Dialog::I_0_Noah_safe_room);
   }
 

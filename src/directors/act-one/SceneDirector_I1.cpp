@@ -203,7 +203,7 @@ class SceneDirector_I1 final : public QuarterDirector {
   Routine StartedLauraTalk() {
     npcLaura->Stop();
     co_await NextFrame();
-    CloseInOn(3, 5, 5);
+    CloseInOn(3, 5);
     co_await player->WalkTo(4);
     player->LookToTheRight();
     npcLaura->LookToTheLeft();

@@ -1,7 +1,6 @@
 // Banny's villa: the body, the bullet that the bodyguard hid, and the question of where it came from.
 #include "communicator/CaseEvaluation.h"
 #include "communicator/CasesPanel.h"
-#include "communicator/GlossaryManager.h"
 #include "communicator/MenuPanel.h"
 #include "dialogs/VoiceoverPack.h"
 #include "directors/Staging.h"
@@ -25,8 +24,12 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
 
  public:
   SceneDirector_I3()
-      : SceneDirectorCommons({.id = StorySceneId::I3, .engineScene = "I-3_BannysVilla", .name = "scenes.I3.name",
-                              .place = "scenes.I3.place", .date = "scenes.I3.date", .timeOfDay = TimeOfDay::Night}) {
+      : SceneDirectorCommons({.id = StorySceneId::I3,
+                              .engineScene = "I-3_BannysVilla",
+                              .name = "scenes.I3.name",
+                              .place = "scenes.I3.place",
+                              .date = "scenes.I3.date",
+                              .timeOfDay = TimeOfDay::Night}) {
     DeclareArrival();
     DeclareInvestigation();
     DeclareCupboard();
@@ -118,28 +121,40 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
   }
 
   Routine ParallelCamera() {
-    co_await camera->BeginSchedule().SkipToZoomLevel(ZoomLevel::Normal).AndAfterwards().SkipToPosition(0)
-        .AndAfterwards().PanSmoothWithDuration(1, 13).ExecuteAndWaitFor();
+    co_await camera->BeginSchedule()
+        .SkipToZoomLevel(ZoomLevel::Normal)
+        .AndAfterwards()
+        .SkipToPosition(0)
+        .AndAfterwards()
+        .PanSmoothWithDuration(1, 13)
+        .ExecuteAndWaitFor();
     camera->FollowPlayer();
+  }
+
+  float GarysPace() const { return npcGary->character->walkingSpeed; }
+
+  Routine ClimbToVilla(Ref<CharacterController> walker, int lastTarget) {
+    const float pace = GarysPace();
+    co_await walker->WalkUpFrontStairs(10, pace);
+    co_await walker->WalkTo(11, pace);
+    co_await walker->WalkUpSideStairs(12, pace);
+    co_await walker->WalkTo(13, pace);
+    co_await walker->WalkUpSideStairs(14, pace);
+    co_await walker->WalkTo(lastTarget, pace);
   }
 
   Routine GaryAndDizeGoToVilla() {
     DispatchSceneEvent("dize-goes-to-villa");
-    co_await npcGary->WalkToMultiple({9, 10, 11, 12, 13, 14, 15});
+    co_await npcGary->WalkTo(9);
+    co_await ClimbToVilla(npcGary, 15);
     npcGary->LookToTheRight();
     co_await WaitForDialog(npcGary);
   }
 
   Routine DizeGoesToVilla() {
-    const float garysPace = npcGary->character->walkingSpeed;
-    co_await player->WalkTo(9, garysPace);
+    co_await player->WalkTo(9, GarysPace());
     player->PlayerRigid->isKinematic = true;
-    co_await player->WalkUpFrontStairs(10, garysPace);
-    co_await player->WalkTo(11, garysPace);
-    co_await player->WalkUpSideStairs(12, garysPace);
-    co_await player->WalkTo(13, garysPace);
-    co_await player->WalkUpSideStairs(14, garysPace);
-    co_await player->WalkTo(16, garysPace);
+    co_await ClimbToVilla(player, 16);
     RemoveCutsceneMarker();
     player->PlayerRigid->isKinematic = false;
   }
@@ -148,9 +163,8 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
     objectiveManager->SetLocalizedObjective("objective.talk-to-yeung");
     npcGary->SetNextDialog(Dialog::I_3_Gary_outside_villa_waiting);
     npcGary->TakeOutCell();
-    glossaryManager->RemoveGlossaryEntry("people", "banny");
-    co_await EndOfFrame();
-    AddGlossaryEntries("people", {"banny-shot", "yeung"});
+    co_await ReplaceGlossaryEntry("people", "banny", "banny-shot");
+    AddGlossaryEntries("people", {"yeung"});
     co_await NextFrame();
   }
 
@@ -196,9 +210,7 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
 
   Routine YeungSendCase() {
     AddCutsceneMarker();
-    co_await SendToPlayersCell(npcYeung);
-    npcYeung->PutAwayCell();
-    co_await player->PutAwayCell();
+    co_await SendCaseToPlayerBriskly(npcYeung);
     RemoveCutsceneMarker();
   }
 
@@ -219,8 +231,7 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
     SceneEvent("open-cupboard", &Self::OpenCupboard);
     InstantEvent("gary-block-exit", [this] {
       Named("BlockerFinder", "GaryBlocker").SetActive(true);
-      TeleportToTarget(npcGary, 7);
-      npcGary->LookToTheLeft();
+      PlaceFacingLeft(npcGary, 7);
       npcGary->SetNextDialog(Dialog::I_3_Gary_Submit_sheet);
     });
     InstantEvent("looked-at-bullet", [this] { StartDialog(npcYeung, Dialog::I_3_Yeung_bullet); });
@@ -239,7 +250,7 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
   Routine StartedBodyguardDialog() {
     DispatchSceneEvent("dize-take-out-badge");
     co_await NextFrame();
-    camera->BeginSchedule().ZoomLinearWithDuration(ZoomLevel::Close, 5).AndSimultaneously().PanLinearWithDuration(2, 5).Execute();
+    CloseInOn(2, 5);
     audio->FadeTo(Channel::Layer2, 0.5f, 5);
   }
 
@@ -342,11 +353,12 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
       if (bWaitingForTrain) DispatchSceneEvent("train-enters");
     });
     SceneEvent("train-enters", &Self::EnterTrain);
-    SceneEvent("train-to-hotel", &Self::TrainToHotel);
+    SceneEvent("train-to-hotel", [this] { return RideTo(StorySceneId::I4, 2); });
   }
 
   Routine VillaExitMonologue() {
-    if (!bFinishedInvestigation || std::exchange(bTriggeredMonologue, true)) co_return;
+    if (!bFinishedInvestigation || bTriggeredMonologue) co_return;
+    SetBool("bTriggeredMonologue", true);
     co_await audio->PlayVoiceover(Vo().ac_vo_scene3_villaexit);
     bFinishedInnermonolog = true;
   }
@@ -371,13 +383,6 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
         bWaitingForTrain = true;
       }
     }
-    co_await NextFrame();
-  }
-
-  Routine TrainToHotel() {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(2);
-    StartSceneTransition(StorySceneId::I4, true);
     co_await NextFrame();
   }
 

@@ -1,7 +1,5 @@
 // A quiet ride from the villa to the hotel. No road of the story takes it.
-#include "characters/PlayerController.h"
-#include "engine/core/TypeRegistry.h"
-#include "persistence/GameCell.h"
+#include "directors/Staging.h"
 #include "scenes/SceneDirectorTrainsitionBase.h"
 
 namespace sorvane {
@@ -9,12 +7,15 @@ namespace {
 
 class SceneDirector_I3_I4 : public SceneDirectorTrainsitionBase {
  public:
-  SceneDirector_I3_I4() : SceneDirectorTrainsitionBase({.id = StorySceneId::I3_I4, .name = "scenes.I3_I4.name", .place = "scenes.trainsition.place", .date = "scenes.I3_I4.date", .timeOfDay = TimeOfDay::Night}) {}
+  SceneDirector_I3_I4()
+      : SceneDirectorTrainsitionBase({.id = StorySceneId::I3_I4,
+                                      .name = "scenes.I3_I4.name",
+                                      .place = "scenes.trainsition.place",
+                                      .date = "scenes.I3_I4.date",
+                                      .timeOfDay = TimeOfDay::Night}) {}
 
  private:
-  void InitializeScene() override {
-    GameCell::Current()->heartRate = 80;
-  }
+  void InitializeScene() override { SetHeartRate(80); }
 
   Routine TrainsitionCutscene() override {
     co_await BoardAndFollowPlayer();

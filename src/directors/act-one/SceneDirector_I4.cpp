@@ -8,7 +8,6 @@
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "world/Door.h"
-#include "world/NewsOMat.h"
 #include "world/SameLevelDoor.h"
 
 namespace sorvane {
@@ -67,7 +66,7 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
     npcSaito->SetNextDialog(Dialog::I_4_Saito_outside);
     npcNorton->SetNextDialog(Dialog::I_4_Norton_first);
     goCDIBlocker = FindObject("CDIBlocker");
-    Find<NewsOMat>()->AddNews("economic-consequences");
+    AddNews("economic-consequences");
   }
 
   void PlayCalmMusic() {
@@ -100,19 +99,9 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
     const auto train = SpawnIncomingTrain(8, 0, 0, true);
     SetAtmoZone("atmo-zone_outside");
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_scene4_start_intro, Mx().ac_mx_scene4_start_loop, 0.8f);
-    StartRoutine(FollowPlayerAfter(camera->BeginSchedule()
-                                       .SkipToPosition(1)
-                                       .AndSimultaneously()
-                                       .SkipToZoomLevel(ZoomLevel::Normal)
-                                       .AndAfterwards()
-                                       .PanSmoothWithDuration(2, 11.5f)));
+    StartRoutine(PanThenFollowPlayer(1, 2, 11.5f));
     co_await train;
     objectiveManager->SetLocalizedObjective("objective.find-hotel");
-  }
-
-  Routine FollowPlayerAfter(CamTasksConnector schedule) {
-    co_await schedule.ExecuteAndWaitFor();
-    camera->FollowPlayer();
   }
 
   Routine OpenCaseBannysMurderer() {
@@ -164,13 +153,18 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
     SceneEvent("gary-leaves-822", &Self::GaryLeaves822);
   }
 
+  Routine LookOverRoom822() {
+    co_await camera->BeginSchedule().PanSmoothWithDuration(4, 5).ExecuteAndWaitFor();
+    camera->FollowPlayer();
+  }
+
   Routine OpenedRoom822() {
     AddCutsceneMarker();
     player->Stop();
     co_await NextFrame();
     co_await player->DrawGun();
     co_await Seconds(0.5);
-    StartRoutine(FollowPlayerAfter(camera->BeginSchedule().PanSmoothWithDuration(4, 5)));
+    StartRoutine(LookOverRoom822());
     co_await player->WalkWithGunTo(10);
     player->StopWithGun();
     co_await Seconds(0.5);
@@ -183,7 +177,7 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
 
   Routine FoundCutOutGlass() {
     AddCutsceneMarker();
-    bInvestigated822 = true;
+    SetBool("bInvestigated822", true);
     StartDialog(npcGary, Dialog::I_4_Gary_window);
     co_await player->WalkTo(13);
     co_await NextFrame();
@@ -209,9 +203,9 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
   void DeclareRoom823() {
     SceneEvent("opened-room-823", &Self::OpenedRoom823);
     SceneEvent("gary-enters-823", &Self::GaryEnters823);
-    InstantEvent("norton-draw-gun", [this] {
+    InstantEvent("norton-draw-gun", [] {
       DispatchSceneEvent("dize-draw-gun");
-      bGunDrawn = true;
+      SetBool("bGunDrawn", true);
     });
     InstantEvent("put-away-gun", [this] {
       if (!bGunDrawn) return;
@@ -324,7 +318,7 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
       co_await MoveObject(drone, 27);
       co_await Seconds(2);
       PlayCalmMusic();
-      bCalledOffDrone = true;
+      SetBool("bCalledOffDrone", true);
     }
     co_await NextFrame();
   }
@@ -336,7 +330,7 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
     co_await npcGary->WalkTo(34, kGarysHurry);
     DispatchSceneEvent("place-gary-at-elevator");
     co_await NextFrame();
-    bInvestigated823 = true;
+    SetBool("bInvestigated823", true);
     DispatchSceneEvent("investigated-both-rooms");
   }
 

@@ -8,7 +8,6 @@
 #include "investigation/ObjectiveArrow.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "ui/ForegroundItem.h"
-#include "world/SameLevelDoor.h"
 
 namespace sorvane {
 namespace {
@@ -16,15 +15,18 @@ namespace {
 constexpr char kCase[] = "diaz-escape";
 /// Each of the staff can be asked this many. The pianist's and the bartender's last is opened by the guard.
 constexpr int kAllQuestions = 3;
-constexpr int kSaitoInLobby = 29;
 
 class SceneDirector_I4_2 final : public SceneDirectorCommons {
   using Self = SceneDirector_I4_2;
 
  public:
   SceneDirector_I4_2()
-      : SceneDirectorCommons({.id = StorySceneId::I4_2, .engineScene = "I-4_BoytsHotel", .name = "scenes.I4_2.name",
-                              .place = "scenes.I4.place", .date = "scenes.I4_2.date", .timeOfDay = TimeOfDay::Night}) {
+      : SceneDirectorCommons({.id = StorySceneId::I4_2,
+                              .engineScene = "I-4_BoytsHotel",
+                              .name = "scenes.I4_2.name",
+                              .place = "scenes.I4.place",
+                              .date = "scenes.I4_2.date",
+                              .timeOfDay = TimeOfDay::Night}) {
     DeclareBriefing();
     DeclarePianist();
     DeclareReceptionist();
@@ -36,30 +38,51 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
 
   static void Describe(Type<Self>& type) {
     type.Base<SceneDirectorCommons>();
-type.Field("bTalkedToPianistAboutDiaz", &Self::bTalkedToPianistAboutDiaz);
-type.Field("bTalkedToPianistAboutHisLocation", &Self::bTalkedToPianistAboutHisLocation);
-type.Field("bTalkedToPianistAboutTrackers", &Self::bTalkedToPianistAboutTrackers);
-type.Field("bOneOrMoreOptionsWithPianist", &Self::bOneOrMoreOptionsWithPianist);
-type.Field("bTalkedToReceptionistAboutDiaz", &Self::bTalkedToReceptionistAboutDiaz);
-type.Field("bTalkedToReceptionistAboutHisLocation", &Self::bTalkedToReceptionistAboutHisLocation);
-type.Field("bTalkedToReceptionistAboutTracker", &Self::bTalkedToReceptionistAboutTracker);
-type.Field("bOneOrMoreOptionsWithReceptionist", &Self::bOneOrMoreOptionsWithReceptionist);
-type.Field("bTalkedToGuardAboutTracker", &Self::bTalkedToGuardAboutTracker);
-type.Field("bTalkedToGuardAboutDiaz", &Self::bTalkedToGuardAboutDiaz);
-type.Field("bTalkedToGuardAboutHisLocation", &Self::bTalkedToGuardAboutHisLocation);
-type.Field("bOneOrMoreOptionsWithGuard", &Self::bOneOrMoreOptionsWithGuard);
-type.Field("bTalkedToBartenderAboutVehicleTracker", &Self::bTalkedToBartenderAboutVehicleTracker);
-type.Field("bTalkedToBartenderAboutDiaz", &Self::bTalkedToBartenderAboutDiaz);
-type.Field("bTalkedToBartenderAboutLocation", &Self::bTalkedToBartenderAboutLocation);
-type.Field("bOneOrMoreOptionsWithBartender", &Self::bOneOrMoreOptionsWithBartender);
-type.Field("bTalkedToPianistAboutAlcoholDelivery", &Self::bTalkedToPianistAboutAlcoholDelivery);
-type.Field("bFoundIDTracker", &Self::bFoundIDTracker);
-type.Field("bSolvedDiazEscapeCorrectly", &Self::bSolvedDiazEscapeCorrectly);
-type.Field("bCaseSheetSubmitted", &Self::bCaseSheetSubmitted);
-type.Field("bCanEndScene", &Self::bCanEndScene);
-type.Field("bTrainSpawned", &Self::bTrainSpawned);
+    type.Field("bTalkedToPianistAboutDiaz", &Self::bTalkedToPianistAboutDiaz);
+    type.Field("bTalkedToPianistAboutHisLocation", &Self::bTalkedToPianistAboutHisLocation);
+    type.Field("bTalkedToPianistAboutTrackers", &Self::bTalkedToPianistAboutTrackers);
+    type.Field("bOneOrMoreOptionsWithPianist", &Self::bOneOrMoreOptionsWithPianist);
+    type.Field("bTalkedToReceptionistAboutDiaz", &Self::bTalkedToReceptionistAboutDiaz);
+    type.Field("bTalkedToReceptionistAboutHisLocation", &Self::bTalkedToReceptionistAboutHisLocation);
+    type.Field("bTalkedToReceptionistAboutTracker", &Self::bTalkedToReceptionistAboutTracker);
+    type.Field("bOneOrMoreOptionsWithReceptionist", &Self::bOneOrMoreOptionsWithReceptionist);
+    type.Field("bTalkedToGuardAboutTracker", &Self::bTalkedToGuardAboutTracker);
+    type.Field("bTalkedToGuardAboutDiaz", &Self::bTalkedToGuardAboutDiaz);
+    type.Field("bTalkedToGuardAboutHisLocation", &Self::bTalkedToGuardAboutHisLocation);
+    type.Field("bOneOrMoreOptionsWithGuard", &Self::bOneOrMoreOptionsWithGuard);
+    type.Field("bTalkedToBartenderAboutVehicleTracker", &Self::bTalkedToBartenderAboutVehicleTracker);
+    type.Field("bTalkedToBartenderAboutDiaz", &Self::bTalkedToBartenderAboutDiaz);
+    type.Field("bTalkedToBartenderAboutLocation", &Self::bTalkedToBartenderAboutLocation);
+    type.Field("bOneOrMoreOptionsWithBartender", &Self::bOneOrMoreOptionsWithBartender);
+    type.Field("bTalkedToPianistAboutAlcoholDelivery", &Self::bTalkedToPianistAboutAlcoholDelivery);
+    type.Field("bFoundIDTracker", &Self::bFoundIDTracker);
+    type.Field("bSolvedDiazEscapeCorrectly", &Self::bSolvedDiazEscapeCorrectly);
+    type.Field("bCaseSheetSubmitted", &Self::bCaseSheetSubmitted);
+    type.Field("bCanEndScene", &Self::bCanEndScene);
+    type.Field("bTrainSpawned", &Self::bTrainSpawned);
     // Conditions may name these, but no step sets them.
-    for (const char* name : {"bFirstReceptionistDialogOver","bTalkedToPianist","bTalkedToSaitoOutside","bInvestigatedVehicleTracker","bFoundWhiskey","bBartenderBetweenDialogs","bFoundLobbyCamera","bFoundCameraFootage","bBartenderConfessed","bTalkedToGuardAboutCameraFootage","bTalkedToBartenderAboutWhiskey","bTalkedToBartenderAboutCameras","bTalkedToReceptionistAboutCameras","bTalkedToReceptionistAboutWhiskey","bTalkedToReceptionistAboutEverything","bTalkedToPianistAboutWhiskey","bTalkedToGuardAboutConfession","bAskedGuardAboutSmugglers","bAskedGuardAboutCar","bFinishedAllDialogs","bFinishedHotel","bMinigameCorrect"}) {
+    for (const char* name : {"bFirstReceptionistDialogOver",
+                             "bTalkedToPianist",
+                             "bTalkedToSaitoOutside",
+                             "bInvestigatedVehicleTracker",
+                             "bFoundWhiskey",
+                             "bBartenderBetweenDialogs",
+                             "bFoundLobbyCamera",
+                             "bFoundCameraFootage",
+                             "bBartenderConfessed",
+                             "bTalkedToGuardAboutCameraFootage",
+                             "bTalkedToBartenderAboutWhiskey",
+                             "bTalkedToBartenderAboutCameras",
+                             "bTalkedToReceptionistAboutCameras",
+                             "bTalkedToReceptionistAboutWhiskey",
+                             "bTalkedToReceptionistAboutEverything",
+                             "bTalkedToPianistAboutWhiskey",
+                             "bTalkedToGuardAboutConfession",
+                             "bAskedGuardAboutSmugglers",
+                             "bAskedGuardAboutCar",
+                             "bFinishedAllDialogs",
+                             "bFinishedHotel",
+                             "bMinigameCorrect"}) {
       type.Field(name, &Self::neverSet);
     }
   }
@@ -115,16 +138,13 @@ type.Field("bTrainSpawned", &Self::bTrainSpawned);
     AddCutsceneMarker();
     OpeningCutscene(NpcTarget(31), 0);
     co_await NextFrame();
-    camera->BeginSchedule().SkipToPlayer().AndSimultaneously().SkipToZoomLevel(ZoomLevel::Normal).AndAfterwards().FollowPlayer(true).Execute();
+    OpenOnPlayer();
     co_await Seconds(1);
     RemoveCutsceneMarker();
     npcSaito->LoadAndStartDialog();
   }
 
-  void TeleportSaitoInside() {
-    TeleportToTarget(npcSaito, kSaitoInLobby);
-    npcSaito->LookToTheLeft();
-  }
+  void TeleportSaitoInside() { PlaceFacingLeft(npcSaito, 29); }
 
   Routine FoundVehicleTracker() {
     if (!std::exchange(bFoundIDTracker, true)) DispatchSceneEvent("all-dialogs-finished-check");
@@ -171,7 +191,7 @@ type.Field("bTrainSpawned", &Self::bTrainSpawned);
   }
 
   static void OpenBackExit(bool yardLight) {
-    Named("Side Door back exit").Get<SameLevelDoor>()->DoorOpens();
+    OpenSideDoor("Side Door back exit");
     Named("Motion Detector backyard").Get<Light2D>()->SetEnabled(yardLight);
   }
 
@@ -285,7 +305,9 @@ type.Field("bTrainSpawned", &Self::bTrainSpawned);
       return named == "guard" ? 1 : named == "receptionist" ? 3 : 2;
     });
     SceneEvent("start-bartender-confession", &Self::StartBartenderConfession);
-    Gate("confession-dialog-1", [this] { return bTalkedToGuardAboutHisLocation ? 1 : bTalkedToPianistAboutAlcoholDelivery ? 2 : 3; });
+    Gate("confession-dialog-1", [this] {
+      return bTalkedToGuardAboutHisLocation ? 1 : bTalkedToPianistAboutAlcoholDelivery ? 2 : 3;
+    });
     Gate("confession-dialog-2", [this] { return bTalkedToPianistAboutAlcoholDelivery ? 1 : 2; });
     InstantEvent("protected-bartender", [this] { gameState->bProtectedBartender = true; });
     InstantEvent("bartender-confessed", [this] {
@@ -299,7 +321,8 @@ type.Field("bTrainSpawned", &Self::bTrainSpawned);
 
   void AllDialogsFinishedCheck() {
     // The receptionist need not be heard, so this may be asked again after it has passed.
-    const bool staffHeard = std::min({nrOfOptionWithBartender, nrOfOptionsWithPianist, nrOfOptionsWithGuard}) >= kAllQuestions;
+    const bool staffHeard =
+        std::min({nrOfOptionWithBartender, nrOfOptionsWithPianist, nrOfOptionsWithGuard}) >= kAllQuestions;
     if (!staffHeard || !bTalkedToPianistAboutAlcoholDelivery || !bFoundIDTracker) return;
     if (std::exchange(sheetIsDue, true)) return;
     objectiveManager->ObjectiveCompleted("objective.talk-to-staff");
@@ -328,7 +351,7 @@ type.Field("bTrainSpawned", &Self::bTrainSpawned);
   }
 
   Routine StartBartenderConfession() {
-    camera->BeginSchedule().PanLinearWithDuration(7, 5).AndSimultaneously().ZoomLinearWithDuration(ZoomLevel::Close, 5).Execute();
+    CloseInOn(7, 5);
     audio->FadeOutAndStop(Channel::Music1, 4);
     co_await Seconds(3);
     audio->PlayWithIntro(Channel::Music2, Mx().ac_mx_montage_intro, Mx().ac_mx_montage_loop);
@@ -346,49 +369,44 @@ type.Field("bTrainSpawned", &Self::bTrainSpawned);
     InstantEvent("scene-end-train", [this] {
       if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-canal-or-lp", 0, 0);
     });
-    SceneEvent("train-to-canal-or-lp", &Self::TrainToCanalOrLP);
+    SceneEvent("train-to-canal-or-lp",
+               [this] { return RideTo(gameState->bSolvedDiazEscape ? StorySceneId::I5 : StorySceneId::I6_1, 3); });
   }
 
   Routine GaryLetsGo() {
     npcGary->SetNextDialog(Dialog::I_4_Gary_final);
-    bCanEndScene = true;
+    SetBool("bCanEndScene", true);
     objectiveManager->SetLocalizedObjective("objective.enter-train");
     co_await NextFrame();
     FindEvenInactive<ObjectiveArrow>()->object.SetActive(true);
   }
 
-  Routine TrainToCanalOrLP() {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(3);
-    StartSceneTransition(gameState->bSolvedDiazEscape ? StorySceneId::I5 : StorySceneId::I6_1, true);
-    co_await NextFrame();
-  }
-
   Ref<NpcController> npcReceptionist, npcBartender, npcGary, npcSaito, npcGuard, npcPianist;
-  int nrOfOptionsWithPianist = 0, nrOfOptionsWithReceptionist = 0, nrOfOptionsWithGuard = 0, nrOfOptionWithBartender = 0;
+  int nrOfOptionsWithPianist = 0, nrOfOptionsWithReceptionist = 0, nrOfOptionsWithGuard = 0,
+      nrOfOptionWithBartender = 0;
 
-bool bTalkedToPianistAboutDiaz = false;
-bool bTalkedToPianistAboutHisLocation = false;
-bool bTalkedToPianistAboutTrackers = false;
-bool bOneOrMoreOptionsWithPianist = false;
-bool bTalkedToReceptionistAboutDiaz = false;
-bool bTalkedToReceptionistAboutHisLocation = false;
-bool bTalkedToReceptionistAboutTracker = false;
-bool bOneOrMoreOptionsWithReceptionist = false;
-bool bTalkedToGuardAboutTracker = false;
-bool bTalkedToGuardAboutDiaz = false;
-bool bTalkedToGuardAboutHisLocation = false;
-bool bOneOrMoreOptionsWithGuard = false;
-bool bTalkedToBartenderAboutVehicleTracker = false;
-bool bTalkedToBartenderAboutDiaz = false;
-bool bTalkedToBartenderAboutLocation = false;
-bool bOneOrMoreOptionsWithBartender = false;
-bool bTalkedToPianistAboutAlcoholDelivery = false;
-bool bFoundIDTracker = false;
-bool bSolvedDiazEscapeCorrectly = false;
-bool bCaseSheetSubmitted = false;
-bool bCanEndScene = false;
-bool bTrainSpawned = false;
+  bool bTalkedToPianistAboutDiaz = false;
+  bool bTalkedToPianistAboutHisLocation = false;
+  bool bTalkedToPianistAboutTrackers = false;
+  bool bOneOrMoreOptionsWithPianist = false;
+  bool bTalkedToReceptionistAboutDiaz = false;
+  bool bTalkedToReceptionistAboutHisLocation = false;
+  bool bTalkedToReceptionistAboutTracker = false;
+  bool bOneOrMoreOptionsWithReceptionist = false;
+  bool bTalkedToGuardAboutTracker = false;
+  bool bTalkedToGuardAboutDiaz = false;
+  bool bTalkedToGuardAboutHisLocation = false;
+  bool bOneOrMoreOptionsWithGuard = false;
+  bool bTalkedToBartenderAboutVehicleTracker = false;
+  bool bTalkedToBartenderAboutDiaz = false;
+  bool bTalkedToBartenderAboutLocation = false;
+  bool bOneOrMoreOptionsWithBartender = false;
+  bool bTalkedToPianistAboutAlcoholDelivery = false;
+  bool bFoundIDTracker = false;
+  bool bSolvedDiazEscapeCorrectly = false;
+  bool bCaseSheetSubmitted = false;
+  bool bCanEndScene = false;
+  bool bTrainSpawned = false;
   bool sheetIsDue = false;
   bool neverSet = false;
 };

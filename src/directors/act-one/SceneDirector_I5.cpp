@@ -51,8 +51,8 @@ class SceneDirector_I5 final : public SceneDirectorCommons {
     InstantEvent("show-inv-mode-tutorial", [] { WSPrompt::Show(kInvestigationPrompt); });
     SceneEvent("show-port-ai-data", &Self::ShowPortAIData);
     InstantEvent("closed-port-ai-data", [this] { ClosedPortAIData(); });
-    InstantEvent("correct-boat-id", [this] { CorrectBoatID(); });
-    InstantEvent("wrong-boat-id", [this] { gameState->bSentCorrectBoatID = false; });
+    InstantEvent("correct-boat-id", [this] { JudgeBoatID(true); });
+    InstantEvent("wrong-boat-id", [this] { JudgeBoatID(false); });
     SceneEvent("sent-boat-id", &Self::SentBoatID);
 
     SceneEvent("saito-calls-ID", &Self::SaitoCallsForID);
@@ -80,7 +80,7 @@ class SceneDirector_I5 final : public SceneDirectorCommons {
  private:
   void InitializeScene() override {
     SetHeartRate(90);
-    investigationController->PreventInvestigationMode = false;
+    investigationController->SetPreventInvestigationMode(false);
     npcPortAI = Cast::PortAi();
     npcPortAI->SetNextDialog(Dialog::I_5_Port_AI_waiting);
     npcSaito = Cast::Saito();
@@ -100,20 +100,9 @@ class SceneDirector_I5 final : public SceneDirectorCommons {
     const AwaitableRoutine train = SpawnIncomingTrain(8, 0, 12, true);
     SetAtmoZone("atmo-zone_outside-crowded");
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_getting_by_intro, Mx().ac_mx_getting_by_loop);
-    StartRoutine(ParallelCamera());
+    StartRoutine(PanThenFollowPlayer(1, 2, 13));
     co_await train;
     objectiveManager->SetLocalizedObjective("objective.track-down-diaz");
-  }
-
-  Routine ParallelCamera() {
-    co_await camera->BeginSchedule()
-        .SkipToPosition(1)
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .PanSmoothWithDuration(2, 13)
-        .ExecuteAndWaitFor();
-    camera->FollowPlayer();
   }
 
   Routine PunkTalkOver() {
@@ -207,9 +196,10 @@ class SceneDirector_I5 final : public SceneDirectorCommons {
     objectiveManager->ShowDefaultObjectivesAddedMessage();
   }
 
-  void CorrectBoatID() {
-    gameState->bSentCorrectBoatID = true;
-    if (!std::exchange(scoredBoatId, true)) ++gameState->investigationScore;
+  /// The point goes with the last id sent: after a wrong one it is to be had again, from Quinn at the pier.
+  void JudgeBoatID(bool correct) {
+    if (std::exchange(gameState->bSentCorrectBoatID, correct) != correct)
+      gameState->investigationScore += correct ? 1 : -1;
   }
 
   Routine SentBoatID() {
@@ -253,7 +243,6 @@ class SceneDirector_I5 final : public SceneDirectorCommons {
   bool bSentBoatID = false;
   bool bFinishedInvestigation = false;
   bool bConvincedEdToHelp = false;
-  bool scoredBoatId = false;
   bool calledTrain = false;
 };
 

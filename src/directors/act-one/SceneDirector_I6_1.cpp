@@ -1,10 +1,8 @@
 // The Lower Precinct, first part: a caretaker who listens in leads Dize to the shooter's empty hideout, and a key.
-#include "communicator/GlossaryManager.h"
 #include "communicator/MessagesPanel.h"
 #include "directors/act-one/LowerPrecinctDirector.h"
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneEventDispatcher.h"
-#include "world/NewsOMat.h"
 
 namespace sorvane {
 namespace {
@@ -72,21 +70,18 @@ class SceneDirector_I6_1 final : public LowerPrecinctDirector {
   void InitializeScene() override {
     SetHeartRate(78);
     npcOfficerMarquez = Cast::OfficerMarquez();
-    TeleportToTarget(npcOfficerMarquez, 20);
-    npcOfficerMarquez->LookToTheRight();
+    PlaceFacingRight(npcOfficerMarquez, 20);
     npcOfficerMarquez->SetNextDialog(Dialog::I_6_Police_outside);
     npcOfficerBlack = Cast::OfficerBlack();
-    TeleportToTarget(npcOfficerBlack, 22);
-    npcOfficerBlack->LookToTheLeft();
+    PlaceFacingLeft(npcOfficerBlack, 22);
     npcGrindel = Cast::Grindel();
-    TeleportToTarget(npcGrindel, 21);
-    npcGrindel->LookToTheLeft();
+    PlaceFacingLeft(npcGrindel, 21);
     npcGrindel->SetNextDialog(Dialog::I_6_Grindel_waiting_1);
     npcGary = Cast::Gary();
     npcGary->SetNextDialog(Dialog::I_6_Gary_apartment);
     DispatchSceneEvent("set-up-apartment-doors");
     Named("Middleground", "ApartmentDoorNPCs").SetActive(false);
-    Find<NewsOMat>()->AddNews("who-is-banny");
+    AddNews("who-is-banny");
   }
 
   Routine SceneIntro() {
@@ -94,22 +89,10 @@ class SceneDirector_I6_1 final : public LowerPrecinctDirector {
     const AwaitableRoutine train = SpawnIncomingTrain(12, 0, 0, true);
     SetAtmoZone("atmo-zone-pier");
     co_await NextFrame();
-    StartRoutine(ParallelCamera());
+    StartRoutine(ArrivalPan(11.5f, 12));
     DispatchSceneEvent("start-ambience-music");
     co_await train;
     objectiveManager->SetLocalizedObjective("objective.find-perp");
-  }
-
-  Routine ParallelCamera() {
-    camera->BeginSchedule()
-        .SkipToPosition(0)
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .PanSmoothWithDuration(1, 11.5f)
-        .Execute();
-    co_await Seconds(12);
-    camera->FollowPlayer();
   }
 
   // --- In the street
@@ -117,11 +100,7 @@ class SceneDirector_I6_1 final : public LowerPrecinctDirector {
   Routine PoliceEncounter() {
     npcOfficerMarquez->LoadAndStartDialog();
     player->Stop();
-    camera->BeginSchedule()
-        .ZoomLinearWithDuration(ZoomLevel::Close, 5)
-        .AndSimultaneously()
-        .PanLinearWithDuration(3, 5)
-        .Execute();
+    CloseInOn(3, 5);
     player->LookToTheRight();
     co_await Seconds(1);
     audio->FadeOutAndStop(Channel::Music1, 1);
@@ -148,9 +127,8 @@ class SceneDirector_I6_1 final : public LowerPrecinctDirector {
   Routine ReadGrindelsMail() {
     objectiveManager->SetLocalizedObjective("objective.talk-to-grindel");
     npcGrindel->SetNextDialog(Dialog::I_6_Grindel_read_conversation);
-    glossaryManager->RemoveGlossaryEntry("people", "diaz");
-    co_await EndOfFrame();
-    AddGlossaryEntries("people", {"diaz-revealed", "zora"});
+    co_await ReplaceGlossaryEntry("people", "diaz", "diaz-revealed");
+    AddGlossaryEntries("people", {"zora"});
     co_await NextFrame();
   }
 

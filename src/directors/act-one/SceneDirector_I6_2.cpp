@@ -1,5 +1,4 @@
 // The Lower Precinct, second part: Dize frees Lila, and learns from Thompson or Sheila what Zora holds over the chief.
-#include "communicator/GlossaryManager.h"
 #include "dialogs/VoiceoverPack.h"
 #include "directors/act-one/LowerPrecinctDirector.h"
 #include "engine/animation/Animator.h"
@@ -106,16 +105,13 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
   void InitializeScene() override {
     SetHeartRate(89);
     npcOfficerMarquez = Cast::OfficerMarquez();
-    TeleportToTarget(npcOfficerMarquez, 5);
-    npcOfficerMarquez->LookToTheLeft();
+    PlaceFacingLeft(npcOfficerMarquez, 5);
     npcOfficerMarquez->SetNextDialog(Dialog::I_6_Marquez_final);
     npcOfficerBlack = Cast::OfficerBlack();
-    TeleportToTarget(npcOfficerBlack, 6);
-    npcOfficerBlack->LookToTheRight();
+    PlaceFacingRight(npcOfficerBlack, 6);
     npcOfficerBlack->Get<Collider>()->SetEnabled(false);
     npcGrindel = Cast::Grindel();
-    TeleportToTarget(npcGrindel, 4);
-    npcGrindel->LookToTheRight();
+    PlaceFacingRight(npcGrindel, 4);
     npcGrindel->SetNextDialog(Dialog::I_6_Grindel_final);
     npcGary = Cast::Gary();
     npcGary->SetNextDialog(Dialog::I_6_Gary_key_waiting);
@@ -130,15 +126,12 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
     npcLila->SetNextDialog(Dialog::I_6_Lila_found);
     npcThompson = Cast::Thompson();
     npcThompson->SetNextDialog(Dialog::I_6_Thompson_waiting_1);
-    TeleportToTarget(npcThompson, 24);
-    npcThompson->LookToTheRight();
+    PlaceFacingRight(npcThompson, 24);
     npcSheila = Cast::Sheila();
-    TeleportToTarget(npcSheila, 15);
-    npcSheila->LookToTheLeft();
+    PlaceFacingLeft(npcSheila, 15);
     npcAntoni = Cast::Antoni();
     npcAntoni->SetNextDialog(Dialog::I_6_Sheila_first_meeting);
-    TeleportToTarget(npcAntoni, 25);
-    npcAntoni->LookToTheLeft();
+    PlaceFacingLeft(npcAntoni, 25);
     DispatchSceneEvent("set-up-apartment-doors");
   }
 
@@ -146,13 +139,7 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
     OpeningCutscene(NpcTarget(26), 3);
     player->LookToTheRight();
     co_await NextFrame();
-    camera->BeginSchedule()
-        .SkipToPlayer()
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .FollowPlayer(true)
-        .Execute();
+    OpenOnPlayer();
     co_await NextFrame();
     objectiveManager->SetLocalizedObjective("objective.find-apartment");
     OpenHideoutDoor();
@@ -387,9 +374,8 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
     AddCutsceneMarker();
     co_await Seconds(1);
     audio->PlayVoiceover(Vo().i6_2_campbell_reveal_monologue);
-    glossaryManager->RemoveGlossaryEntry("people", "zora");
-    co_await EndOfFrame();
-    AddGlossaryEntries("people", {"zora-1", "chief"});
+    co_await ReplaceGlossaryEntry("people", "zora", "zora-1");
+    AddGlossaryEntries("people", {"chief"});
     co_await NextFrame();
   }
 
@@ -415,8 +401,7 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
   void ReadyForGaryWrapUp() {
     if (!bFinishedThompsonLine || bWrappedUpLevel) return;
     npcGary->SetNextDialog(Dialog::I_6_Gary_wrap_up);
-    TeleportToTarget(npcGary, 16);
-    npcGary->LookToTheLeft();
+    PlaceFacingLeft(npcGary, 16);
     for (const int medic : {0, 1}) Named("Medics").Child(medic).SetActive(true);
   }
 

@@ -108,8 +108,7 @@ class SceneDirector_I6_3 final : public LowerPrecinctDirector {
       // Dize has met Ed at the canal, and Ed is still there.
       npcHarborMaster->SetNextDialog(Dialog::I_6_Harbormaster_Eds_spot);
     } else {
-      TeleportToTarget(npcEd, 34);
-      npcEd->LookToTheLeft();
+      PlaceFacingLeft(npcEd, 34);
       npcEd->SetNextDialog(Dialog::I_5_I_6_Ed_harbor_spot);
     }
     OpenHideoutDoor();
@@ -119,13 +118,7 @@ class SceneDirector_I6_3 final : public LowerPrecinctDirector {
     OpeningCutscene(NpcTarget(41), 0);
     player->LookToTheLeft();
     co_await NextFrame();
-    camera->BeginSchedule()
-        .SkipToPlayer()
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .FollowPlayer(true)
-        .Execute();
+    OpenOnPlayer();
     co_await NextFrame();
     objectiveManager->SetLocalizedObjective("objective.enter-train");
     DispatchSceneEvent("start-investigation-music");
@@ -259,8 +252,7 @@ class SceneDirector_I6_3 final : public LowerPrecinctDirector {
     StartRoutine(QuinnLookAtBoat());
     co_await Fading::Instance()->FadeOutPictureCustomDurationCo(1, false);
     co_await Seconds(1);
-    TeleportToTarget(player, 44);
-    player->LookToTheLeft();
+    PlaceFacingLeft(player, 44);
     npcQuinn->SetNextDialog(Dialog::I_6_Quinn_boat_id);
     camera->BeginSchedule().SkipToPlayer().AndAfterwards().FollowPlayer(true).Execute();
     co_await Seconds(0.25);
@@ -363,11 +355,8 @@ class SceneDirector_I6_3 final : public LowerPrecinctDirector {
   }
 
   Routine TrainToCDIHQ() {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(3);
-    const bool meetsBartender = gameState->bProtectedBartender && gameState->bSolvedDiazEscape;
-    StartSceneTransition(meetsBartender ? StorySceneId::I6_I7 : StorySceneId::I7, true);
-    co_await NextFrame();
+    const bool bartenderCalls = gameState->bProtectedBartender && gameState->bSolvedDiazEscape;
+    return RideTo(bartenderCalls ? StorySceneId::I6_I7 : StorySceneId::I7, 3);
   }
 
   Ref<NpcController> npcSaito, npcHarborMaster, npcHarry, npcGreg, npcQuinn, npcEd;

@@ -1,10 +1,5 @@
 // On the way to headquarters, the bartender whom Dize has protected rings to pay him back.
-#include "characters/Cast.h"
-#include "dialogs/Dialog.h"
-#include "persistence/GameState.h"
-#include "characters/PlayerController.h"
-#include "engine/core/TypeRegistry.h"
-#include "persistence/GameCell.h"
+#include "directors/Staging.h"
 #include "scenes/SceneDirectorTrainsitionBase.h"
 
 namespace sorvane {
@@ -12,14 +7,19 @@ namespace {
 
 class SceneDirector_I6_I7 : public SceneDirectorTrainsitionBase {
  public:
-  SceneDirector_I6_I7() : SceneDirectorTrainsitionBase({.id = StorySceneId::I6_I7, .name = "scenes.I6_I7.name", .place = "scenes.trainsition.place", .date = "scenes.I6_I7.date", .timeOfDay = TimeOfDay::Night}) {
+  SceneDirector_I6_I7()
+      : SceneDirectorTrainsitionBase({.id = StorySceneId::I6_I7,
+                                      .name = "scenes.I6_I7.name",
+                                      .place = "scenes.trainsition.place",
+                                      .date = "scenes.I6_I7.date",
+                                      .timeOfDay = TimeOfDay::Night}) {
     SceneEvent("bartender-call-over", &SceneDirector_I6_I7::BartenderCallOver);
     Gate("got-ed-info", [this] { return gameState->bPayedForEdsSpot ? 1 : 2; });
-}
+  }
 
  private:
   void InitializeScene() override {
-    GameCell::Current()->heartRate = 80;
+    SetHeartRate(80);
     npcBartender = Cast::Bartender();
     npcBartender->SetNextDialog(Dialog::I_6_I_7_Bartender);
   }

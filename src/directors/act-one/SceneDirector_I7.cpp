@@ -1,10 +1,7 @@
 // The first night at headquarters: the minister's dinner guests, the chief, and the description of the killer.
 #include "communicator/CasesPanel.h"
-#include "communicator/DataTransferCellToCell.h"
-#include "communicator/GlossaryManager.h"
 #include "directors/Headquarters.h"
 #include "directors/Staging.h"
-#include "world/NewsOMat.h"
 
 namespace sorvane {
 namespace {
@@ -36,7 +33,7 @@ class SceneDirector_I7 : public HeadquartersDirector {
     SceneEvent("chief-dize-walk-to-briefing", &Self::ChiefDizeWalkToBriefing);
     SceneEvent("briefing-over", &Self::BriefingOver);
     SceneEvent("case-sheet-submitted", &Self::CaseSheetSubmitted);
-    SceneEvent("end-scene", &Self::EndScene);
+    SceneEvent("end-scene", [this] { return RideTo(StorySceneId::I8, 1); });
 
     Gate("told-gary-about-chief", [this] { return gameState->bToldGaryAboutChief ? 1 : 2; });
     Gate("talked-to-sheila-check", [this] { return gameState->bTalkedToSheila ? 1 : 2; });
@@ -70,7 +67,7 @@ class SceneDirector_I7 : public HeadquartersDirector {
     Cast::Dyson()->SetNextDialog(Dialog::I_7_Dyson);
     Cast::Dyson()->SitDown();
     Cast::Kim()->SetNextDialog(Dialog::I_7_Kim_final);
-    Find<NewsOMat>()->AddNews("wealth-gap");
+    AddNews("wealth-gap");
   }
 
   Routine SceneIntro() {
@@ -131,16 +128,14 @@ class SceneDirector_I7 : public HeadquartersDirector {
     co_await dyson->TakeOutCell();
     co_await Seconds(1);
 
-    const auto sparks = FindObject("Particle systems")->FindChild("DataTransferCellToCell");
-    const auto transfer = sparks->Get<DataTransferCellToCell>();
-    sparks->SetActive(true);
-    transfer->TransferData(kim->GetCellPosition(), player->GetCellPosition());
+    const Ref<Object> sparks = Named("Particle systems", "DataTransferCellToCell");
+    TransferData(kim, player);
     co_await Seconds(2);
     sparks->SetActive(false);
     co_await NextFrame();
     sparks->SetActive(true);
     co_await kim->PutAwayCell();
-    transfer->TransferData(dyson->GetCellPosition(), player->GetCellPosition());
+    TransferData(dyson, player);
     co_await Seconds(2);
 
     co_await dyson->PutAwayCell();
@@ -156,8 +151,7 @@ class SceneDirector_I7 : public HeadquartersDirector {
     objectiveManager->SetLocalizedObjective("objective.talk-to-chief");
     ZoomAndFollowPlayer(ZoomLevel::Normal, 2);
     audio->FadeOutAndStop(Channel::Music2, 1);
-    glossaryManager->AddGlossaryEntry("people", "kim");
-    glossaryManager->AddGlossaryEntry("people", "dyson");
+    AddGlossaryEntries("people", {"kim", "dyson"});
     co_await NextFrame();
   }
 
@@ -186,7 +180,7 @@ class SceneDirector_I7 : public HeadquartersDirector {
   }
 
   Routine DestroyOfficeBlocker() {
-    FindObject("Office Blocker")->Destroy();
+    Named("Office Blocker").Destroy();
     co_await NextFrame();
     PlaceFacingLeft(Cast::Saito(), 0);
     Cast::Saito()->SitDown();
@@ -233,19 +227,12 @@ class SceneDirector_I7 : public HeadquartersDirector {
 
   Routine CaseSheetSubmitted() {
     AddCutsceneMarker();
-    co_await player->StandUpFront();
+    if (player->GetPosture() == Posture::Sitting) co_await player->StandUpFront();
     objectiveManager->ObjectiveCompleted("objective.submit-sheet");
     co_await NextFrame();
     StartDialog(Cast::Gary(), Dialog::I_7_Gary_sheet_submitted);
     co_await WaitForDialog(Cast::Gary());
     DispatchSceneEvent("end-scene");
-  }
-
-  Routine EndScene() {
-    objectiveManager->RemoveAllObjectives();
-    co_await Seconds(1);
-    StartSceneTransition(StorySceneId::I8, true);
-    co_await NextFrame();
   }
 
   bool bAskedCEOsAboutDinner = false, bAskedCEOsAboutEnemies = false, bAskedCEOsAboutBehavior = false;

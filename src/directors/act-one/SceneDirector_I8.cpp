@@ -89,13 +89,7 @@ class SceneDirector_I8 : public SceneDirectorCommons {
     SetAtmoZone(kCrowdZone);
     co_await NextFrame();
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_jorusplaza_start, Mx().ac_mx_jorusplaza_waiting, 0.75f);
-    co_await camera->BeginSchedule()
-        .SkipToPosition(0)
-        .AndSimultaneously()
-        .SkipToZoomLevel(ZoomLevel::Normal)
-        .AndAfterwards()
-        .PanSmoothWithDuration(1, 15)
-        .ExecuteAndWaitFor();
+    co_await OpeningPan(0, 1, 15).ExecuteAndWaitFor();
     co_await camera->BeginSchedule()
         .PanSmoothWithDuration(2, 5)
         .AndSimultaneously()

@@ -1,16 +1,8 @@
 // The ride home that ends the first act: a picture, and what Dize makes of the plaza.
-#include "audio/AudioManager.h"
-#include "cameras/CameraManager.h"
-#include "cameras/Fading.h"
-#include "characters/PlayerController.h"
-#include "dialogs/VoiceoverPack.h"
 #include "dialogs/VoiceoverSchedule.h"
-#include "engine/core/TypeRegistry.h"
-#include "persistence/GameCell.h"
-#include "persistence/GameState.h"
+#include "directors/Staging.h"
 #include "platform/Achievements.h"
 #include "scenes/SceneDirectorTrainsitionBase.h"
-#include "ui/MainCanvas.h"
 
 namespace sorvane {
 namespace {
@@ -27,7 +19,7 @@ class SceneDirector_I8_II1 : public SceneDirectorTrainsitionBase {
   }
 
  private:
-  void InitializeScene() override { GameCell::Current()->heartRate = 80; }
+  void InitializeScene() override { SetHeartRate(80); }
 
   Routine TrainsitionCutscene() override {
     achievements->CheckJorusPlaza();
@@ -39,10 +31,9 @@ class SceneDirector_I8_II1 : public SceneDirectorTrainsitionBase {
 
   Routine TrainCutscene() {
     AddCutsceneMarker();
-    const auto mainCanvas = Find<MainCanvas>(Search::IncludeInactive);
     const auto fading = Fading::Instance();
-    if (mainCanvas) mainCanvas->SetHUD(false);
-    co_await fading->FadeOutPictureCo(FadeSettings::FadeWithoutAudio);
+    SetHud(false);
+    co_await FadeToBlack();
     co_await Seconds(1);
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_afterthestorm_intro, Mx().ac_mx_afterthestorm_loop, 0.8f);
     co_await Seconds(2);
@@ -65,7 +56,7 @@ class SceneDirector_I8_II1 : public SceneDirectorTrainsitionBase {
 
     audio->FadeOutAndStop(Channel::Music1, 6);
     co_await fading->FadeOutPictureCustomDurationCo(6, false);
-    if (mainCanvas) mainCanvas->SetHUD(true);
+    SetHud(true);
     camera->EndCutscene();
     StartSceneTransition(StorySceneId::II1_1, true);
   }
