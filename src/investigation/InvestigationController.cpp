@@ -77,7 +77,8 @@ void InvestigationController::OnInputScopeChanged(std::optional<InputScope> oldS
              std::ranges::count(InputScopes::StackContents(), Investigation) > 0) {
     DeactivateInvestigationMode0();
     LeaveInvestigationScope();
-  } else if (IsInvestigationModeActive && oldScope == Investigation && !IsOverlay(newScope)) {
+  } else if (IsInvestigationModeActive && oldScope == Investigation && newScope != Investigation &&
+             !IsOverlay(newScope)) {
     DeactivateInvestigationMode0();
   }
 }

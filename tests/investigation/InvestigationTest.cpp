@@ -63,6 +63,15 @@ TEST_F(InvestigationTest, TheToggleIsRefusedWhenPreventedTooSoonOrUnderACutscene
   EXPECT_FALSE(controller->IsInvestigationModeActive);
 }
 
+TEST_F(InvestigationTest, TheModeOutlastsTheRescopingForANewGamepad) {
+  Toggle();
+  InputScopes::Rescope();
+  EXPECT_TRUE(controller->IsInvestigationModeActive);
+  StepSeconds(0.5);
+  Toggle();
+  EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Player));
+}
+
 TEST_F(InvestigationTest, ASceneSwitchEndsTheMode) {
   Toggle();
   InputScopes::ResetStackAndEnterInputScope(InputScope::Disabled);

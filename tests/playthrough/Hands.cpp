@@ -10,7 +10,6 @@
 namespace sorvane::playthrough {
 namespace {
 
-constexpr int kPad = 0;
 constexpr std::int64_t kStickFinger = 1, kTapFinger = 2;
 /// Where nothing of the interface lies.
 constexpr Vec2 kBareScreen{640, 250};
@@ -47,7 +46,8 @@ std::optional<MoveDirection> FirstMove(const Ref<Selectable>& from, const Ref<Se
     if (control == to) return first;
     for (const auto& [direction, name] : EnumEntries<MoveDirection>()) {
       const auto next = control->Neighbour(direction);
-      if (next && next->IsInteractable() && seen.insert(next.Get()).second) open.emplace_back(next, first.value_or(direction));
+      if (next && next->IsInteractable() && seen.insert(next.Get()).second)
+        open.emplace_back(next, first.value_or(direction));
     }
   }
   return std::nullopt;
@@ -73,8 +73,11 @@ void Hands::Steer(Vec2i direction, bool run) {
     session_.Post(GamepadAxisEvent{kPad, GamepadAxis::RightTrigger, run ? 1.f : 0.f});
     return;
   }
-  for (const KeyEvent event : {KeyEvent{Key::A, direction.x < 0}, {Key::D, direction.x > 0}, {Key::S, direction.y < 0},
-                               {Key::W, direction.y > 0}, {Key::Shift, run}}) {
+  for (const KeyEvent event : {KeyEvent{Key::A, direction.x < 0},
+                               {Key::D, direction.x > 0},
+                               {Key::S, direction.y < 0},
+                               {Key::W, direction.y > 0},
+                               {Key::Shift, run}}) {
     if (Input::Current().Keys().IsHeld(event.key) != event.down) session_.Post(event);
   }
 }
@@ -91,7 +94,9 @@ void Hands::SteerByTouch(Vec2i direction, bool run) {
   }
   // The sprint button is a latch.
   const auto sprint = CentreOf("Touch sprint");
-  if (++framesSinceSprintTap_ < kFramesForATap || Vec2(direction) == still || !sprint || GameInput::sprintButton.IsHeld() == run) return;
+  if (++framesSinceSprintTap_ < kFramesForATap || Vec2(direction) == still || !sprint ||
+      GameInput::sprintButton.IsHeld() == run)
+    return;
   framesSinceSprintTap_ = 0;
   session_.Post(TouchEvent{TouchEvent::Kind::Down, kTapFinger, *sprint});
   session_.Post(TouchEvent{TouchEvent::Kind::Up, kTapFinger, *sprint});
@@ -104,7 +109,8 @@ void Hands::Press(Control control, int heldFrames) {
     return place ? Tap(*place, heldFrames) : session_.Frames(heldFrames);
   }
   for (const bool down : {true, false}) {
-    session_.Post(device_ == InputDevice::Gamepad ? InputEvent(GamepadButtonEvent{kPad, binding.button, down}) : KeyEvent{binding.key, down});
+    session_.Post(device_ == InputDevice::Gamepad ? InputEvent(GamepadButtonEvent{kPad, binding.button, down})
+                                                  : KeyEvent{binding.key, down});
     session_.Frames(down ? heldFrames : 2);
   }
 }

@@ -11,6 +11,8 @@ enum class Control { Interact, Say, Cell, Investigate, Highlight, NumberPad, Nex
 
 class Hands {
  public:
+  static constexpr int kPad = 0;
+
   Hands(Session& session, InputDevice device) : session_(session), device_(device) {}
 
   InputDevice Device() const { return device_; }

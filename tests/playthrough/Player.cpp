@@ -25,19 +25,28 @@
 #include "ui/ForegroundItem.h"
 #include "ui/ScreenSpaceTutorial.h"
 #include "ui/UITutorial.h"
+#include "world/InteractableTrigger.h"
 
 namespace sorvane::playthrough {
 namespace {
 
 // In seconds of game time without a scene event or a dialogue.
+constexpr double kPatienceForAGuess = 4;
 constexpr double kPatienceForAStep = 40;
 constexpr double kPatienceForTheStory = 900;
 /// Directors pass the control from one step to the next with gaps of a few frames.
 constexpr int kFramesOfSteadyControl = 20;
 constexpr int kHoldFrames = 70;
 constexpr float kCloseEnough = 0.12f;
+/// Things hang higher and lower than the player stands, but not by this much.
+constexpr float kAnotherFloor = 2.75f;
 
 PlayerController& Me() { return *SceneBindings::Instance()->player; }
+
+Vec2 Whereabouts() {
+  const auto bindings = SceneBindings::Instance();
+  return bindings && bindings->player ? bindings->player->Position() : Vec2();
+}
 
 bool IsIn(InputScope scope) { return InputScopes::ActiveScope() == scope; }
 
@@ -63,13 +72,22 @@ Ref<Object> Nearest(const std::string& name) {
 
 Ref<Object> Named(const std::string& name) {
   if (auto object = Nearest(name)) return object;
-  throw Failure("nothing active is called '{}'", name);
+  throw Stuck("nothing active is called '{}'", name);
 }
 
 template <class T>
 Ref<T> NamedWith(const std::string& name) {
   if (auto component = Named(name)->Get<T>()) return component;
-  throw Failure("'{}' has no {}", name, TypeName<T>());
+  throw Stuck("'{}' has no {}", name, TypeName<T>());
+}
+
+/// Those that lead up, or down, from the player's floor.
+std::vector<Ref<Stairs>> FlightsFromHere(bool up) {
+  auto flights = FindAll<Stairs>();
+  std::erase_if(flights, [up](const Ref<Stairs>& stairs) {
+    return std::abs((up ? stairs->Bottom() : stairs->Top())->Position().y - Me().Position().y) > 0.6f;
+  });
+  return flights;
 }
 
 /// The active object of that name at or below another.
@@ -107,15 +125,22 @@ void Player::WaitForNextScene() {
 
 void Player::Persist(std::string_view aim, double patience, const std::function<bool()>& reached,
                      const std::function<void()>& attempt) {
+  const bool hasty = improvising && patience < kPatienceForTheStory;
   // Events that repeat for ever must not pass for progress.
-  const std::int64_t deadline =
-      session_.report.frames + static_cast<std::int64_t>(2 * kPatienceForTheStory * kFramesPerSecond);
-  std::int64_t lastProgress = session_.report.frames;
-  for (std::size_t progress = session_.Progress(); !reached(); attempt()) {
-    if (std::exchange(progress, session_.Progress()) != session_.Progress()) lastProgress = session_.report.frames;
-    if (session_.report.frames >
-        std::min(deadline, lastProgress + static_cast<std::int64_t>(patience * kFramesPerSecond))) {
+  double timeLeft = 2 * kPatienceForTheStory, idle = 0;
+  std::size_t progress = session_.Progress();
+  Vec2 place = Whereabouts();
+  for (betweenMoves(); !reached(); betweenMoves()) {
+    const std::int64_t start = session_.report.frames;
+    attempt();
+    const double seconds = static_cast<double>(session_.report.frames - start) / kFramesPerSecond;
+    const bool hasMoved = hasty && Distance(place, Whereabouts()) > 1;
+    if (hasMoved) place = Whereabouts();
+    idle = std::exchange(progress, session_.Progress()) != session_.Progress() || hasMoved ? 0 : idle + seconds;
+    timeLeft -= seconds;
+    if ((idle > (hasty ? kPatienceForAGuess : patience) || timeLeft < 0) && !reached()) {
       hands_.Steer({0, 0});
+      if (patience < kPatienceForTheStory) throw Stuck("no progress while trying to {}", aim);
       throw Failure("no progress while trying to {}", aim);
     }
   }
@@ -126,10 +151,19 @@ void Player::WaitUntil(const std::function<bool()>& condition, std::string_view 
   Persist(fmt::format("wait for {}", awaited), kPatienceForTheStory, condition, [this] { Attend(); });
 }
 
+void Player::HopeFor(const std::function<bool()>& condition, std::string_view awaited) {
+  if (!improvising) return WaitUntil(condition, awaited);
+  for (int second = 0; second < 20 && !condition(); ++second) Wait(1);
+}
+
 void Player::Wait(double seconds) {
-  const double end = static_cast<double>(session_.report.frames) + seconds * kFramesPerSecond;
   hands_.Steer({0, 0});
-  while (session_.report.frames < end && !IsSceneOver()) Attend();
+  // A pause in between does not count.
+  for (double framesLeft = seconds * kFramesPerSecond; framesLeft > 0 && !IsSceneOver(); betweenMoves()) {
+    const std::int64_t start = session_.report.frames;
+    Attend();
+    framesLeft -= static_cast<double>(session_.report.frames - start);
+  }
 }
 
 bool Player::Settle() {
@@ -249,10 +283,26 @@ void Player::Play() {
 void Player::QuitToMainMenu() {
   Persist(
       "pause", kPatienceForTheStory, [] { return IsIn(InputScope::Pause); },
-      [this] { HasControl() || IsIn(InputScope::Cutscene) ? hands_.Press(Control::Pause) : Attend(); });
+      [this] {
+        HasControl() || IsIn(InputScope::Cutscene) || IsIn(InputScope::Dialog) ? hands_.Press(Control::Pause)
+                                                                               : Attend();
+      });
   Click("To main menu");
   Click("Yes", [] { return Within(FindObject("Main Menu Dialog"), "Yes"); });
   WaitUntil([this] { return session_.Scene() == StorySceneId::MainMenu; }, "the main menu");
+}
+
+void Player::Resume() {
+  Persist(
+      "leave the pause menu", kPatienceForAStep, [] { return !IsIn(InputScope::Pause); },
+      [this] {
+        if (hands_.Device() != InputDevice::Touch) return hands_.Press(Control::Pause);
+        for (const char* way : {"Continue", "No", "Back"}) {
+          const auto button = Within(FindObject("Pause Panel"), way);
+          if (button && hands_.Tap(*button)) return;
+        }
+        session_.Frame();
+      });
 }
 
 // --- In the world
@@ -275,6 +325,7 @@ void Player::Go(const std::string& place, bool run, const std::string& untilEven
   const auto number = ParseNumber<float>(place);
   if (!untilEvent.empty() && session_.HasFired(untilEvent)) return;
   const auto object = number ? nullptr : Named(place);
+  if (object) ReachFloorOf(object);
   const auto x = [&] { return number ? *number : object->Position().x; };
   Approach("reach " + place, x, run, [&] {
     if (!untilEvent.empty()) return session_.HasFired(untilEvent) || (!number && !object);
@@ -284,6 +335,26 @@ void Player::Go(const std::string& place, bool run, const std::string& untilEven
 
 void Player::TakeStairs(const std::string& name, bool up) {
   const auto stairs = NamedWith<Stairs>(name);
+  ReachFloorOf((up ? stairs->Bottom() : stairs->Top())->object);
+  Climb(stairs, up);
+}
+
+void Player::ReachFloorOf(const Ref<Object>& object) {
+  while (improvising && object && !IsSceneOver()) {
+    const float rise = object->Position().y - Me().Position().y;
+    if (std::abs(rise) < kAnotherFloor) return;
+    auto flights = FlightsFromHere(rise > 0);
+    if (flights.empty()) throw Stuck("no stairs lead to {}", object->Name());
+    const auto stairs = std::ranges::min(flights, {}, [&](const Ref<Stairs>& each) {
+      return Distance((rise > 0 ? each->Top() : each->Bottom())->Position(), object->Position());
+    });
+    Climb(stairs, rise > 0);
+    if (object && !IsSceneOver() && (object->Position().y - Me().Position().y) * rise < 0) return;
+  }
+}
+
+void Player::Climb(const Ref<Stairs>& stairs, bool up) {
+  const std::string name = stairs->object.Name();
   const auto from = up ? stairs->Bottom() : stairs->Top(), to = up ? stairs->Top() : stairs->Bottom();
   Approach(
       "reach " + name, [&] { return from->Position().x; }, true,
@@ -315,6 +386,7 @@ bool Player::CanUse(const std::string& name) {
 
 void Player::Use(const std::string& name) {
   const auto object = Named(name);
+  ReachFloorOf(object);
   const auto inReach = [&] { return object && HasControl() && Me().CurrentInteractable() == object; };
   // Something may take the control away between coming to a stop and pressing.
   do {
@@ -327,6 +399,7 @@ void Player::Use(const std::string& name) {
 
 void Player::Talk(const std::string& name) {
   const auto starter = NamedWith<DialogStarter>(name);
+  ReachFloorOf(starter->object);
   const Tracked listener;
   bool spoke = false;
   DialogStarter::OnDialogStarted.Subscribe(&listener, [&](DialogStarter& speaker) { spoke |= starter == &speaker; });
@@ -345,6 +418,7 @@ void Player::Examine(const std::string& name) {
   const auto thing = NamedWith<Investigatable>(name);
   const Vec2 place = thing->Position();
   const auto zone = thing->object.GetInChildren<InvestigatableZone>();
+  ReachFloorOf(thing->object);
   Approach(
       "get near " + name, [&] { return place.x; }, true,
       [&] { return zone->bZoneActive && Distance(place, Me().Position()) < 2.75f; });
@@ -365,6 +439,10 @@ void Player::Examine(const std::string& name) {
       });
   if (!Settle()) return;
   onSight(name);
+  StopInvestigating();
+}
+
+void Player::StopInvestigating() {
   Persist(
       "stop investigating", kPatienceForAStep, [&] { return IsSceneOver() || !IsInvestigating(); },
       [&] { HasControl() ? hands_.Press(Control::Investigate) : Attend(); });
@@ -374,6 +452,39 @@ void Player::Stand() {
   Persist(
       "stand up", kPatienceForAStep, [&] { return IsSceneOver() || IsIn(InputScope::Player); },
       [&] { IsIn(InputScope::Sitting) ? hands_.Press(Control::Interact) : Attend(); });
+}
+
+void Player::FindFeet() {
+  StopInvestigating();
+  if (IsIn(InputScope::Sitting)) Stand();
+  Persist(
+      "come off the stairs", kPatienceForAStep, [this] { return IsSceneOver() || !Me().BWalkingOnStairs(); },
+      [this] {
+        if (!HasControl()) return void(Settle());
+        // Front stairs let him off only sideways.
+        hands_.Steer(session_.report.frames / kFramesPerSecond % 3 == 2 ? Vec2i{1, 0} : Vec2i{0, -1}, true);
+        session_.Frame();
+      });
+  hands_.Steer({0, 0});
+}
+
+void Player::Wander(RandomSource& random) {
+  std::vector<std::function<void()>> ideas;
+  for (const char* farEnd : {"-500", "500"}) ideas.push_back([=, this] { Go(farEnd, true); });
+  for (const bool up : {true, false}) {
+    for (const auto& stairs : FlightsFromHere(up)) ideas.push_back([=, this] { Climb(stairs, up); });
+  }
+  const auto isOnThisFloor = [](const Component& thing) {
+    return std::abs(thing.Position().y - Me().Position().y) < kAnotherFloor;
+  };
+  for (const auto& thing : FindAll<InteractableTrigger>()) {
+    if (isOnThisFloor(*thing) && CanUse(thing->object.Name()))
+      ideas.push_back([=, this] { Use(thing->object.Name()); });
+  }
+  for (const auto& thing : FindAll<Investigatable>()) {
+    if (isOnThisFloor(*thing)) ideas.push_back([=, this] { Examine(thing->object.Name()); });
+  }
+  ideas[random.Range(0, static_cast<int>(ideas.size()))]();
 }
 
 // --- The communicator and the number pad
@@ -386,16 +497,18 @@ void Player::OpenPage(const std::string& page) {
   Click("the tab " + page, [&] { return Within(Within(cell->object, "Tabs"), page); });
 }
 
+void Player::PressClose() {
+  const auto close = Within(SceneBindings::Instance()->cellUiManager->object, "Close");
+  if (!IsIn(InputScope::Cell) || !close) return Attend();
+  hands_.Device() == InputDevice::Touch ? void(hands_.Tap(*close)) : hands_.Press(Control::Cell);
+  session_.Frames(10);
+}
+
 void Player::CloseCell() {
   const auto cell = SceneBindings::Instance()->cellUiManager;
   Persist(
       "close the communicator", kPatienceForAStep, [&] { return !cell || !cell->IsCellOpen(); },
-      [&] {
-        const auto close = Within(cell->object, "Close");
-        if (!IsIn(InputScope::Cell) || !close) return Attend();
-        hands_.Device() == InputDevice::Touch ? void(hands_.Tap(*close)) : hands_.Press(Control::Cell);
-        session_.Frames(10);
-      });
+      [this] { PressClose(); });
 }
 
 void Player::Read(const std::string& page, const std::string& entry) {
@@ -445,14 +558,25 @@ void Player::Type(std::string_view digits) {
   Click("Keys/Send");
 }
 
+bool Player::IsPanelOpen() {
+  const auto cell = Find<CellUIManager>();
+  const auto pad = Find<NumberPadManager>();
+  return (cell && cell->IsCellOpen()) || (pad && pad->IsNumberPadOpen());
+}
+
 void Player::PutEverythingAway() {
   hands_.Steer({0, 0});
+  Resume();
+  // A cutscene may have begun behind a panel, and has to be sat out.
   Persist(
-      "leave the pause menu", kPatienceForAStep, [] { return !IsIn(InputScope::Pause); },
-      [this] { hands_.Press(Control::Pause); });
-  if (Within(FindObject("Confirm Submit"), "Keep Working")) Click("Keep Working");
-  CloseCell();
-  if (const auto pad = Find<NumberPadManager>(); pad && pad->IsNumberPadOpen()) Click("Pad/Hide");
+      "put everything away", kPatienceForTheStory, [] { return !IsPanelOpen(); },
+      [this] {
+        const auto cell = SceneBindings::Instance()->cellUiManager;
+        if (IsIn(InputScope::Cell) && !Within(FindObject("Confirm Submit"), "Keep Working")) return PressClose();
+        const auto button = FindObject(cell->IsCellOpen() ? "Keep Working" : "Pad/Hide");
+        const bool hasInput = IsIn(InputScope::Cell) || IsIn(InputScope::UiOnly);
+        if (!hasInput || !button || !hands_.Activate(button->Get<Selectable>())) Attend();
+      });
 }
 
 }  // namespace sorvane::playthrough

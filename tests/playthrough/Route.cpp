@@ -16,8 +16,10 @@
 namespace sorvane::playthrough {
 namespace {
 
-/// Breaks a stretch off for a burst of misbehaviour.
-struct Interruption {};
+/// Breaks a stretch off after a burst of misbehaviour.
+struct Interruption {
+  Aftermath aftermath;
+};
 
 std::vector<std::string> Items(std::string_view text, char separator) {
   std::vector<std::string> items;
@@ -92,7 +94,9 @@ RouteRunner::RouteRunner(Session& session, InputDevice device, RouteOptions opti
       hands_(session, device),
       player_(session, hands_),
       options_(std::move(options)),
-      monkey_(options_.seed) {
+      monkey_(session, hands_, player_, options_.seed) {
+  monkey_.Plan(options_.monkeyBursts, options_.sceneLengths);
+  player_.betweenMoves = [this] { BetweenMoves(); };
   player_.onSight = [this](std::string_view what) { Shoot(what); };
   session_.afterFrame = [this] { AfterFrame(); };
 }
@@ -100,7 +104,6 @@ RouteRunner::RouteRunner(Session& session, InputDevice device, RouteOptions opti
 void RouteRunner::AfterFrame() {
   const auto interval = static_cast<std::int64_t>(options_.shotInterval * kFramesPerSecond);
   if (interval > 0 && session_.report.frames % interval == 0) Shoot("timed");
-  if (framesToBurst_ && --*framesToBurst_ <= 0) throw Interruption{};
 }
 
 void RouteRunner::Shoot(std::string_view what) {
@@ -120,6 +123,7 @@ void RouteRunner::Run(const std::vector<Step>& steps) {
       // Flags are set by the dialogue that the last step has begun.
       if (!taken && std::ranges::any_of(condition, [](char c) { return c == ':' || std::isupper(c); }))
         player_.Settle();
+      if (inScene_ && IsDisturbed() && player_.IsSceneOver()) return;
       if (!taken && (taken = Holds(condition))) Run(step.block);
     } else {
       Do(step);
@@ -128,9 +132,15 @@ void RouteRunner::Run(const std::vector<Step>& steps) {
 }
 
 void RouteRunner::Do(const Step& step) {
+  if (step.source == skipTo_) skipTo_.clear();
+  if (!skipTo_.empty() && step.verb != "include") return;
+  currentStep_ = step.source;
   if (DoWithoutControl(step)) return;
-  if (!player_.Settle()) throw Failure("the scene is over already");
-  DoWithControl(step);
+  if (!player_.Settle()) {
+    if (IsDisturbed()) return;
+    throw Failure("the scene is over already");
+  }
+  Attempt([&] { DoWithControl(step); });
   Shoot(step.verb);
 }
 
@@ -141,6 +151,7 @@ bool RouteRunner::DoWithoutControl(const Step& step) {
   } else if (verb == "choose") {
     std::ranges::move(Items(arguments, '|'), std::back_inserter(player_.answersToGive));
   } else if (verb == "new") {
+    session_.ForgetSave();
     player_.StartOver();
     player_.Play();
   } else if (verb == "continue") {
@@ -160,6 +171,7 @@ bool RouteRunner::DoWithoutControl(const Step& step) {
     options_.wishes.clear();
     Run(ReadNamed("routes", arguments));
   } else if (verb == "expect") {
+    if (IsDisturbed()) return true;
     player_.Settle();
     if (!Holds(arguments)) throw Failure("that does not hold");
   } else if (verb == "shot") {
@@ -208,7 +220,7 @@ void RouteRunner::DoWithControl(const Step& step) {
 }
 
 void RouteRunner::WaitFor(const std::string& eventOrName) {
-  player_.WaitUntil(
+  player_.HopeFor(
       [&] { return player_.IsSceneOver() || session_.HasFired(eventOrName) || Player::CanUse(eventOrName); },
       eventOrName);
 }
@@ -217,6 +229,7 @@ void RouteRunner::WaitFor(const std::string& eventOrName) {
 void RouteRunner::StartFromSavegame(const std::string& description) {
   const auto [sceneName, contents] = Cut(description, " ");
   const auto scene = Utils::Enums::Parse<StorySceneId>(sceneName);
+  session_.ForgetSave();
   player_.Launch();
   if (StorySceneIds::IsSameOrAfter(scene, StorySceneId::I1)) GameCell::InitializeForDize(*GameCell::Current());
   for (const std::string& item : Items(contents, ' ')) PutIntoSavegame(item);
@@ -228,52 +241,97 @@ void RouteRunner::StartFromSavegame(const std::string& description) {
 
 void RouteRunner::PlayUntil(const std::string& goal) {
   const auto last = goal == "next" ? std::nullopt : std::optional(Utils::Enums::Parse<StorySceneId>(goal));
-  if (session_.Exit()) player_.WaitForNextScene();
-  for (PlayScene(); last && session_.Exit() != last; PlayScene()) player_.WaitForNextScene();
-  if (last == StorySceneId::MainMenu) player_.WaitForNextScene();
+  const auto hasArrived = [&] {
+    const StorySceneId next = session_.Exit().value_or(session_.Scene());
+    // A burst may run past the goal, or onto a branch that goes round it.
+    return !last || next == last ||
+           (IsDisturbed() && (next == StorySceneId::MainMenu || StorySceneIds::IsSameOrAfter(next, *last)));
+  };
+  do {
+    if (session_.Exit()) player_.WaitForNextScene();
+    if (session_.Scene() != StorySceneId::MainMenu) PlayScene();
+  } while (!hasArrived());
+  if (last == StorySceneId::MainMenu && session_.Exit()) player_.WaitForNextScene();
 }
 
 void RouteRunner::PlayScene() {
   const StorySceneId scene = session_.Scene();
-  const bool saved = StorySceneIds::IsGameScene(scene);
-  if (options_.reload && saved) {
+  if (options_.reload && StorySceneIds::IsGameScene(scene) && strayedIn_ != session_.Visit()) {
     player_.Launch();
     player_.Play();
   }
   player_.BeginScene();
-  if (options_.monkeyBursts > 0 && saved) framesToBurst_ = monkey_.Range(1, 1 << monkey_.Range(9, 15));
-  try {
-    Run(ReadStretch(EnumName(scene)));
-    position_ = fmt::format("the end of {}.route", scene);
-    player_.WaitUntil([this] { return player_.IsSceneOver(); }, "the scene to end");
-  } catch (const Interruption&) {
-    return Misbehave();
+  monkey_.BeginScene();
+  for (bool isOver = false; !isOver;) {
+    try {
+      inScene_ = true;
+      strayedIn_ == session_.Visit() ? Improvise() : PlayStretch();
+      isOver = true;
+    } catch (const Interruption& interruption) {
+      isOver = session_.Scene() != scene;
+      if (interruption.aftermath == Aftermath::Improvise) {
+        strayedIn_ = session_.Visit();
+        if (!isOver) skipTo_ = currentStep_;
+      } else {
+        player_.answersToGive.clear();
+        skipTo_.clear();
+        player_.BeginScene();
+        monkey_.BeginScene();
+      }
+    }
+    inScene_ = player_.improvising = false;
   }
-  framesToBurst_.reset();
-  if (!player_.answersToGive.empty())
+  if (!player_.answersToGive.empty() && !IsDisturbed())
     throw Failure("the answer '{}' never came up in {}", player_.answersToGive.front(), scene);
+  player_.answersToGive.clear();
+  skipTo_.clear();
 }
 
-// The burst may have put the story on another branch, so the player goes back to the last automatic save.
-void RouteRunner::Misbehave() {
-  framesToBurst_.reset();
-  --options_.monkeyBursts;
-  player_.answersToGive.clear();
-  hands_.Steer({0, 0});
-  position_ += ", then " + RunBurst(session_, monkey_);
-  hands_.PickUp();
+void RouteRunner::PlayStretch() {
+  const StorySceneId scene = session_.Scene();
+  Run(ReadStretch(EnumName(scene)));
+  position_ = fmt::format("the end of {}.route", scene);
+  currentStep_.clear();
+  player_.HopeFor([this] { return player_.IsSceneOver(); }, "the scene to end");
+}
 
-  if (StorySceneIds::IsGameScene(session_.Scene())) {
+// He goes through the stretch again and again, doing what of it can be done, and tries other things in between.
+void RouteRunner::Improvise() {
+  constexpr int kMostRounds = 25;
+  player_.improvising = true;
+  for (int round = 0; player_.Settle(); ++round) {
+    if (round == kMostRounds) throw Failure("the scene can no longer be finished");
+    for (int idea = 1; idea < std::min(round, 6) && player_.Settle(); ++idea) {
+      Attempt([this] { player_.Wander(monkey_.Dice()); });
+    }
+    if (player_.Settle()) PlayStretch();
+    skipTo_.clear();
+  }
+  // A burst may be waiting for the fade.
+  BetweenMoves();
+}
+
+void RouteRunner::Attempt(const std::function<void()>& action) {
+  if (!player_.improvising) return action();
+  try {
+    player_.FindFeet();
+    if (player_.Settle()) action();
+  } catch (const Stuck& stuck) {
+    Log::Info("Giving up {}: {}", position_, stuck.what());
     player_.PutEverythingAway();
-    player_.Settle();
+  } catch (const EmptyRefError&) {
+    // What he was heading for has gone.
+    player_.PutEverythingAway();
   }
-  if (!StorySceneIds::IsGameScene(session_.Scene()) || player_.IsSceneOver() || monkey_.Range(0, 2) == 0) {
-    player_.Launch();
-  } else {
-    player_.QuitToMainMenu();
-  }
-  player_.Play();
-  PlayScene();
+}
+
+void RouteRunner::BetweenMoves() {
+  if (!inScene_) return;
+  const bool wasImprovising = std::exchange(player_.improvising, false);
+  const int visit = session_.Visit();
+  const Aftermath aftermath = monkey_.MisbehaveIfDue();
+  player_.improvising = wasImprovising;
+  if (aftermath != Aftermath::CarryOn || session_.Visit() != visit) throw Interruption{aftermath};
 }
 
 bool RouteRunner::Holds(std::string_view condition) const {

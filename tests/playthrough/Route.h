@@ -1,7 +1,7 @@
 // Route files, and the runner that has the automatic player carry them out. README.md has the language.
 #pragma once
 
-#include "playthrough/Player.h"
+#include "playthrough/Monkey.h"
 
 namespace sorvane::playthrough {
 
@@ -19,6 +19,8 @@ struct RouteOptions {
   std::vector<std::string> wishes;
   bool reload = false;
   int monkeyBursts = 0;
+  /// From a run without them.
+  SceneLengths sceneLengths;
   std::uint64_t seed = 1;
   std::filesystem::path shots;
   /// Seconds between pictures, besides those of the steps; 0 for none.
@@ -42,7 +44,12 @@ class RouteRunner {
   void StartFromSavegame(const std::string& description);
   void PlayUntil(const std::string& goal);
   void PlayScene();
-  void Misbehave();
+  void PlayStretch();
+  void Improvise();
+  /// Does it, unless the player is improvising and it cannot be done.
+  void Attempt(const std::function<void()>& action);
+  void BetweenMoves();
+  bool IsDisturbed() const { return !session_.report.bursts.empty(); }
   bool Holds(std::string_view condition) const;
   bool HoldsTerm(std::string_view term) const;
   void Shoot(std::string_view what);
@@ -54,9 +61,12 @@ class RouteRunner {
   RouteOptions options_;
   std::string position_;
   int shotCount_ = 0;
-  RandomSource monkey_;
-  /// Counts down to the next burst of misbehaviour while a stretch is played.
-  std::optional<int> framesToBurst_;
+  Monkey monkey_;
+  bool inScene_ = false;
+  /// The visit in which the last burst left the player who knows where.
+  int strayedIn_ = 0;
+  /// Where the step under way is written; an improvising player first skips to the one that was broken off.
+  std::string currentStep_, skipTo_;
 };
 
 }  // namespace sorvane::playthrough

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "input/InputScopes.h"
 #include "persistence/GameState.h"
+#include "persistence/SavegameManager.h"
 #include "platform/Achievements.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
@@ -38,6 +39,7 @@ std::string Report::ToJson() const {
                                 {"gates", gates},
                                 {"ending", ending ? nlohmann::ordered_json(*ending) : nullptr},
                                 {"achievements", achievements},
+                                {"bursts", bursts},
                                 {"errors", errors},
                                 {"game_seconds", frames / kFramesPerSecond},
                                 {"wall_seconds", wallSeconds}}
@@ -48,7 +50,7 @@ Session::Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool v
     : dataDirectory_(std::move(dataDirectory)), seed_(seed), verbose_(verbose) {
   Log::OnEveryLine.Subscribe(this, &Session::OnLogLine);
   SceneHandler::OnStorySceneLoading.Subscribe(this, [this](StorySceneId, StorySceneId next) { OnSceneLoaded(next); });
-  SceneHandler::OnBeforeSwitchingScene.Subscribe(this, [this](StorySceneId, StorySceneId next) { exit_ = next; });
+  SceneHandler::OnBeforeSwitchingScene.Subscribe(this, &Session::OnSwitch);
   SceneEventDispatcher::OnSceneEventWatched.Subscribe(this, [this](const std::string& id) {
     firedHere_.insert(id);
     report.events.push_back(fmt::format("{}/{}", Scene(), id));
@@ -78,10 +80,28 @@ void Session::OnLogLine(LogLevel level, std::string_view text) {
 
 void Session::OnSceneLoaded(StorySceneId scene) {
   ++visit_;
+  sceneStart_ = report.frames;
   firedHere_.clear();
   exit_.reset();
   report.scenes.push_back(EnumName(scene));
   if (scene == StorySceneId::Epilog) report.ending = EndingIndex(*GameState::Current());
+}
+
+void Session::OnSwitch(StorySceneId from, StorySceneId to) {
+  exit_ = to;
+  if (StorySceneIds::IsGameScene(from)) report.sceneLengths[from] = static_cast<int>(report.frames - sceneStart_);
+  if (to == StorySceneId::Credits) ForgetSave();
+  if (!StorySceneIds::IsGameScene(to)) return;
+
+  const ISavegame& savegame = *SavegameManager::Instance()->CurrentSavegame();
+  const std::string story = fmt::format("{}\n{}\n{}", to, savegame.SerializeGameState(), savegame.SerializeGameCell());
+  if (from == StorySceneId::MainMenu && !savedStory_.empty() && story != savedStory_) {
+    constexpr std::size_t kShown = 120;
+    const std::size_t line = story.rfind('\n', std::ranges::mismatch(story, savedStory_).in1 - story.begin() - 1) + 1;
+    report.errors.push_back(fmt::format("the save has changed from\n{}\nto\n{}", savedStory_.substr(line, kShown),
+                                        story.substr(line, kShown)));
+  }
+  savedStory_ = story;
 }
 
 void Session::ReadEpilogue() {
@@ -123,9 +143,10 @@ std::string Session::DescribeState() const {
   for (const std::string& owner : PerWorld<Scheduler>().DescribeWaiting()) ++waiting[owner.substr(0, owner.find(' '))];
   const auto player = Find<PlayerController>();
   return fmt::format(
-      "scene: {}\nplayer: {}\ninput scopes: {}\nlast events: {}\nlast dialogues: {}\nwaiting routines: {}\n", Scene(),
-      player ? fmt::format("{}", player->Position()) : "none", fmt::join(InputScopes::StackContents(), ", "),
-      last(report.events), last(report.dialogues), waiting);
+      "bursts: {}\nscene: {}\nplayer: {}\ninput scopes: {}\nlast events: {}\nlast dialogues: {}\nwaiting routines: "
+      "{}\n",
+      last(report.bursts), Scene(), player ? fmt::format("{}", player->Position()) : "none",
+      fmt::join(InputScopes::StackContents(), ", "), last(report.events), last(report.dialogues), waiting);
 }
 
 }  // namespace sorvane::playthrough

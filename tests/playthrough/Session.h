@@ -16,10 +16,20 @@ class Failure : public std::runtime_error {
       : runtime_error(fmt::format(pattern, arguments...)) {}
 };
 
+/// A step that cannot be done from where the player is, although the game may be sound.
+class Stuck : public Failure {
+ public:
+  using Failure::Failure;
+};
+
+/// In frames, up to the beginning of the switch away.
+using SceneLengths = std::map<StorySceneId, int>;
+
 struct Report {
   std::string ToJson() const;
 
-  std::vector<std::string> scenes, events, dialogues, errors;
+  std::vector<std::string> scenes, events, dialogues, bursts, errors;
+  SceneLengths sceneLengths;
   /// "dialogue/gate/branch".
   std::set<std::string> gates;
   std::optional<int> ending;
@@ -36,10 +46,14 @@ class Session : public Tracked {
 
   /// Ends the running game, if any, as closing its window would.
   void Launch();
-  /// Throws Failure once anything unexpected has been logged.
+  /// The next savegame to be continued is not one that this game has written.
+  void ForgetSave() { savedStory_.clear(); }
+  /// Throws Failure once anything unexpected has been logged, or a save has not come back as it was written.
   void Frame();
   void Frames(int count);
   void Post(InputEvent event) { host_->Post(std::move(event)); }
+  /// Draws a picture that nobody sees.
+  void Draw() { host_->Picture(); }
   void SavePicture(const std::filesystem::path& file);
   /// The input scopes, the player and the waiting routines.
   std::string DescribeState() const;
@@ -60,6 +74,7 @@ class Session : public Tracked {
  private:
   void OnLogLine(LogLevel level, std::string_view text);
   void OnSceneLoaded(StorySceneId scene);
+  void OnSwitch(StorySceneId from, StorySceneId to);
   void ReadEpilogue();
 
   std::filesystem::path dataDirectory_;
@@ -70,6 +85,9 @@ class Session : public Tracked {
   int visit_ = 0;
   std::optional<StorySceneId> exit_;
   std::set<std::string> firedHere_;
+  std::int64_t sceneStart_ = 0;
+  /// The story as the last automatic save should hold it.
+  std::string savedStory_;
 };
 
 }  // namespace sorvane::playthrough

@@ -23,7 +23,8 @@ void Declare(CLI::App& app, Arguments& arguments) {
   const std::map<std::string, InputDevice> devices{
       {"keyboard", InputDevice::Keyboard}, {"gamepad", InputDevice::Gamepad}, {"touch", InputDevice::Touch}};
   app.add_option("route", arguments.route)->check(CLI::ExistingFile);
-  app.add_option_function<std::string>("--input", [&arguments, devices](auto& name) { arguments.input = devices.at(name); })
+  app.add_option_function<std::string>("--input",
+                                       [&arguments, devices](auto& name) { arguments.input = devices.at(name); })
       ->check(CLI::IsMember(devices));
   app.add_option("--seed", arguments.options.seed);
   app.add_option("--want", arguments.options.wishes, "A wish besides the route's own");
@@ -34,6 +35,13 @@ void Declare(CLI::App& app, Arguments& arguments) {
   app.add_option("--every", arguments.options.shotInterval, "Also take a picture every so many seconds");
   app.add_option("--report", arguments.report, "Write what happened here, as JSON");
   app.add_flag("--verbose", arguments.verbose, "Print the whole log");
+}
+
+/// Plays the route undisturbed, to learn where the bursts can fall.
+SceneLengths Rehearse(const Arguments& arguments, const std::vector<Step>& route, const fs::path& dataDirectory) {
+  Session session(dataDirectory, arguments.options.seed, false);
+  RouteRunner(session, arguments.input, {.wishes = arguments.options.wishes}).Run(route);
+  return session.report.sceneLengths;
 }
 
 bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::path& dataDirectory) {
@@ -47,7 +55,8 @@ bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::
     const fs::path picture = (arguments.options.shots.empty() ? fs::temp_directory_path() : arguments.options.shots) /
                              fmt::format("{}-failure.png", arguments.route.stem().string());
     session.SavePicture(picture);
-    fmt::print(stderr, "Failed at {}\n{}\n{}picture: {}\n", runner.Position(), error.what(), session.DescribeState(), picture.string());
+    fmt::print(stderr, "Failed at {}\n{}\n{}picture: {}\n", runner.Position(), error.what(), session.DescribeState(),
+               picture.string());
     passed = false;
   }
 
@@ -74,9 +83,10 @@ int main(int argc, char** argv) try {
   }
   app.parse(argc, argv);
 
-  if (!arguments.dataDirectory.empty()) return Play(arguments, route, arguments.dataDirectory) ? 0 : 1;
   const fs::path scratch = fs::temp_directory_path() / fmt::format("sorvane-playthrough-{}", getpid());
-  const bool passed = Play(arguments, route, scratch);
+  if (arguments.options.monkeyBursts > 0)
+    arguments.options.sceneLengths = Rehearse(arguments, route, scratch / "rehearsal");
+  const bool passed = Play(arguments, route, arguments.dataDirectory.empty() ? scratch : arguments.dataDirectory);
   fs::remove_all(scratch);
   return passed ? 0 : 1;
 } catch (const std::exception& error) {
