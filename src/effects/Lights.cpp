@@ -27,7 +27,8 @@ void MotionDetectorLight::Detect(const Collider& other, bool near) {
   if (!other.object.HasTag(Tags::Player)) return;
   if (!bSlowFade) return Get<Light2D>()->SetEnabled(near);
   StopAllRoutines();
-  StartRoutine(FadeIntensity(Get<Light2D>(), near ? fTargetBrightness : 0));
+  const auto light = Get<Light2D>();
+  StartRoutine(FadeIntensity(light, near ? std::max(light->intensity, fTargetBrightness) : 0));
 }
 
 void Daylight::OnEnabled() { StartRoutine(Breathe(Get<Light2D>()->intensity)); }

@@ -9,7 +9,7 @@ class Parallaxers : public Component {
  public:
   static void Describe(Type<Parallaxers>& type);
 
-  /// Takes the tagged objects' present positions as those for a camera at the origin.
+  /// Collects the tagged objects. A new one's present position counts as that for a camera at the origin.
   void FetchNewParallaxObjects();
 
   /// The layers under which spawners put moving scenery, from the front to the back.

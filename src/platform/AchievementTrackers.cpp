@@ -8,15 +8,16 @@
 #include "persistence/SavegameManager.h"
 #include "platform/Achievements.h"
 #include "scenes/SceneBindings.h"
+#include "scenes/SceneHandler.h"
 #include "utility/Tags.h"
 
 namespace sorvane {
 namespace {
 
 /// Adds this frame to a total. At the threshold it earns the achievement and switches the tracker off.
-void Count(Component& tracker, float& total, float threshold, AchievementNames achievement) {
+void Count(Component& tracker, float& total, float threshold, void (Achievements::*unlock)()) {
   if ((total += Time::Delta()) < threshold) return;
-  Achievements::Instance()->UnlockAchievement(achievement);
+  std::invoke(unlock, *Achievements::Instance());
   tracker.SetEnabled(false);
 }
 
@@ -26,6 +27,10 @@ void PlayerPostureTracker::OnInstanceCreated() {
   Character::OnPostureChanged.Subscribe(this, [this](Character& sender) {
     if (sender.Get<PlayerController>()) playerIsSitting = sender.GetPosture() == Posture::Sitting;
   });
+  // Who leaves a place from a bench never stands up.
+  SceneHandler::OnEngineSceneLoaded.Subscribe(this, [this](const SceneBindings& bindings) {
+    playerIsSitting = bindings.player && bindings.player->Get<Character>()->GetPosture() == Posture::Sitting;
+  });
   SavegameManager::OnCurrentSavegameChanged.Subscribe(this, [this](ISavegame&, int, bool) {
     playerIsSitting = false;
     SetEnabled(true);
@@ -33,9 +38,8 @@ void PlayerPostureTracker::OnInstanceCreated() {
 }
 
 void PlayerPostureTracker::OnUpdate() {
-  // Who leaves for the menu from a bench never stands up.
-  if (!playerIsSitting || !SceneBindings::Instance()->player) return;
-  Count(*this, GameState::Current()->totalTimeSpentSitting, Achievements::MinimumTimeSpentSittingForCouchPotato, AchievementNames::COUCH_POTATO);
+  if (!playerIsSitting) return;
+  Count(*this, GameState::Current()->totalTimeSpentSitting, Achievements::MinimumTimeSpentSittingForCouchPotato, &Achievements::UnlockCouchPotato);
 }
 
 void PlayerListeningToBandTracker::Describe(Type<PlayerListeningToBandTracker>& type) {
@@ -58,7 +62,7 @@ void PlayerListeningToBandTracker::OnTriggerExit(Collider& other) {
 
 void PlayerListeningToBandTracker::OnUpdate() {
   if (!playerIsListening) return;
-  Count(*this, GameState::Current()->totalTimeSpentListeningToTheBand, Achievements::MinimumTimeSpentListeningForGroupie, AchievementNames::GROUPIE);
+  Count(*this, GameState::Current()->totalTimeSpentListeningToTheBand, Achievements::MinimumTimeSpentListeningForGroupie, &Achievements::UnlockGroupie);
 }
 
 void CommercialWatchTimeTracker::OnTriggerEnter(Collider& other) {
@@ -75,7 +79,7 @@ void CommercialWatchTimeTracker::OnUpdate() {
   if (!playerIsWatching || InputScopes::ActiveScope() != InputScope::Player) return;
   const auto player = SceneBindings::Instance()->player;
   if (player->IsLookingToTheLeft() != (Position().x < player->Position().x)) return;
-  Count(*this, uninterruptedWatchTime, Achievements::MinimumUninterruptedWatchTimeForConsumer, AchievementNames::CONSUMER);
+  Count(*this, uninterruptedWatchTime, Achievements::MinimumUninterruptedWatchTimeForConsumer, &Achievements::UnlockConsumer);
 }
 
 }  // namespace sorvane

@@ -11,12 +11,12 @@
 namespace sorvane {
 namespace {
 
-using enum AchievementNames;
 using Story = StorySceneId;
 
-constexpr int kHoraceFeedingsOrPettings = 3;
-constexpr int kChainSmokerCigarettes = 10;
-constexpr int kHealthyCigarettes = 2;
+constexpr int _minimumNumberOfTimesHoraceFedForChonkyBoi = 3;
+constexpr int _minimumNumberOfTimesHoracePetForHappyBoi = _minimumNumberOfTimesHoraceFedForChonkyBoi;
+constexpr int _minimumNumberOfSmokedCigarettesForChainSmoker = 10;
+constexpr int _maximumNumberOfSmokedCigarettesForHealthyLifestyle = 2;
 constexpr int kGoodCop = 10;
 constexpr int kBadCop = -8;
 constexpr int kShortcutFootsteps = 5200;
@@ -24,6 +24,7 @@ constexpr int kDatingRelation = 8;
 constexpr int kHighStandingWithZora = 6;
 constexpr int kAgreementsWithZora = 2;
 constexpr std::size_t _numberOfEndings = 8;
+constexpr AchievementNames _achievementMultiverse = AchievementNames::UNLOCKED_ENDINGS;
 
 bool HasReached(Achievements::Scene scene, StorySceneId mark) {
   return StorySceneIds::IsSameOrAfter(scene ? *scene : SceneHandler::Instance()->CurrentStoryScene(), mark);
@@ -39,10 +40,43 @@ int EndingIndex(const GameState& state) {
 
 void Achievements::Describe(Type<Achievements>& type) {
   type.Field("integrationProvider", &Achievements::integrationProvider);
+  type.Method("UnlockJorusPlaza", &Achievements::UnlockJorusPlaza);
+  type.Method("UnlockCorionChurch", &Achievements::UnlockCorionChurch);
+  type.Method("UnlockRescueMission", &Achievements::UnlockRescueMission);
+  type.Method("UnlockSniper", &Achievements::UnlockSniper);
+  type.Method("UnlockBomber", &Achievements::UnlockBomber);
+  type.Method("UnlockMastermind", &Achievements::UnlockMastermind);
+  type.Method("UnlockDataLeaked", &Achievements::UnlockDataLeaked);
+  type.Method("UnlockDataHidden", &Achievements::UnlockDataHidden);
+  type.Method("UnlockChainSmoking", &Achievements::UnlockChainSmoking);
+  type.Method("UnlockNoSmoking", &Achievements::UnlockNoSmoking);
+  type.Method("UnlockGroupie", &Achievements::UnlockGroupie);
+  type.Method("UnlockAllSheetsCorrect", &Achievements::UnlockAllSheetsCorrect);
+  type.Method("UnlockLauraSaved", &Achievements::UnlockLauraSaved);
+  type.Method("UnlockCatherineDating", &Achievements::UnlockCatherineDating);
+  type.Method("UnlockConsumer", &Achievements::UnlockConsumer);
+  type.Method("UnlockCouchPotato", &Achievements::UnlockCouchPotato);
+  type.Method("UnlockAfk", &Achievements::UnlockAfk);
+  type.Method("UnlockShortcuts", &Achievements::UnlockShortcuts);
+  type.Method("UnlockHoraceFed", &Achievements::UnlockHoraceFed);
+  type.Method("UnlockHoracePet", &Achievements::UnlockHoracePet);
+  type.Method("UnlockGoodCop", &Achievements::UnlockGoodCop);
+  type.Method("UnlockBadCop", &Achievements::UnlockBadCop);
+  type.Method("UnlockZoraAgreed", &Achievements::UnlockZoraAgreed);
+  type.Method("UnlockEnding1", &Achievements::UnlockEnding1);
+  type.Method("UnlockEnding2", &Achievements::UnlockEnding2);
+  type.Method("UnlockEnding3", &Achievements::UnlockEnding3);
+  type.Method("UnlockEnding4", &Achievements::UnlockEnding4);
+  type.Method("UnlockEnding5", &Achievements::UnlockEnding5);
+  type.Method("UnlockEnding6", &Achievements::UnlockEnding6);
+  type.Method("UnlockEnding7", &Achievements::UnlockEnding7);
+  type.Method("UnlockEnding8", &Achievements::UnlockEnding8);
+  type.Method("UnlockMultiVerse", &Achievements::UnlockMultiVerse);
+  type.Method("ResetAchievement", &Achievements::ResetAchievement);
 }
 
 void Achievements::OnInstanceCreated() {
-  SceneHandler::OnStorySceneLoaded.Subscribe(this, [this](ISceneDirector&) { ReportQueued(UnlockTime::LevelStart); });
+  SceneHandler::OnStorySceneLoaded.Subscribe(this, &Achievements::OnLevelStart);
   SceneHandler::OnBeforeSwitchingScene.Subscribe(this, &Achievements::OnLevelEnd);
   SavegameManager::OnCurrentSavegameChanged.Subscribe(this, [this](ISavegame& savegame, int, bool) {
     UnlockAchievementsAtSaveLoaded(savegame.metadata->lastStoryScene);
@@ -70,27 +104,23 @@ void Achievements::UnlockAchievement(AchievementNames id, UnlockTime unlockTime)
   unlockTime == UnlockTime::Immediate ? CallUnlockAchievement(id) : queues[unlockTime].push_back(id);
 }
 
-void Achievements::UnlockIf(bool earned, AchievementNames id, UnlockTime unlockTime) {
-  if (earned) UnlockAchievement(id, unlockTime);
-}
-
 void Achievements::CallUnlockAchievement(AchievementNames id) { Integration().UnlockAchievement(id); }
 
 void Achievements::ResetAchievement(AchievementNames id) { Integration().ResetAchievement(id); }
 
 void Achievements::UnlockEnding(int endingIndex) {
   ScreenLogger::Instance()->CustomLog(fmt::format("trying to unlock ending: {}", endingIndex));
-  UnlockAchievement(FIRST_PLAYTHROUGH);
+  UnlockAchievement(AchievementNames::FIRST_PLAYTHROUGH);
   Integration().SetStat(endingIndex);
   Integration().SaveStat();
   if (Integration().GetStat().size() < _numberOfEndings) return;
   Log::Info("Unlocking multiverse");
-  UnlockAchievement(UNLOCKED_ENDINGS);
+  UnlockAchievement(_achievementMultiverse);
 }
 
 void Achievements::UnlockMultiVerse() {
   Log::Info("Unlocking multiverse for specific users");
-  UnlockAchievement(UNLOCKED_ENDINGS);
+  UnlockAchievement(_achievementMultiverse);
 }
 
 void Achievements::UnlockAchievementsAtSaveLoaded(StorySceneId savegameStoryScene) {
@@ -102,71 +132,71 @@ void Achievements::UnlockAchievementsAtSaveLoaded(StorySceneId savegameStoryScen
   }
 }
 
-void Achievements::CheckJorusPlaza(Scene scene) { UnlockIf(HasReached(scene, Story::I8_II1), JORUS_PLAZA); }
+void Achievements::CheckJorusPlaza(Scene scene) { if (HasReached(scene, Story::I8_II1)) UnlockJorusPlaza(); }
 
 void Achievements::CheckCorionChurch(Scene scene) {
-  UnlockIf(HasReached(scene, State().bSolvedMooresMotiveCorrectly ? Story::III1 : Story::III2), CORION_CHURCH);
+  if (HasReached(scene, State().bSolvedMooresMotiveCorrectly ? Story::III1 : Story::III2)) UnlockCorionChurch();
 }
 
-void Achievements::CheckRescueMission(Scene scene) { UnlockIf(HasReached(scene, Story::Epilog), RESCUE_MISSION); }
+void Achievements::CheckRescueMission(Scene scene) { if (HasReached(scene, Story::Epilog)) UnlockRescueMission(); }
 
 void Achievements::CheckEndingsAndLauraSaved(Scene scene) {
   if (!HasReached(scene, Story::Epilog)) return;
   const int index = EndingIndex(State());
   UnlockEnding(index);
-  UnlockIf(index != 3 && index != 7, LAURA_SAVED);
+  if (index != 3 && index != 7) UnlockLauraSaved();
 }
 
 void Achievements::CheckSniper(Scene scene) {
-  UnlockIf(HasReached(scene, Story::I8_II1) && State().bSolvedBannysMurdererCorrectly, SNIPER);
+  if (HasReached(scene, Story::I8_II1) && State().bSolvedBannysMurdererCorrectly) UnlockSniper();
 }
 
 void Achievements::CheckBomber(Scene scene) {
-  UnlockIf(HasReached(scene, Story::III1) && State().bSolvedMooresMotiveCorrectly, BOMBER);
+  if (HasReached(scene, Story::III1) && State().bSolvedMooresMotiveCorrectly) UnlockBomber();
 }
 
 void Achievements::CheckMastermind(Scene scene) {
   const StorySceneId handover = State().bSolvedMooresMotiveCorrectly ? Story::III2 : Story::II8_2;
-  UnlockIf(State().bArrestedDyson && HasReached(scene, handover), MASTERMIND);
+  if (State().bArrestedDyson && HasReached(scene, handover)) UnlockMastermind();
 }
 
 void Achievements::CheckDataLeakedOrHidden(Scene scene) {
-  UnlockIf(HasReached(scene, Story::III3) && State().bSuccessfulHack, State().bLeakedData ? DATA_LEAKED : DATA_HIDDEN);
+  if (!HasReached(scene, Story::III3) || !State().bSuccessfulHack) return;
+  State().bLeakedData ? UnlockDataLeaked() : UnlockDataHidden();
 }
 
 void Achievements::CheckChainOrNoSmoking(Scene scene) {
   if (!HasReached(scene, Story::III3)) return;
   const int smoked = GameCell::Current()->numberOfSmokedCigarettes;
-  UnlockIf(smoked >= kChainSmokerCigarettes, CHAIN_SMOKING);
-  UnlockIf(smoked <= kHealthyCigarettes, NO_SMOKING);
+  if (smoked >= _minimumNumberOfSmokedCigarettesForChainSmoker) UnlockChainSmoking();
+  if (smoked <= _maximumNumberOfSmokedCigarettesForHealthyLifestyle) UnlockNoSmoking();
 }
 
 void Achievements::CheckAllSheetsCorrect(Scene scene) {
   const GameState& state = State();
-  UnlockIf(HasReached(scene, Story::Epilog) && state.bSolvedVilla && state.bSolvedDiazEscape &&
+  if (HasReached(scene, Story::Epilog) && state.bSolvedVilla && state.bSolvedDiazEscape &&
                state.bSolvedBannysMurdererCorrectly && state.bSolvedAdSpot && state.bSolvedMooresMotiveCorrectly &&
-               state.bSolvedLiberators && state.bSuccessfulHack,
-           ALL_SHEETS_CORRECT);
+               state.bSolvedLiberators && state.bSuccessfulHack) UnlockAllSheetsCorrect();
 }
 
 void Achievements::CheckCatherineDating(Scene scene) {
-  UnlockIf(HasReached(scene, Story::Epilog) && State().relationWithCat >= kDatingRelation, CATHERINE_DATING);
+  if (HasReached(scene, Story::Epilog) && State().relationWithCat >= kDatingRelation) UnlockCatherineDating();
 }
 
 void Achievements::CheckShortcuts(Scene scene) {
-  UnlockIf(HasReached(scene, Story::Epilog) && GameCell::Current()->numberOfFootsteps <= kShortcutFootsteps, SHORTCUTS);
+  if (HasReached(scene, Story::Epilog) && GameCell::Current()->numberOfFootsteps <= kShortcutFootsteps) UnlockShortcuts();
 }
 
 void Achievements::CheckGoodCopBadCop() {
-  UnlockIf(State().iGoodOrBadCop >= kGoodCop, GOOD_COP, UnlockTime::LevelEnd);
-  UnlockIf(State().iGoodOrBadCop <= kBadCop, BAD_COP, UnlockTime::LevelEnd);
+  if (State().iGoodOrBadCop >= kGoodCop) UnlockGoodCop();
+  if (State().iGoodOrBadCop <= kBadCop) UnlockBadCop();
 }
 
-void Achievements::CheckZoraAgreed() { UnlockIf(State().iAgreedWithZora == kAgreementsWithZora, ZORA_AGREED, UnlockTime::LevelEnd); }
+void Achievements::CheckZoraAgreed() { if (State().iAgreedWithZora == kAgreementsWithZora) UnlockZoraAgreed(); }
 
 void Achievements::CheckHorace() {
-  UnlockIf(State().numberOfTimesHoraceFed >= kHoraceFeedingsOrPettings, HORACE_FED, UnlockTime::LevelEnd);
-  UnlockIf(State().numberOfTimesHoracePet >= kHoraceFeedingsOrPettings, HORACE_PET, UnlockTime::LevelEnd);
+  if (State().numberOfTimesHoraceFed >= _minimumNumberOfTimesHoraceFedForChonkyBoi) UnlockHoraceFed();
+  if (State().numberOfTimesHoracePet >= _minimumNumberOfTimesHoracePetForHappyBoi) UnlockHoracePet();
 }
 
 }  // namespace sorvane

@@ -8,6 +8,7 @@
 namespace sorvane {
 
 class IPlatformIntegration;
+class ISceneDirector;
 class PlatformIntegrationProvider;
 
 struct GameState;
@@ -50,20 +51,45 @@ class Achievements : public SceneSingleton<Achievements> {
   void CheckZoraAgreed();
   void CheckHorace();
 
-  // Those that others decide.
+  // These ask no questions. Content may bind them.
+  void UnlockJorusPlaza() { UnlockAchievement(AchievementNames::JORUS_PLAZA); }
+  void UnlockCorionChurch() { UnlockAchievement(AchievementNames::CORION_CHURCH); }
+  void UnlockRescueMission() { UnlockAchievement(AchievementNames::RESCUE_MISSION); }
+  void UnlockSniper() { UnlockAchievement(AchievementNames::SNIPER); }
+  void UnlockBomber() { UnlockAchievement(AchievementNames::BOMBER); }
+  void UnlockMastermind() { UnlockAchievement(AchievementNames::MASTERMIND); }
   void UnlockDataLeaked() { UnlockAchievement(AchievementNames::DATA_LEAKED); }
   void UnlockDataHidden() { UnlockAchievement(AchievementNames::DATA_HIDDEN); }
+  void UnlockChainSmoking() { UnlockAchievement(AchievementNames::CHAIN_SMOKING); }
+  void UnlockNoSmoking() { UnlockAchievement(AchievementNames::NO_SMOKING); }
   void UnlockGroupie() { UnlockAchievement(AchievementNames::GROUPIE); }
+  void UnlockAllSheetsCorrect() { UnlockAchievement(AchievementNames::ALL_SHEETS_CORRECT); }
+  void UnlockLauraSaved() { UnlockAchievement(AchievementNames::LAURA_SAVED); }
+  void UnlockCatherineDating() { UnlockAchievement(AchievementNames::CATHERINE_DATING); }
   void UnlockConsumer() { UnlockAchievement(AchievementNames::CONSUMER); }
   void UnlockCouchPotato() { UnlockAchievement(AchievementNames::COUCH_POTATO); }
   void UnlockAfk() { UnlockAchievement(AchievementNames::AFK); }
+  void UnlockShortcuts() { UnlockAchievement(AchievementNames::SHORTCUTS); }
+  void UnlockHoraceFed() { UnlockAchievement(AchievementNames::HORACE_FED, UnlockTime::LevelEnd); }
+  void UnlockHoracePet() { UnlockAchievement(AchievementNames::HORACE_PET, UnlockTime::LevelEnd); }
+  void UnlockGoodCop() { UnlockAchievement(AchievementNames::GOOD_COP, UnlockTime::LevelEnd); }
+  void UnlockBadCop() { UnlockAchievement(AchievementNames::BAD_COP, UnlockTime::LevelEnd); }
+  void UnlockZoraAgreed() { UnlockAchievement(AchievementNames::ZORA_AGREED, UnlockTime::LevelEnd); }
+  void UnlockEnding1() { UnlockEnding(0); }
+  void UnlockEnding2() { UnlockEnding(1); }
+  void UnlockEnding3() { UnlockEnding(2); }
+  void UnlockEnding4() { UnlockEnding(3); }
+  void UnlockEnding5() { UnlockEnding(4); }
+  void UnlockEnding6() { UnlockEnding(5); }
+  void UnlockEnding7() { UnlockEnding(6); }
+  void UnlockEnding8() { UnlockEnding(7); }
 
  private:
   void OnInstanceCreated() override;
   void OnStarted() override;
+  void OnLevelStart(ISceneDirector& /*director*/) { ReportQueued(UnlockTime::LevelStart); }
   void OnLevelEnd(StorySceneId previous, StorySceneId next);
   void ReportQueued(UnlockTime unlockTime);
-  void UnlockIf(bool earned, AchievementNames id, UnlockTime unlockTime = UnlockTime::Immediate);
   void CallUnlockAchievement(AchievementNames id);
   IPlatformIntegration& Integration() const;
 

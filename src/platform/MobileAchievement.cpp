@@ -13,12 +13,13 @@ constexpr char kPreferencesKey[] = "completeAchievement";
 void MobileAchievement::Describe(Type<MobileAchievement>& type) {
   type.Field("_AndroidAchievementID", &MobileAchievement::_AndroidAchievementID);
   type.Field("_IosAchievementID", &MobileAchievement::_IosAchievementID);
+  type.Method("CheckUnlockAchievement", &MobileAchievement::CheckUnlockAchievement);
 }
 
 void MobileAchievement::OnEnabled() {
   completeAchievement.clear();
   const auto record = nlohmann::json::parse(Preferences::Current().Get(kPreferencesKey).value_or(""), nullptr, false);
-  if (!record.contains("data")) return;
+  if (!record.contains("data") || !record["data"].is_array()) return;
   for (const auto& id : record["data"]) {
     if (id.is_string()) completeAchievement.push_back(id);
   }

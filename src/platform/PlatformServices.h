@@ -14,6 +14,12 @@ class MobileLoginHandler : public PersistentSingleton<MobileLoginHandler> {
   static constexpr std::string_view _UserName;
   static constexpr bool _IsLoggedIn = false;
 
+  // Where a platform with accounts would come in. Without one there is nobody to sign in or out.
+  void SigninPopup() {}
+  void SignOut() {}
+  void ProcessAuthentication(bool /*status*/) {}
+  void OnLoginSuccess(bool /*success*/) {}
+
   Event<std::string_view> OnUserNameChange;
 };
 

@@ -10,15 +10,15 @@ void SceneConditional::CheckAndActivate() {
   Activate(std::ranges::all_of(object.GetAll<SceneCondition>(), [](const auto& each) { return each->CheckCondition(); }));
 }
 
-void SceneConditional::Activate(bool activate) {
-  switch (action) {
+void SceneConditional::Activate(ConditionalAction how, bool activate) {
+  switch (how) {
     case ConditionalAction::ToggleObjectActive:
       return object.SetActive(activate);
     case ConditionalAction::ToggleColliderEnabled:
       for (const auto& collider : object.GetAll<Collider>()) collider->SetEnabled(activate);
       return;
   }
-  throw std::logic_error(fmt::format("Unhandled {0}: {1}", "ConditionalAction", action));
+  throw std::logic_error(fmt::format("Unhandled {0}: {1}", "ConditionalAction", how));
 }
 
 void GameStateSceneCondition::Describe(Type<GameStateSceneCondition>& type) {
@@ -31,7 +31,11 @@ void GameStateSceneCondition::OnCreated() {
 
 bool GameStateSceneCondition::CheckCondition() const {
   const auto state = GameState::Current();
-  return std::ranges::all_of(gameStateVariables, [&](const auto& flag) { return state && state->GetBool(flag); });
+  return state ? CheckCondition(*state) : gameStateVariables.empty();
+}
+
+bool GameStateSceneCondition::CheckCondition(const GameState& state) const {
+  return std::ranges::all_of(gameStateVariables, [&](const auto& flag) { return state.GetBool(flag); });
 }
 
 void StorySceneCondition::Describe(Type<StorySceneCondition>& type) {
@@ -61,9 +65,11 @@ void TimeOfDaySceneCondition::OnCreated() {
   SceneHandler::OnTimeOfDayChanged.Subscribe(this, [this](TimeOfDayChangedArgs) { CheckAndActivate(); });
 }
 
-bool TimeOfDaySceneCondition::CheckCondition() const {
+bool TimeOfDaySceneCondition::CheckCondition() const { return CheckCondition(SceneHandler::Instance()->CurrentTimeOfDay()); }
+
+bool TimeOfDaySceneCondition::CheckCondition(TimeOfDay timeOfDay) const {
   const std::array byTimeOfDay{day, evening, night, underground, dawn};
-  return byTimeOfDay.at(static_cast<std::size_t>(SceneHandler::Instance()->CurrentTimeOfDay()));
+  return byTimeOfDay.at(static_cast<std::size_t>(timeOfDay));
 }
 
 void WeatherSceneCondition::Describe(Type<WeatherSceneCondition>& type) {
@@ -76,7 +82,7 @@ void WeatherSceneCondition::OnCreated() {
 }
 
 bool WeatherSceneCondition::CheckCondition() const {
-  return SceneHandler::Instance()->CurrentWeather() == Weather::Rain ? rain : clear;
+  return CheckCondition(SceneHandler::Instance()->CurrentWeather());
 }
 
 }  // namespace sorvane

@@ -7,6 +7,8 @@
 
 namespace sorvane {
 
+struct GameState;
+
 enum class ConditionalAction { ToggleObjectActive, ToggleColliderEnabled };
 
 class SceneConditional : public Component {
@@ -14,7 +16,8 @@ class SceneConditional : public Component {
   static void Describe(Type<SceneConditional>& type) { type.Field("action", &SceneConditional::action); }
 
   void CheckAndActivate();
-  void Activate(bool activate);
+  void Activate(bool activate) { Activate(action, activate); }
+  void Activate(ConditionalAction how, bool activate);
 
   ConditionalAction action = ConditionalAction::ToggleObjectActive;
 };
@@ -31,6 +34,7 @@ class GameStateSceneCondition : public SceneCondition {
  public:
   static void Describe(Type<GameStateSceneCondition>& type);
   bool CheckCondition() const override;
+  bool CheckCondition(const GameState& state) const;
 
   std::vector<std::string> gameStateVariables;
 
@@ -57,6 +61,7 @@ class TimeOfDaySceneCondition : public SceneCondition {
  public:
   static void Describe(Type<TimeOfDaySceneCondition>& type);
   bool CheckCondition() const override;
+  bool CheckCondition(TimeOfDay timeOfDay) const;
 
   bool day = false, evening = false, night = false, underground = false, dawn = false;
 
@@ -68,6 +73,7 @@ class WeatherSceneCondition : public SceneCondition {
  public:
   static void Describe(Type<WeatherSceneCondition>& type);
   bool CheckCondition() const override;
+  bool CheckCondition(Weather weather) const { return weather == Weather::Rain ? rain : clear; }
 
   bool clear = false, rain = false;
 

@@ -50,7 +50,7 @@ struct SceneFacts {
   Weather weather = Weather::Clear;
   bool suppressFadeIn = false;
   bool suppressFadeOut = false;
-  /// Even though it declares no gate. A director that declares any always does.
+  /// Answers kUnknownGate although it declares no gate, as a director with gates does for any other.
   bool refusesUnknownGates = false;
 };
 

@@ -1,4 +1,4 @@
-// The opening credits and the end credits: layouts whose parts the directors fade in and out.
+// The opening credits: a layout whose parts the directors fade in and out. The end credits share its fader.
 #pragma once
 
 #include "Game.h"
@@ -15,7 +15,8 @@ namespace sorvane {
 class ISceneDirector;
 class LocalizedUiText;
 
-/// Fades by a fixed step a frame. A new fade of a graphic stops its old one.
+/// Fades by a fixed step a frame. A new fade of a graphic stops its old one: two opposite fades would each undo the
+/// other's last step, and neither would ever end.
 class CreditsFader : public Component {
  protected:
   void Fade(const Ref<Graphic>& graphic, float step);

@@ -121,7 +121,7 @@ void DevConsole::OnUpdate() {
   const auto consoleInput = goDevConsole->GetInChildren<TextField>();
   consoleInput->Select();
   // The keys that submit in menus are letters here.
-  const bool padSubmit = GameInput::submitButton.WasPressed() && GameInput::submitButton.IsActive();
+  const bool padSubmit = GameInput::submitButton.WasPressed() && Input::Current().LastDevice() == InputDevice::Gamepad;
   if (keys.WentDown(Key::Enter) || padSubmit) RunCommand(std::exchange(consoleInput->text, {}));
   if (GameInput::slowDownButton.WasPressed()) sceneSelection.SelectPrevious();
   if (GameInput::turboButton.WasPressed()) sceneSelection.SelectNext();

@@ -55,7 +55,9 @@ void ForegroundItem::ShowItemInForeground(int imageIndex, const std::string& tex
   bShowPanel = false;
   ImageToShow()->sprite = arSprites.at(imageIndex);
   ImageToShow()->color = kWhite;
-  Open(PanelNamedAfter(arSprites.at(imageIndex), object));
+  const auto panel = PanelNamedAfter(arSprites.at(imageIndex), object);
+  Log::Info("Text panel: {}", panel ? panel->Name() : "none");
+  Open(panel);
   if (!textID.empty()) textField->UpdateText(textID);
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using Deed = InstructionUIController::Deed;
 
+constexpr char _strRefIdPrefix[] = "prompt.";
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kStickThreshold = 0.5f;
 
@@ -99,7 +100,7 @@ void InstructionUIController::Complete(const std::string& promptName) {
 void InstructionUIController::showUniquePrompt(const std::string& promptName) { showUniquePrompt(promptName, object); }
 
 void InstructionUIController::showUniquePrompt(const std::string& promptName, Ref<Object> goPromptTrigger) {
-  goTemplate->GetInChildren<LocalizedUiText>()->UpdateText("prompt." + promptName);
+  goTemplate->GetInChildren<LocalizedUiText>()->UpdateText(_strRefIdPrefix + promptName);
   FadePanel(1, kFadeSeconds);
   const Hint* hint = FindHint(promptName, "showUniquePrompt");
   if (!hint) return;

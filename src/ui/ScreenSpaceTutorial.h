@@ -56,7 +56,7 @@ class ScreenSpaceTutorial : public Component {
   HoldToDismiss hold;
 };
 
-/// Lights up with the selection, which follows the pointer.
+/// The selection follows the pointer onto it. Its image's focusSprite lights it up.
 class MultipageTutorialButton : public Component, public SelectionListener, public HoverListener {
  public:
   void OnSelect() override { Log::Info("selected: {}", object.Name()); }

@@ -24,6 +24,7 @@ void UITutorial::Describe(Type<UITutorial>& type) {
   type.Field("dialogChoicesT", &UITutorial::dialogChoicesT);
   type.Field("tutorialContainer", &UITutorial::tutorialContainer);
   type.Method("HideUITutorial", &UITutorial::HideUITutorial);
+  type.Method("DeactivateAllTutorials", &UITutorial::DeactivateAllTutorials);
 }
 
 void UITutorial::ShowNextUITutorial() {

@@ -16,21 +16,28 @@ void Tell(const std::function<void(T)>& listener, std::type_identity_t<T> value)
 
 }  // namespace
 
-Routine ContentAssetHelper::LoadObject(std::string assetReference, Placement placement, Result<Ref<Object>> result) {
-  if (!Instance()->_asyncOperationObjectHandles.contains(assetReference)) {
+Routine ContentAssetHelper::LoadObject(std::string assetReference, Placement placement, Result<Ref<Object>> result, bool instantiateAsync) {
+  const auto helper = Instance();
+  co_await AwaitableRoutine::Start(helper, helper->LoadAndInstantiate(assetReference, placement, result, instantiateAsync));
+}
+
+Routine ContentAssetHelper::LoadAndInstantiate(std::string assetReference, Placement placement, Result<Ref<Object>> result, bool instantiateAsync) {
+  // The parent may be destroyed while this waits.
+  const Ref<Object> parent = placement.parent;
+  if (!_asyncOperationObjectHandles.contains(assetReference)) {
     Log::Info("LoadAndInstantiate else");
-    const Ref<Object> parent = placement.parent;
     co_await NextFrame();
-    placement.parent = parent.Get();
     if (!Template::Exists(assetReference)) co_return Log::Error("LoadAndInstantiateAsync failed");
-    Instance()->_asyncOperationObjectHandles[assetReference] = Asset<Template>(assetReference);
   }
-  Instance()->InstantiateObject(assetReference, placement, result);
+  if (instantiateAsync) co_await NextFrame();
+  placement.parent = parent.Get();
+  InstantiateObject(assetReference, placement, result);
 }
 
 void ContentAssetHelper::InstantiateObject(const std::string& assetReference, const Placement& placement,
                                            const Result<Ref<Object>>& result) {
-  const Ref<Object> made = Instantiate(_asyncOperationObjectHandles.at(assetReference), placement);
+  const auto& loadedObject = _asyncOperationObjectHandles.try_emplace(assetReference, assetReference).first->second;
+  const Ref<Object> made = Instantiate(loadedObject, placement);
   if (!made) return Log::Error("InstantiateObject async failed");
   if (!_loadedObjects.contains(assetReference)) Log::Info("loaded new");
   _loadedObjects[assetReference].push_back(made);

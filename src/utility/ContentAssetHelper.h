@@ -4,6 +4,7 @@
 
 #include <any>
 #include "engine/assets/Scenes.h"
+#include "utility/AwaitableRoutine.h"
 #include "utility/Singletons.h"
 
 namespace sorvane {
@@ -27,20 +28,12 @@ class ContentAssetHelper : public Singleton<ContentAssetHelper> {
   template <class T>
   static Routine LoadAssetAsync(std::string objectToLoad, Result<const T*> result, Result<float> percentage = {},
                                 bool releaseImmediate = false) {
-    auto& handles = Instance()->_asyncOperationHandles;
-    if (!handles.contains(objectToLoad)) {
-      Log::Info("still loads from here");
-      if (percentage) percentage(0);
-      co_await NextFrame();
-    }
-    const Asset<T> asset(objectToLoad);
-    const T* loaded = asset.Get();
-    if (loaded && !releaseImmediate) Instance()->_asyncOperationHandles[objectToLoad] = asset;
-    if (result) result(loaded);
+    const auto helper = Instance();
+    co_await AwaitableRoutine::Start(helper, helper->LoadAsset<T>(objectToLoad, result, percentage, releaseImmediate));
   }
 
-  /// The template stays loaded until the last of its copies is destroyed.
-  static Routine LoadObject(std::string assetReference, Placement placement, Result<Ref<Object>> result);
+  /// The template stays loaded until the last of its copies is destroyed. `instantiateAsync` makes the copy a frame later.
+  static Routine LoadObject(std::string assetReference, Placement placement, Result<Ref<Object>> result, bool instantiateAsync = false);
 
   /// Does nothing, and calls nothing, for a scene that it has loaded already.
   static Routine LoadSceneAsync(std::string assetReference, SceneMode sceneMode, bool makeActiveScene,
@@ -50,6 +43,20 @@ class ContentAssetHelper : public Singleton<ContentAssetHelper> {
   static void UnloadAllAssets();
 
  private:
+  // These run on the helper, so a load comes to its end even if whoever asked for it does not.
+  template <class T>
+  Routine LoadAsset(std::string objectToLoad, Result<const T*> result, Result<float> percentage, bool releaseImmediate) {
+    if (!_asyncOperationHandles.contains(objectToLoad)) {
+      Log::Info("still loads from here");
+      if (percentage) percentage(0);
+      co_await NextFrame();
+    }
+    const Asset<T> asset(objectToLoad);
+    const T* loaded = asset.Get();
+    if (loaded && !releaseImmediate) _asyncOperationHandles[objectToLoad] = asset;
+    if (result) result(loaded);
+  }
+  Routine LoadAndInstantiate(std::string assetReference, Placement placement, Result<Ref<Object>> result, bool instantiateAsync);
   void InstantiateObject(const std::string& assetReference, const Placement& placement, const Result<Ref<Object>>& result);
   void Remove(const std::string& assetReference, NotifyOnDestroy& obj);
 

@@ -1,5 +1,6 @@
 #include "platform/Achievements.h"
 
+#include "cameras/FadeSettings.h"
 #include "engine/host/Platform.h"
 #include "game-support/StreetTest.h"
 #include "persistence/GameCell.h"
@@ -135,6 +136,17 @@ TEST_F(Earning, ThoseOfPatienceComeWithTime) {
   EXPECT_NEAR(takes(COUCH_POTATO), 11, 1.5);
 }
 
+TEST_F(Earning, SittingEndsWithThePlace) {
+  PutPlayerAt({7.7f, 1});
+  host.Press(Key::E);
+  ASSERT_TRUE(StepUntil([&] { return state.totalTimeSpentSitting > 1; }));
+  SceneHandler::Instance()->SwitchToStoryScene(I3, FadeSettings::FadeWithoutAudio, true);
+  ASSERT_TRUE(BecomesFree());
+  const float total = state.totalTimeSpentSitting;
+  StepSeconds(1);
+  EXPECT_EQ(state.totalTimeSpentSitting, total);
+}
+
 TEST_F(Earning, QueuedOnesAreDroppedOnLeavingForTheMenu) {
   achievements->UnlockAchievement(GOOD_COP, Achievements::UnlockTime::LevelEnd);
   SceneHandler::OnBeforeSwitchingScene(I3, StorySceneId::MainMenu);
@@ -143,7 +155,7 @@ TEST_F(Earning, QueuedOnesAreDroppedOnLeavingForTheMenu) {
 }
 
 TEST_F(Earning, ADamagedRecordIsEmptyAndAFailedWriteIsNotCalledSaved) {
-  for (const char* damaged : {"{\"data\": [\"6\"", "7", "{\"data\": [6]}"}) {
+  for (const char* damaged : {"{\"data\": [\"6\"", "7", "{\"data\": [6]}", "{\"data\": \"6\"}"}) {
     Relaunch(damaged);
     EXPECT_THAT(MobileAchievement::Instance()->Completed(), testing::IsEmpty()) << damaged;
   }

@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 #include "game-support/StreetTest.h"
+#include "ui/UITutorial.h"
 #include "scenes/EventWatcher.h"
 #include "scenes/SceneEventTrigger.h"
 #include "scenes/SceneHandler.h"
@@ -59,6 +60,27 @@ TEST_F(SceneEvents, OverlappingPausesOfTheMusicEndAtItsFirstVolume) {
   EXPECT_EQ(audio->GetChannel(Channel::Music1)->NominalVolume(), 0);
   StepSeconds(4);
   EXPECT_FLOAT_EQ(audio->GetChannel(Channel::Music1)->NominalVolume(), 0.6f);
+}
+
+TEST_F(SceneEvents, AnUnknownIdIsLoggedAndLeavesNothingToWaitFor) {
+  EXPECT_TRUE(DispatchSceneEvent("no-such-step").HasFinished());
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("No scene event registered for id 'no-such-step'")));
+  director->Unload();
+  EXPECT_TRUE(DispatchSceneEvent("alarm").HasFinished());
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("noone is listening")));
+}
+
+TEST_F(SceneEvents, TheCluesTutorialWaitsForTheCommunicatorAndComesOnce) {
+  const auto tutorial = Find<UITutorial>(Search::IncludeInactive);
+  for (const bool first : {true, false}) {
+    DispatchSceneEvent("tutorial-ui-cell-clues");
+    Step(2);
+    EXPECT_TRUE(IsFree());
+    DispatchSceneEvent("opened-cell");
+    Step(2);
+    EXPECT_EQ(tutorial->clues->IsActive(), first);
+    tutorial->HideUITutorial();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "cameras/FadeSettings.h"
 #include "engine/physics/Collider.h"
 #include "game-support/StreetTest.h"
+#include "persistence/SavegameManager.h"
+#include "scenes/ScreenLoading.h"
 #include "persistence/GameState.h"
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneConditions.h"
@@ -99,6 +101,38 @@ TEST_F(Switching, TheActiveSectionsBoundTheCamera) {
   sections->SetSpecificSingleSectionActive(1);
   sections->UpdateCameraBorders(ZoomLevel::Superwide);
   EXPECT_EQ(borders(), Vec2(91, 91)) << "a room narrower than the view is centred";
+}
+
+TEST_F(Switching, ItSavesFirstAndThenTellsOfEachStageInOrder) {
+  std::vector<std::string> stages;
+  const auto note = [&](auto& event, const char* name) {
+    event.Subscribe(&log, [&stages, name](auto&&...) { stages.push_back(name); });
+  };
+  note(SavegameManager::OnWriteCompleted, "saved");
+  note(SceneHandler::OnBeforeSwitchingScene, "before");
+  note(SceneHandler::OnTimeOfDayChanged, "time");
+  note(SceneHandler::OnWeatherChanged, "weather");
+  note(SceneHandler::OnEngineSceneLoaded, "place");
+  note(SceneHandler::OnStorySceneLoading, "loading");
+  note(SceneHandler::OnStorySceneLoaded, "loaded");
+  SwitchTo(I3);
+  EXPECT_TRUE(ScreenLoading::Instance()->sceneisLoading());
+  ASSERT_TRUE(BecomesFree());
+  EXPECT_FALSE(ScreenLoading::Instance()->sceneisLoading());
+  stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
+  EXPECT_THAT(stages, ElementsAre("saved", "before", "time", "weather", "place", "loading", "loaded"));
+
+  stages.clear();
+  SwitchTo(ProfileSelection);
+  EXPECT_THAT(stages, ElementsAre("before")) << "a menu is no place to go on from";
+}
+
+TEST_F(Switching, OneBegunDuringAnIntroNeverGivesThePlayerControlOfThatScene) {
+  SwitchTo(I3);
+  ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Cutscene; }));
+  SwitchTo(ProfileSelection);
+  EXPECT_FALSE(StepUntil([] { return std::ranges::count(InputScopes::StackContents(), InputScope::Player) > 0; }, 10));
+  EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::UiOnly));
 }
 
 }  // namespace

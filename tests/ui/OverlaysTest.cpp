@@ -1,6 +1,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
+#include "support/TestInput.h"
+#include "ui/ForegroundItem.h"
+#include "ui/InstructionUIController.h"
+#include "ui/SSPrompt.h"
+#include "ui/ScreenLogger.h"
 #include "persistence/GameState.h"
 #include "scenes/TestingVariables.h"
 #include "ui/DevConsole.h"
@@ -90,6 +95,82 @@ TEST_F(Overlays, ANewFadeInTheCreditsStopsTheOldOne) {
   Step(39);
   EXPECT_LT(logo->color.a, 0.03f);
   for (int frame = 0; frame < 60; ++frame, Step()) ASSERT_LT(logo->color.a, 0.03f);
+}
+
+TEST_F(Overlays, TypingInTheConsoleNeverSubmitsTheLine) {
+  TestingVariables::Instance()->Settings.bAllowDebugMode = true;
+  InputScopes::EnterScope(InputScope::UiOnly);
+  host.Press(Key::F1);
+  host.Post(TextEvent{"se alarm"});
+  Step(2);
+  host.Press(Key::Space);
+  EXPECT_THAT(director->events, testing::IsEmpty());
+  TestInput::Press(GamepadButton::South);
+  EXPECT_THAT(director->events, testing::ElementsAre("alarm"));
+}
+
+TEST_F(Overlays, TheScreenLogShowsWhatItIsSetToNewestFirst) {
+  const auto screen = ScreenLogger::Instance();
+  screen->CustomLog("unseen");
+  screen->_logType = ScreenLogger::DetectLogType::CustomLog;
+  screen->CustomLog("first");
+  Log::Info("not its kind");
+  screen->CustomLog("second");
+  Step();
+  EXPECT_EQ(screen->label->text, "\n [Log] : second\n [Log] : first");
+}
+
+TEST_F(Overlays, AnIconOfTheDisplayTakesNoTapFromTheMomentItBeginsToFade) {
+  const auto icon = FindObject("Highlight Icon");
+  const auto tapToggles = [&] {
+    const std::string before = icon->Get<Image>()->sprite.Name();
+    TestInput::Tap(TestInput::CentreOf(*icon));
+    return icon->Get<Image>()->sprite.Name() != before;
+  };
+  StepSeconds(2);
+  EXPECT_TRUE(tapToggles());
+  InputScopes::AddCutsceneMarker();
+  Step(2);
+  ASSERT_TRUE(icon->IsActive());
+  EXPECT_FALSE(tapToggles());
+  StepSeconds(2);
+  EXPECT_FALSE(icon->IsActive());
+  InputScopes::RemoveCutsceneMarker();
+  StepSeconds(2);
+  EXPECT_TRUE(tapToggles());
+}
+
+TEST_F(Overlays, AHintClosesOnTheInputItTeachesAndMayLeadToAnother) {
+  const auto hints = Find<InstructionUIController>();
+  const Ref<Object> trigger = Object::Create("Trigger");
+  hints->showUniquePrompt("showEDownloadNews", trigger);
+  hints->showUniquePrompt("showADWalk");
+  host.Press(Key::W);
+  EXPECT_TRUE(hints->IsOpen("showADWalk"));
+  host.Press(Key::D);
+  EXPECT_FALSE(hints->IsOpen("showADWalk"));
+
+  host.Press(Key::E);
+  EXPECT_FALSE(trigger);
+  EXPECT_TRUE(hints->IsOpen("showGOpenCellNews"));
+  host.Press(Key::Tab);
+  EXPECT_FALSE(hints->IsOpen("showGOpenCellNews"));
+}
+
+TEST_F(Overlays, ACloseUpStopsTimeUntilCancelledAndFiresItsEventOnce) {
+  const auto board = Instantiate("Test Notice Board", {.position = Vec2{4, 1}});
+  board->GetInChildren<ForegroundItem>()->strClosingSceneEvent = "alarm";
+  for (int time = 0; time < 2; ++time) {
+    Step(5);
+    board->Get<SSPrompt>()->ActivateInteractable();
+    Step(5);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(InputScopes::ActiveScope(), InputScope::UiOnly);
+    host.Press(Key::Escape);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(IsFree());
+  }
+  EXPECT_THAT(director->events, testing::ElementsAre("alarm"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "support/WorldTest.h"
+#include "utility/ContentAssetHelper.h"
 #include "utility/AwaitableRoutine.h"
 #include "utility/Interpolation.h"
 #include "utility/ObjectPool.h"
@@ -89,6 +90,40 @@ TEST_F(Utility, APoolGrowsOnlyWhenItIsEmpty) {
   EXPECT_THAT(FindAll<Pebble>(), testing::ElementsAre(second));
   EXPECT_EQ(pool.GetInstance(), first);
   EXPECT_EQ(FindAll<Pebble>(Search::IncludeInactive).size(), 2);
+}
+
+TEST_F(Utility, ATemplateStaysLoadedUntilItsLastCopyGoes) {
+  Content::Current().Put("templates/Crate.json", "{}");
+  std::vector<Ref<Object>> crates;
+  const auto load = [&](const char* name, bool instantiateAsync) {
+    owner->StartRoutine(ContentAssetHelper::LoadObject(name, {}, [&](Ref<Object> made) { crates.push_back(made); }, instantiateAsync));
+    Step(3);
+  };
+  load("Crate", true);
+  load("Crate", false);
+  load("Barrel", false);
+  EXPECT_THAT(log.TakeProblems(), testing::ElementsAre("LoadAndInstantiateAsync failed"));
+  ASSERT_EQ(crates.size(), 2);
+
+  crates[0]->DestroyNow();
+  EXPECT_THAT(log.infos, testing::Not(testing::Contains("Removed all Crate")));
+  crates[1]->DestroyNow();
+  EXPECT_THAT(log.infos, testing::Contains("Removed all Crate"));
+}
+
+TEST_F(Utility, AnAssetThatIsHeldComesAtOnceAndAMissingOneAsNothing) {
+  Content::Current().Put("templates/Crate.json", "{}");
+  std::vector<bool> found;
+  const auto load = [&](const char* name) {
+    owner->StartRoutine(ContentAssetHelper::LoadAssetAsync<Template>(name, [&](const Template* asset) { found.push_back(asset); }));
+  };
+  load("Crate");
+  load("Barrel");
+  EXPECT_THAT(found, testing::IsEmpty());
+  Step(2);
+  load("Crate");
+  EXPECT_THAT(found, testing::ElementsAre(true, false, true));
+  EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr("Barrel")));
 }
 
 }  // namespace
