@@ -30,7 +30,8 @@ const InputScopeDefinition& InputScopes::GetScopeClass(InputScope scope) {
        {PlayerActions, InteractAction, SprintAction, CellToggleActions, PauseToggleActions, NumberpadToggleActions,
         DebugActions}},
       {InputScope::Cell, {CellActions, CellToggleActions, UIActions, DebugActions}, {&GameInput::interactButton}},
-      {InputScope::RingingCell, {PlayerActions, SprintAction, PauseToggleActions, HighlightToggleActions, DebugActions}},
+      {InputScope::RingingCell,
+       {PlayerActions, SprintAction, PauseToggleActions, HighlightToggleActions, DebugActions}},
       {InputScope::UiOnly, {UIActions, PauseToggleActions, NumbersActions, NumberpadToggleActions, DebugActions}},
       {InputScope::Cutscene, {PauseToggleActions, HighlightToggleActions, DebugActions}},
       {InputScope::Dialog, {DialogActions, PauseToggleActions, UIActions, HighlightToggleActions, DebugActions}},
@@ -71,6 +72,8 @@ void InputScopes::LeaveScope(InputScope scope) {
   auto& stack = PerWorld<InputScopes>().scopeStack;
   const auto token = std::ranges::find(stack, scope);
   if (token == stack.end()) {
+    // A switch of scenes takes all tokens away, while their owners run on until the picture has faded.
+    if (ActiveScope() == InputScope::Disabled) return;
     return Log::Error("<b>LeaveInputScope({0}) was called, but the scope {0} is not active</b>", scope);
   }
   const auto previous = ActiveScope();
@@ -95,7 +98,9 @@ void InputScopes::ResetStackAndEnterInputScope(InputScope scope) {
 }
 
 void InputScopes::SetActive(bool active) {
-  const auto disabledTokens = [] { return std::ranges::count(PerWorld<InputScopes>().scopeStack, InputScope::Disabled); };
+  const auto disabledTokens = [] {
+    return std::ranges::count(PerWorld<InputScopes>().scopeStack, InputScope::Disabled);
+  };
   if (active && disabledTokens() > 0) LeaveScope(InputScope::Disabled);
   if (!active && disabledTokens() == 0) EnterScope(InputScope::Disabled);
   Assert(disabledTokens() <= 1,

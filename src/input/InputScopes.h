@@ -32,7 +32,7 @@ class InputScopes {
   static std::vector<InputScope> StackContents();
 
   static void EnterScope(InputScope scope);
-  /// Logs an error if the stack has no such token.
+  /// Logs an error if the stack has no such token, unless the input is disabled.
   static void LeaveScope(InputScope scope);
   /// Adds the token unless there is one, and applies the active scope anew even if it stays the same.
   static void ForceEnterInputScope(InputScope scope);

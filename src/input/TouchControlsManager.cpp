@@ -63,8 +63,10 @@ void TouchControlsManager::OnDisabled() {
 
 void TouchControlsManager::VirtualContrllerChange(std::optional<InputScope> scope) {
   const auto bindings = Find<SceneBindings>();
-  const bool wanted =
-      Input::Current().LastDevice() == InputDevice::Touch && bindings && bindings->CurrentSceneIsGameScene();
+  // The epilogue has no player to steer, but it can be paused.
+  const bool isPlaying =
+      bindings && (bindings->CurrentSceneIsGameScene() || (bindings->pauseController && scope == InputScope::Cutscene));
+  const bool wanted = Input::Current().LastDevice() == InputDevice::Touch && isPlaying;
   for (const ControllerGroup& group : TypeOfController) Show(group, false);
   for (const ControllerGroup& group : TypeOfController) {
     if (!wanted || std::ranges::count(group.enableScope, scope) == 0) continue;

@@ -95,8 +95,12 @@ void SceneHandler::SwitchToStoryScene(StorySceneId storySceneId, const FadeSetti
 
 Routine SceneHandler::Switch(StorySceneId target, FadeSettings fadeSettings, bool forceEngineSceneReload,
                              bool isFirstScene) {
-  while (switchTarget) {
-    if (switchTarget == target) co_return;
+  // The pause can begin in the very frame of a request. A switch would take its token and then wait on a stopped clock.
+  while (switchTarget || std::ranges::count(InputScopes::StackContents(), InputScope::Pause) > 0) {
+    // The director of a game that the player has quit runs on during the fade, and must not call him back into it.
+    const bool hasQuit =
+        switchTarget && !StorySceneIds::IsGameScene(*switchTarget) && StorySceneIds::IsGameScene(CurrentStoryScene());
+    if (switchTarget == target || hasQuit) co_return;
     co_await NextFrame();
   }
   const std::string engineSceneName = registeredSceneDirectors.at(target)->EngineSceneName();
@@ -182,7 +186,8 @@ void SceneHandler::EnterScene(StorySceneId previous, ISceneDirector& next) {
 }
 
 Routine SceneHandler::PlayIntro(std::string engineSceneName) {
-  if (std::ranges::count(InputScopes::StackContents(), InputScope::Disabled) > 0) InputScopes::LeaveScope(InputScope::Disabled);
+  if (std::ranges::count(InputScopes::StackContents(), InputScope::Disabled) > 0)
+    InputScopes::LeaveScope(InputScope::Disabled);
   InputScopes::EnterScope(InputScope::Cutscene);
 
   if (!SkipsCutscenes()) {
@@ -206,7 +211,13 @@ void SceneHandler::SpawnPlayerAtTestingSpawnPosition() {
   player->PlayerRigid->isKinematic = false;
   player->Get<Collider>()->SetEnabled(true);
   levelSectionManager->ActivatePlayerSections();
-  cameraManager->BeginSchedule().SkipToZoomLevel(ZoomLevel::Normal).AndAfterwards().SkipToPlayer().AndAfterwards().FollowPlayer(true).Execute();
+  cameraManager->BeginSchedule()
+      .SkipToZoomLevel(ZoomLevel::Normal)
+      .AndAfterwards()
+      .SkipToPlayer()
+      .AndAfterwards()
+      .FollowPlayer(true)
+      .Execute();
 }
 
 }  // namespace sorvane

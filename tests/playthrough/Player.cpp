@@ -13,6 +13,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Queries.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -81,11 +82,12 @@ Ref<T> NamedWith(const std::string& name) {
   throw Stuck("'{}' has no {}", name, TypeName<T>());
 }
 
-/// Those that lead up, or down, from the player's floor.
+/// Those that lead up, or down, from the player's floor, with no wall or closed door in between.
 std::vector<Ref<Stairs>> FlightsFromHere(bool up) {
   auto flights = FindAll<Stairs>();
   std::erase_if(flights, [up](const Ref<Stairs>& stairs) {
-    return std::abs((up ? stairs->Bottom() : stairs->Top())->Position().y - Me().Position().y) > 0.6f;
+    const Vec2 end = (up ? stairs->Bottom() : stairs->Top())->Position(), me = Me().Position();
+    return std::abs(end.y - me.y) > 0.6f || Linecast(me, end, InLayer(kBordersLayer));
   });
   return flights;
 }

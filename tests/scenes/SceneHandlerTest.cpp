@@ -53,6 +53,27 @@ TEST_F(Switching, ARepeatedRequestIsDroppedAndAnotherWaitsItsTurn) {
   EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::UiOnly));
 }
 
+TEST_F(Switching, ARequestWaitsForTheEndOfThePause) {
+  host.Press(Key::Escape);
+  SwitchTo(I3);
+  StepSeconds(5);
+  EXPECT_THAT(entered, ElementsAre());
+  host.Press(Key::Escape);
+  ASSERT_TRUE(BecomesFree());
+  StepSeconds(10);
+  EXPECT_THAT(entered, ElementsAre(I3));
+}
+
+TEST_F(Switching, ADirectorThatRunsOnCannotUndoQuitting) {
+  InputScopes::AddCutsceneMarker();
+  SwitchTo(ProfileSelection);
+  Step(5);
+  InputScopes::RemoveCutsceneMarker();
+  SwitchTo(I3);
+  StepSeconds(15);
+  EXPECT_THAT(entered, ElementsAre(ProfileSelection));
+}
+
 TEST_F(Switching, AnObjectIsOnWhileAllItsConditionsHold) {
   Object& puddle = Object::Create("Puddle");
   puddle.Add<SceneConditional>();
