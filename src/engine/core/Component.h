@@ -53,8 +53,6 @@ class Component : public Tracked {
   /// Contacts of this object's colliders, sent by the physics.
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(Collider& /*other*/) {}
-  virtual void OnCollisionExit(Collider& /*other*/) {}
 
  protected:
   Component() = default;
