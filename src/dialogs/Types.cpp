@@ -4,6 +4,7 @@
 #include "dialogs/DialogStarter.h"
 #include "dialogs/DialogWidgets.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/SpeechBubble.h"
 #include "dialogs/SubtitleReader.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterDialogsTypes(engine::TypeRegistry& types) {
   types.Add<DialogUIAudio>();
   types.Add<Dialogs>();
   types.Add<OptionBoxBackground>();
+  types.Add<SpeechBubble>();
   types.Add<SubtitleReader>();
   types.Add<Timebar>();
 }

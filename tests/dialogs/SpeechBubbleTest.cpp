@@ -7,9 +7,9 @@
 namespace sorvane {
 namespace {
 
-using SpeechBubble = StreetTest;
+using SpeechBubbles = StreetTest;
 
-TEST_F(SpeechBubble, IsWholeWhileItsSpeakerIsInViewAndLeavesWithThem) {
+TEST_F(SpeechBubbles, IsWholeWhileItsSpeakerIsInViewAndLeavesWithThem) {
   const Ref<DialogStarter> speaker = Find<DialogStarter>();
   const Ref<Object> bubble = speaker->goWorldSpaceBubble;
   bubble->SetActive(true);
@@ -33,6 +33,24 @@ TEST_F(SpeechBubble, IsWholeWhileItsSpeakerIsInViewAndLeavesWithThem) {
 
   bubble->Get<Canvas>()->tethered = false;
   EXPECT_EQ(VisibleScreenRectOf(*bubble).width, ScreenRectOf(*bubble).width) << "a loudspeaker is heard from afar";
+}
+
+TEST_F(SpeechBubbles, TheOlderOfTwoThatOverlapMakesWay) {
+  const auto say = [this](float x) {
+    const auto bubble = Instantiate("Speech Bubble", {.position = Vec2{x, 2}});
+    bubble->SetActive(true);
+    bubble->GetInChildren<Text>()->text = "A short line";
+    Step(2);
+    return bubble->Get<Canvas>();
+  };
+  const auto first = say(3), apart = say(10);
+  EXPECT_TRUE(first->IsEnabled());
+  const auto near = say(3.5f);
+  EXPECT_FALSE(first->IsEnabled());
+  EXPECT_TRUE(apart->IsEnabled() && near->IsEnabled());
+  near->object.SetActive(false);
+  Step();
+  EXPECT_TRUE(first->IsEnabled());
 }
 
 }  // namespace
