@@ -29,8 +29,9 @@ void AudioAsset::ApplySettingsTo(AudioSource& source) const {
 }
 
 Ref<AudioSource> AudioAsset::InstantiateAudioSource(Object& parent, std::string_view assetName) const {
-  const Ref<Object> copy = temporaryAudioSourceTemplate ? Instantiate(temporaryAudioSourceTemplate, {.parent = &parent})
-                                                        : Ref<Object>(Object::Create({}, &parent).Add<AudioSource>()->object);
+  const Ref<Object> copy = temporaryAudioSourceTemplate
+                               ? Instantiate(temporaryAudioSourceTemplate, {.parent = &parent})
+                               : Ref<Object>(Object::Create({}, &parent).Add<AudioSource>()->object);
   copy->SetName(fmt::format("Temp SFX: {}", assetName));
   const auto source = copy->Get<AudioSource>();
   ApplySettingsTo(*source);

@@ -91,7 +91,9 @@ void ManagedAudioSource::CompleteFadeAndStop() {
   audioSource->Stop();
 }
 
-Asset<AudioClip> ManagedAudioSource::CurrentClip() const { return IsPlaying() ? audioSource->clip : Asset<AudioClip>(); }
+Asset<AudioClip> ManagedAudioSource::CurrentClip() const {
+  return IsPlaying() ? audioSource->clip : Asset<AudioClip>();
+}
 float ManagedAudioSource::CurrentTime() const { return audioSource->Time(); }
 std::int64_t ManagedAudioSource::CurrentTimeSamples() const { return audioSource->TimeSamples(); }
 void ManagedAudioSource::SetCurrentTimeSamples(std::int64_t samples) { audioSource->SetTimeSamples(samples); }

@@ -76,8 +76,10 @@ void VolumeManager::ScaleAudioVolume(float factor) {
 
 AwaitableRoutine VolumeManager::FadeSceneAudio(float from, float to, float fadeDuration) {
   StopAllRoutines();
-  return AwaitableRoutine::Start(this, Interpolation1().LerpWithDuration(to, fadeDuration).Apply(
-                                           from, [this](float factor) { ScaleAudioVolume(factor); }));
+  return AwaitableRoutine::Start(this,
+                                 Interpolation1().LerpWithDuration(to, fadeDuration).Apply(from, [this](float factor) {
+                                   ScaleAudioVolume(factor);
+                                 }));
 }
 
 }  // namespace sorvane

@@ -33,7 +33,9 @@ void CommercialBillboard::PlayAdSound(const std::string& adname) {
   if (asAdsSFX->IsEnabled()) asAdsSFX->Play();
 }
 
-void CommercialBillboard::ShowSpecialVideo(std::string_view animation, bool value) { Get<Animator>()->SetBool(animation, value); }
+void CommercialBillboard::ShowSpecialVideo(std::string_view animation, bool value) {
+  Get<Animator>()->SetBool(animation, value);
+}
 
 void CommercialBillboard::ShowSpecialVideo(std::string_view animation) { Get<Animator>()->SetTrigger(animation); }
 
@@ -46,7 +48,8 @@ void CommercialManager::OnStarted() {
   if (CommercialsInThisLevel == CommercialPackage::Prologue) {
     currentCommercials = {"leafli", "dyson", "oxy-bar"};
   } else if (CommercialsInThisLevel == CommercialPackage::UpperLayers) {
-    currentCommercials = {"home-plus", "hs-line", "dating-elite", "mobi", "brain-gain", "millex", "norton", "offworld", "starlight", "vinny"};
+    currentCommercials = {"home-plus", "hs-line", "dating-elite", "mobi",      "brain-gain",
+                          "millex",    "norton",  "offworld",     "starlight", "vinny"};
   } else if (currentCommercials.empty()) {
     Log::Error("No commercials found!");
   }

@@ -14,7 +14,8 @@ void rotation::clickOn() { StartRoutine(rotate()); }
 
 Routine rotation::rotate() {
   while (true) {
-    if (Time::Delta() > 0) object.SetLocalRotation(std::fmod(object.LocalRotation() + zRotation * Time::Scale(), 360.f));
+    if (Time::Delta() > 0)
+      object.SetLocalRotation(std::fmod(object.LocalRotation() + zRotation * Time::Scale(), 360.f));
     co_await NextFrame();
   }
 }
@@ -23,9 +24,7 @@ void CustomRenderQueue::OnCreated() {
   object.Add<Canvas>([](Canvas& canvas) { canvas.order = std::numeric_limits<int>::max(); });
 }
 
-void FontFix::Describe(Type<FontFix>& type) {
-  type.Field("fonts", &FontFix::fonts);
-}
+void FontFix::Describe(Type<FontFix>& type) { type.Field("fonts", &FontFix::fonts); }
 
 void FontFix::OnCreated() {
   for (const auto& font : fonts) font.Get();

@@ -47,7 +47,8 @@ Routine FlashingLight::Flicker() {
     myLight->SetEnabled(false);
     co_await Seconds(Random::Range(1, 200) / 100.0);
     myLight->SetEnabled(true);
-    if (const auto audio = Find<AudioManager>(); audio && lightFlickerAudioAssset) audio->PlaySfxOn(lightFlickerAudioAssset, *this);
+    if (const auto audio = Find<AudioManager>(); audio && lightFlickerAudioAssset)
+      audio->PlaySfxOn(lightFlickerAudioAssset, *this);
     co_await Seconds(kFlickerSeconds);
   }
 }

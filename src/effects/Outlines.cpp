@@ -27,7 +27,9 @@ void Outlines::SetHighlightOutlineColor(HighlightOutlineColor color) {
 void Outlines::ToggleInteractableInvestigatableOutlines(bool activate) {
   if (activate == bInteractableOutlinesActive) return;
   if (!object.GetInParents<InteractableTrigger>() && !Get<Investigatable>()) {
-    return Log::Error("Trying to toggle Interactable/Investigatable outlines without Interactable or Investigatable component on {}", object.Name());
+    return Log::Error(
+        "Trying to toggle Interactable/Investigatable outlines without Interactable or Investigatable component on {}",
+        object.Name());
   }
   bInteractableOutlinesActive = activate;
   Show();

@@ -8,9 +8,9 @@ namespace {
 
 /// An object moves by the camera's way divided by this: the nearer to 1, the farther away it looks.
 constexpr std::pair<const char*, float> kDivisors[] = {
-    {Tags::VerySlowParallax, 7},    {Tags::SlowParallax, 3},          {Tags::MediumParallax, 2.3f},
-    {Tags::FastParallax, 1.9f},     {Tags::VeryFastParallax, 1.5f},   {Tags::VeryVeryFastParallax, 1.3f},
-    {Tags::FastestParallax, 1.1f},  {Tags::NegativeParallax, -1},
+    {Tags::VerySlowParallax, 7},   {Tags::SlowParallax, 3},        {Tags::MediumParallax, 2.3f},
+    {Tags::FastParallax, 1.9f},    {Tags::VeryFastParallax, 1.5f}, {Tags::VeryVeryFastParallax, 1.3f},
+    {Tags::FastestParallax, 1.1f}, {Tags::NegativeParallax, -1},
 };
 
 }  // namespace

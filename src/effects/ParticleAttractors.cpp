@@ -1,6 +1,5 @@
 #include "effects/ParticleAttractors.h"
 
-
 namespace sorvane {
 namespace {
 
@@ -24,19 +23,23 @@ Vec2 ParticleAttractor::Goal() const {
 }
 
 void ParticleAttractor::OnUpdate() {
-  if (const auto particles = Get<ParticleSystem>()->Particles(); !particles.empty()) Attract(particles, speed * Time::Delta());
+  if (const auto particles = Get<ParticleSystem>()->Particles(); !particles.empty())
+    Attract(particles, speed * Time::Delta());
 }
 
 void particleAttractorLinear::Attract(std::span<Particle> particles, float step) {
-  for (const Vec2 goal = Goal(); Particle& particle : particles) particle.position += (goal - particle.position) * step;
+  for (const Vec2 goal = Goal(); Particle & particle : particles)
+    particle.position += (goal - particle.position) * step;
 }
 
 void particleAttractorMove::Attract(std::span<Particle> particles, float step) {
-  for (const Vec2 goal = Goal(); Particle& particle : particles) particle.position = MoveTowards(particle.position, goal, step);
+  for (const Vec2 goal = Goal(); Particle & particle : particles)
+    particle.position = MoveTowards(particle.position, goal, step);
 }
 
 void particleAttractorSpherical::Attract(std::span<Particle> particles, float step) {
-  for (const Vec2 goal = Goal(); Particle& particle : particles) particle.position = Slerp(particle.position, goal, step);
+  for (const Vec2 goal = Goal(); Particle & particle : particles)
+    particle.position = Slerp(particle.position, goal, step);
 }
 
 void particleAttractorSelf::Attract(std::span<Particle> particles, float step) {

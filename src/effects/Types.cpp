@@ -1,5 +1,4 @@
 // The components of this folder that content can name.
-#include "engine/core/TypeRegistry.h"
 #include "effects/Clouds.h"
 #include "effects/Commercials.h"
 #include "effects/DisplayComponents.h"
@@ -13,6 +12,7 @@
 #include "effects/ParticleAttractors.h"
 #include "effects/ParticleSwitches.h"
 #include "effects/Rain.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace sorvane {
 

@@ -47,7 +47,8 @@ class GameInput : public Component {
   static Vec2 GetNavigation();
 
   /// Reports how far a one-second hold of the button has come, from 0 to 1. Only the latest `onComplete` is kept.
-  static void AddProgressListener(InputActionButton& inputButton, const Tracked* owner, std::function<void()> onComplete,
+  static void AddProgressListener(InputActionButton& inputButton, const Tracked* owner,
+                                  std::function<void()> onComplete,
                                   std::function<void(float)> onUpdateConfirmationProgress);
   static void RemoveProgressListener(InputActionButton& inputButton, const Tracked* owner);
 

@@ -26,7 +26,8 @@ void ApplySpeed(float speed) {
 }  // namespace
 
 void InputDeviceFeatures::OnInstanceCreated() {
-  Pause::OnGamePauseStateChanged.Subscribe(this, [this](bool paused) { paused ? PauseVibrating() : ResumeVibrating(); });
+  Pause::OnGamePauseStateChanged.Subscribe(this,
+                                           [this](bool paused) { paused ? PauseVibrating() : ResumeVibrating(); });
   SettingsManager::OnGameSettingsConfirmed.Subscribe(this, [this](const GameSettings& settings) {
     if (!settings.controls.controllerVibration) StopVibrating();
   });

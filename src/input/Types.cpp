@@ -1,12 +1,12 @@
 // The components of this folder that content can name.
+#include "engine/core/TypeRegistry.h"
 #include "input/BuildScript.h"
-#include "input/TouchControls.h"
 #include "input/ControllerConnectionWatcher.h"
 #include "input/GameInput.h"
 #include "input/InputDeviceFeatures.h"
 #include "input/InputScopes.h"
+#include "input/TouchControls.h"
 #include "input/TouchControlsManager.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace sorvane {
 

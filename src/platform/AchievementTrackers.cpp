@@ -39,7 +39,8 @@ void PlayerPostureTracker::OnInstanceCreated() {
 
 void PlayerPostureTracker::OnUpdate() {
   if (!playerIsSitting) return;
-  Count(*this, GameState::Current()->totalTimeSpentSitting, Achievements::MinimumTimeSpentSittingForCouchPotato, &Achievements::UnlockCouchPotato);
+  Count(*this, GameState::Current()->totalTimeSpentSitting, Achievements::MinimumTimeSpentSittingForCouchPotato,
+        &Achievements::UnlockCouchPotato);
 }
 
 void PlayerListeningToBandTracker::Describe(Type<PlayerListeningToBandTracker>& type) {
@@ -62,7 +63,8 @@ void PlayerListeningToBandTracker::OnTriggerExit(Collider& other) {
 
 void PlayerListeningToBandTracker::OnUpdate() {
   if (!playerIsListening) return;
-  Count(*this, GameState::Current()->totalTimeSpentListeningToTheBand, Achievements::MinimumTimeSpentListeningForGroupie, &Achievements::UnlockGroupie);
+  Count(*this, GameState::Current()->totalTimeSpentListeningToTheBand,
+        Achievements::MinimumTimeSpentListeningForGroupie, &Achievements::UnlockGroupie);
 }
 
 void CommercialWatchTimeTracker::OnTriggerEnter(Collider& other) {
@@ -79,7 +81,8 @@ void CommercialWatchTimeTracker::OnUpdate() {
   if (!playerIsWatching || InputScopes::ActiveScope() != InputScope::Player) return;
   const auto player = SceneBindings::Instance()->player;
   if (player->IsLookingToTheLeft() != (Position().x < player->Position().x)) return;
-  Count(*this, uninterruptedWatchTime, Achievements::MinimumUninterruptedWatchTimeForConsumer, &Achievements::UnlockConsumer);
+  Count(*this, uninterruptedWatchTime, Achievements::MinimumUninterruptedWatchTimeForConsumer,
+        &Achievements::UnlockConsumer);
 }
 
 }  // namespace sorvane

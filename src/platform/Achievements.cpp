@@ -35,7 +35,8 @@ const GameState& State() { return *GameState::Current(); }
 }  // namespace
 
 int EndingIndex(const GameState& state) {
-  return 4 * !state.bSidedWithAgencyAboutData + 2 * (state.iStandingWithZora < kHighStandingWithZora) + !state.bSuccessfulHack;
+  return 4 * !state.bSidedWithAgencyAboutData + 2 * (state.iStandingWithZora < kHighStandingWithZora) +
+         !state.bSuccessfulHack;
 }
 
 void Achievements::Describe(Type<Achievements>& type) {
@@ -124,21 +125,26 @@ void Achievements::UnlockMultiVerse() {
 }
 
 void Achievements::UnlockAchievementsAtSaveLoaded(StorySceneId savegameStoryScene) {
-  for (const auto check : {&Achievements::CheckJorusPlaza, &Achievements::CheckCorionChurch, &Achievements::CheckRescueMission,
-                           &Achievements::CheckEndingsAndLauraSaved, &Achievements::CheckSniper, &Achievements::CheckBomber,
-                           &Achievements::CheckMastermind, &Achievements::CheckDataLeakedOrHidden, &Achievements::CheckChainOrNoSmoking,
-                           &Achievements::CheckAllSheetsCorrect, &Achievements::CheckCatherineDating, &Achievements::CheckShortcuts}) {
+  for (const auto check :
+       {&Achievements::CheckJorusPlaza, &Achievements::CheckCorionChurch, &Achievements::CheckRescueMission,
+        &Achievements::CheckEndingsAndLauraSaved, &Achievements::CheckSniper, &Achievements::CheckBomber,
+        &Achievements::CheckMastermind, &Achievements::CheckDataLeakedOrHidden, &Achievements::CheckChainOrNoSmoking,
+        &Achievements::CheckAllSheetsCorrect, &Achievements::CheckCatherineDating, &Achievements::CheckShortcuts}) {
     (this->*check)(savegameStoryScene);
   }
 }
 
-void Achievements::CheckJorusPlaza(Scene scene) { if (HasReached(scene, Story::I8_II1)) UnlockJorusPlaza(); }
+void Achievements::CheckJorusPlaza(Scene scene) {
+  if (HasReached(scene, Story::I8_II1)) UnlockJorusPlaza();
+}
 
 void Achievements::CheckCorionChurch(Scene scene) {
   if (HasReached(scene, State().bSolvedMooresMotiveCorrectly ? Story::III1 : Story::III2)) UnlockCorionChurch();
 }
 
-void Achievements::CheckRescueMission(Scene scene) { if (HasReached(scene, Story::Epilog)) UnlockRescueMission(); }
+void Achievements::CheckRescueMission(Scene scene) {
+  if (HasReached(scene, Story::Epilog)) UnlockRescueMission();
+}
 
 void Achievements::CheckEndingsAndLauraSaved(Scene scene) {
   if (!HasReached(scene, Story::Epilog)) return;
@@ -175,8 +181,9 @@ void Achievements::CheckChainOrNoSmoking(Scene scene) {
 void Achievements::CheckAllSheetsCorrect(Scene scene) {
   const GameState& state = State();
   if (HasReached(scene, Story::Epilog) && state.bSolvedVilla && state.bSolvedDiazEscape &&
-               state.bSolvedBannysMurdererCorrectly && state.bSolvedAdSpot && state.bSolvedMooresMotiveCorrectly &&
-               state.bSolvedLiberators && state.bSuccessfulHack) UnlockAllSheetsCorrect();
+      state.bSolvedBannysMurdererCorrectly && state.bSolvedAdSpot && state.bSolvedMooresMotiveCorrectly &&
+      state.bSolvedLiberators && state.bSuccessfulHack)
+    UnlockAllSheetsCorrect();
 }
 
 void Achievements::CheckCatherineDating(Scene scene) {
@@ -184,7 +191,8 @@ void Achievements::CheckCatherineDating(Scene scene) {
 }
 
 void Achievements::CheckShortcuts(Scene scene) {
-  if (HasReached(scene, Story::Epilog) && GameCell::Current()->numberOfFootsteps <= kShortcutFootsteps) UnlockShortcuts();
+  if (HasReached(scene, Story::Epilog) && GameCell::Current()->numberOfFootsteps <= kShortcutFootsteps)
+    UnlockShortcuts();
 }
 
 void Achievements::CheckGoodCopBadCop() {
@@ -192,7 +200,9 @@ void Achievements::CheckGoodCopBadCop() {
   if (State().iGoodOrBadCop <= kBadCop) UnlockBadCop();
 }
 
-void Achievements::CheckZoraAgreed() { if (State().iAgreedWithZora == kAgreementsWithZora) UnlockZoraAgreed(); }
+void Achievements::CheckZoraAgreed() {
+  if (State().iAgreedWithZora == kAgreementsWithZora) UnlockZoraAgreed();
+}
 
 void Achievements::CheckHorace() {
   if (State().numberOfTimesHoraceFed >= _minimumNumberOfTimesHoraceFedForChonkyBoi) UnlockHoraceFed();

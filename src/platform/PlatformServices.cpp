@@ -5,9 +5,7 @@
 
 namespace sorvane {
 
-void User::Describe(Type<User>& type) {
-  type.Field("UserName", &User::UserName);
-}
+void User::Describe(Type<User>& type) { type.Field("UserName", &User::UserName); }
 
 void User::OnStarted() {
   MobileLoginHandler::Instance()->OnUserNameChange.Subscribe(this, &User::DisplayUserName);
@@ -16,9 +14,7 @@ void User::OnStarted() {
 
 void User::DisplayUserName(std::string_view Name) { UserName->text = Name; }
 
-void AnalyticsManager::Describe(Type<AnalyticsManager>& type) {
-  type.Field("logOn", &AnalyticsManager::logOn);
-}
+void AnalyticsManager::Describe(Type<AnalyticsManager>& type) { type.Field("logOn", &AnalyticsManager::logOn); }
 
 void AnalyticsManager::OnCreated() {
   Singleton::OnCreated();

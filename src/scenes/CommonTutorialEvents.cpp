@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kOpenCellPicture = 1;
 
-Ref<ScreenSpaceTutorial> PictureTutorial() { return Find<SSTutorialIdentifier>(Search::IncludeInactive)->Get<ScreenSpaceTutorial>(); }
+Ref<ScreenSpaceTutorial> PictureTutorial() {
+  return Find<SSTutorialIdentifier>(Search::IncludeInactive)->Get<ScreenSpaceTutorial>();
+}
 
 }  // namespace
 
@@ -41,10 +43,12 @@ void SceneDirectorCommons::DeclareTutorialEvents() {
     PictureTutorial()->ShowMultiPageTutorial("cigarettes");
     WSPrompt::Hide("WSPrompt Dize Cigarettes");
   });
-  InstantEvent("tutorial-ss-open-cell", [] { PictureTutorial()->ShowItemInForeground(kOpenCellPicture, "ui.tutorial.ss.opencell"); });
+  InstantEvent("tutorial-ss-open-cell",
+               [] { PictureTutorial()->ShowItemInForeground(kOpenCellPicture, "ui.tutorial.ss.opencell"); });
 
   InstantEvent("dateplace", [] { Find<DateAndPlace>(Search::IncludeInactive)->object.SetActive(true); });
-  InstantEvent("submit-case", [] { Find<CasesPanel>(Search::IncludeInactive)->SetCaseReadyForSubmission("bannys-murderer"); });
+  InstantEvent("submit-case",
+               [] { Find<CasesPanel>(Search::IncludeInactive)->SetCaseReadyForSubmission("bannys-murderer"); });
   InstantEvent("example-e-mail", [] { Log::Info("E-mail opened!"); });
 }
 

@@ -21,15 +21,14 @@ std::string NameOf(std::optional<InputScope> scope) { return scope ? EnumName(*s
 
 }  // namespace
 
-void EventWatcher::Describe(Type<EventWatcher>& type) {
-  type.Method("Connect", &EventWatcher::Connect);
-}
+void EventWatcher::Describe(Type<EventWatcher>& type) { type.Method("Connect", &EventWatcher::Connect); }
 
 void EventWatcher::Connect() {
   WatchScenes();
   WatchSavegames();
   InputScopes::OnInputScopeChanged.Subscribe(this, [](auto oldScope, auto newScope, bool added) {
-    Note("InputScopes.OnInputScopeChanged: old {0}, new {1}, added ? {2}", NameOf(oldScope), NameOf(newScope), Utils::BoolText(added));
+    Note("InputScopes.OnInputScopeChanged: old {0}, new {1}, added ? {2}", NameOf(oldScope), NameOf(newScope),
+         Utils::BoolText(added));
   });
   SettingsManager::OnNewSettingsLoaded.Subscribe(this, [](const GameSettings& settings) {
     Note("SettingsManager.OnNewSettingsLoaded: {0}", settings.ToString());
@@ -42,23 +41,24 @@ void EventWatcher::Connect() {
 
 void EventWatcher::WatchScenes() {
   SceneHandler::OnWeatherChanged.Subscribe(this, [](WeatherChangedArgs args) {
-    Note("SceneHandler.OnWeatherChanged: previous {0}, next {1}, time {2}", args.previous, args.next, args.transitionTime);
+    Note("SceneHandler.OnWeatherChanged: previous {0}, next {1}, time {2}", args.previous, args.next,
+         args.transitionTime);
   });
   SceneHandler::OnTimeOfDayChanged.Subscribe(this, [](TimeOfDayChangedArgs args) {
-    Note("SceneHandler.OnTimeOfDayChanged: previous {0}, next {1}, time {2}", args.previous, args.next, args.transitionTime);
+    Note("SceneHandler.OnTimeOfDayChanged: previous {0}, next {1}, time {2}", args.previous, args.next,
+         args.transitionTime);
   });
   SceneHandler::OnStorySceneLoaded.Subscribe(this, [](const ISceneDirector& director) {
-    Note("SceneHandler.OnStorySceneLoaded: scene {0}, stage {1}", director.GetStorySceneId(), director.EngineSceneName());
+    Note("SceneHandler.OnStorySceneLoaded: scene {0}, stage {1}", director.GetStorySceneId(),
+         director.EngineSceneName());
   });
   SceneHandler::OnStorySceneLoading.Subscribe(this, [](StorySceneId previous, StorySceneId next) {
     Note("SceneHandler.OnStorySceneLoading: previous {0}, next {1}", previous, next);
   });
-  SceneHandler::OnEngineSceneLoaded.Subscribe(this, [](SceneBindings&) {
-    Note("SceneHandler.OnEngineSceneLoaded: stage {}", Scenes::Current().ActiveName());
-  });
-  SceneEventDispatcher::OnSceneEventWatched.Subscribe(this, [](const std::string& id) {
-    Note("SceneEventDispatcher.OnSceneEventRequested: id {}", id);
-  });
+  SceneHandler::OnEngineSceneLoaded.Subscribe(
+      this, [](SceneBindings&) { Note("SceneHandler.OnEngineSceneLoaded: stage {}", Scenes::Current().ActiveName()); });
+  SceneEventDispatcher::OnSceneEventWatched.Subscribe(
+      this, [](const std::string& id) { Note("SceneEventDispatcher.OnSceneEventRequested: id {}", id); });
 }
 
 void EventWatcher::WatchSavegames() {
@@ -69,7 +69,8 @@ void EventWatcher::WatchSavegames() {
   };
   const auto error = [this](auto& event, const char* name) {
     event.Subscribe(this, [name](int slot, const SavegameManagerException& e) {
-      Note("SavegameManager.{}: action {}, slot {}, code {}, detail {}, cause {}", name, e.action, slot, e.code, e.detail, e.cause);
+      Note("SavegameManager.{}: action {}, slot {}, code {}, detail {}, cause {}", name, e.action, slot, e.code,
+           e.detail, e.cause);
     });
   };
   step(SavegameManager::OnReadStarted, "OnReadStarted");

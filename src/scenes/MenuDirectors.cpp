@@ -22,7 +22,8 @@ Routine SceneDirector_ProfileSelection::SceneIntro() {
   co_return;
 }
 
-SceneDirector_MainMenu::SceneDirector_MainMenu() : SceneDirectorBase({.id = StorySceneId::MainMenu, .engineScene = "MainMenu"}) {
+SceneDirector_MainMenu::SceneDirector_MainMenu()
+    : SceneDirectorBase({.id = StorySceneId::MainMenu, .engineScene = "MainMenu"}) {
   SceneEvent("MainMenu", &SceneDirector_MainMenu::SceneIntro);
 }
 
@@ -33,7 +34,11 @@ Routine SceneDirector_MainMenu::SceneIntro() {
 }
 
 SceneDirector_Template::SceneDirector_Template()
-    : SceneDirectorCommons({.engineScene = "I-5_Canal", .name = kStringIdGoesHere, .place = kStringIdGoesHere, .date = kStringIdGoesHere, .timeOfDay = TimeOfDay::Underground}) {
+    : SceneDirectorCommons({.engineScene = "I-5_Canal",
+                            .name = kStringIdGoesHere,
+                            .place = kStringIdGoesHere,
+                            .date = kStringIdGoesHere,
+                            .timeOfDay = TimeOfDay::Underground}) {
   SceneEvent("I-5_Canal", &SceneDirector_Template::SceneIntro);
   InstantEvent("AnotherSceneEventForDemonstration", [] {});
   Gate("example-ID", [] { return 1; });
@@ -56,7 +61,8 @@ Routine SceneDirector_Template::ParallelCamera() {
 }
 
 SceneDirector_TrainsitionTemplate::SceneDirector_TrainsitionTemplate()
-    : SceneDirectorTrainsitionBase({.name = kStringIdGoesHere, .place = kStringIdGoesHere, .date = kStringIdGoesHere}) {}
+    : SceneDirectorTrainsitionBase({.name = kStringIdGoesHere, .place = kStringIdGoesHere, .date = kStringIdGoesHere}) {
+}
 
 Routine SceneDirector_TrainsitionTemplate::TrainsitionCutscene() {
   OpeningCutscene(NpcTarget(0), 0);

@@ -7,13 +7,13 @@
 namespace sorvane {
 
 void SceneConditional::CheckAndActivate() {
-  Activate(std::ranges::all_of(object.GetAll<SceneCondition>(), [](const auto& each) { return each->CheckCondition(); }));
+  Activate(
+      std::ranges::all_of(object.GetAll<SceneCondition>(), [](const auto& each) { return each->CheckCondition(); }));
 }
 
 void SceneConditional::Activate(ConditionalAction how, bool activate) {
   switch (how) {
-    case ConditionalAction::ToggleObjectActive:
-      return object.SetActive(activate);
+    case ConditionalAction::ToggleObjectActive: return object.SetActive(activate);
     case ConditionalAction::ToggleColliderEnabled:
       for (const auto& collider : object.GetAll<Collider>()) collider->SetEnabled(activate);
       return;
@@ -65,7 +65,9 @@ void TimeOfDaySceneCondition::OnCreated() {
   SceneHandler::OnTimeOfDayChanged.Subscribe(this, [this](TimeOfDayChangedArgs) { CheckAndActivate(); });
 }
 
-bool TimeOfDaySceneCondition::CheckCondition() const { return CheckCondition(SceneHandler::Instance()->CurrentTimeOfDay()); }
+bool TimeOfDaySceneCondition::CheckCondition() const {
+  return CheckCondition(SceneHandler::Instance()->CurrentTimeOfDay());
+}
 
 bool TimeOfDaySceneCondition::CheckCondition(TimeOfDay timeOfDay) const {
   const std::array byTimeOfDay{day, evening, night, underground, dawn};

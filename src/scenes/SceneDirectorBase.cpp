@@ -41,7 +41,9 @@ std::string_view BareName(std::string_view function) {
 }
 
 Routine Glide(Ref<Object> moveThis, Vec2 there) {
-  co_await Interpolation2().LerpWithSpeed(there, kObjectMoveSpeed).Apply(moveThis->Position(), [moveThis](Vec2 position) { moveThis->SetPosition(position); });
+  co_await Interpolation2()
+      .LerpWithSpeed(there, kObjectMoveSpeed)
+      .Apply(moveThis->Position(), [moveThis](Vec2 position) { moveThis->SetPosition(position); });
   EngineUtils::SnapToGrid(*moveThis);
 }
 
@@ -56,7 +58,8 @@ SceneDirectorBase::SceneDirectorBase(SceneFacts sceneFacts) : facts(std::move(sc
 
 void SceneDirectorBase::OnCreated() {
   if (HasSceneEvent(facts.engineScene)) return;
-  Log::Warning("Scene director {0} (story scene id {1}) has no cutscene event with id {2}.", GetType().name, facts.id, facts.engineScene);
+  Log::Warning("Scene director {0} (story scene id {1}) has no cutscene event with id {2}.", GetType().name, facts.id,
+               facts.engineScene);
 }
 
 void SceneDirectorBase::Load() {
@@ -98,7 +101,9 @@ void SceneDirectorBase::Unload() {
   SceneEventDispatcher::DropUnfinishedSceneEvents();
 }
 
-void SceneDirectorBase::Gate(std::string_view id, std::function<int()> answer) { gates[std::string(id)] = std::move(answer); }
+void SceneDirectorBase::Gate(std::string_view id, std::function<int()> answer) {
+  gates[std::string(id)] = std::move(answer);
+}
 
 int SceneDirectorBase::GatedNodeCheck(const std::string& gate) {
   if (const auto found = gates.find(gate); found != gates.end()) return found->second();
@@ -120,20 +125,28 @@ void SceneDirectorBase::SetBool(std::string_view strBoolName, bool bBoolValue, s
             std::filesystem::path(caller.file_name()).stem().string(), BareName(caller.function_name()));
 }
 
-bool SceneDirectorBase::HasBool(std::string_view strBoolName) { return ActiveDirector()->GetType().FindField(strBoolName); }
+bool SceneDirectorBase::HasBool(std::string_view strBoolName) {
+  return ActiveDirector()->GetType().FindField(strBoolName);
+}
 
 bool SceneDirectorBase::GetBool(std::string_view strBoolName) { return DirectorBool(strBoolName); }
 
-void SceneDirectorBase::StartSceneTransition(StorySceneId sceneId, bool fadeOutAudio, std::optional<Channel> keepThisChannelPlaying) {
-  SceneHandler::Instance()->SwitchToStoryScene(sceneId, {.fadeAudio = fadeOutAudio, .keepThisAudioChannelPlaying = keepThisChannelPlaying});
+void SceneDirectorBase::StartSceneTransition(StorySceneId sceneId, bool fadeOutAudio,
+                                             std::optional<Channel> keepThisChannelPlaying) {
+  SceneHandler::Instance()->SwitchToStoryScene(
+      sceneId, {.fadeAudio = fadeOutAudio, .keepThisAudioChannelPlaying = keepThisChannelPlaying});
 }
 
 void SceneDirectorBase::AddCutsceneMarker() { InputScopes::AddCutsceneMarker(); }
 void SceneDirectorBase::RemoveCutsceneMarker() { InputScopes::RemoveCutsceneMarker(); }
 
-void SceneDirectorBase::NextDialogIsWorldSpace(Ref<NpcController> npc) { NextDialogIsWorldSpace(npc->GetDialogStarter()); }
+void SceneDirectorBase::NextDialogIsWorldSpace(Ref<NpcController> npc) {
+  NextDialogIsWorldSpace(npc->GetDialogStarter());
+}
 void SceneDirectorBase::NextDialogIsWorldSpace(Ref<DialogStarter> npcDialog) { SetNextDialogSpace(*npcDialog, true); }
-void SceneDirectorBase::NextDialogIsScreenSpace(Ref<NpcController> npc) { NextDialogIsScreenSpace(npc->GetDialogStarter()); }
+void SceneDirectorBase::NextDialogIsScreenSpace(Ref<NpcController> npc) {
+  NextDialogIsScreenSpace(npc->GetDialogStarter());
+}
 void SceneDirectorBase::NextDialogIsScreenSpace(Ref<DialogStarter> npcDialog) { SetNextDialogSpace(*npcDialog, false); }
 
 Routine SceneDirectorBase::WaitForSceneEventIfRunning(std::string sceneEventId) {
@@ -164,7 +177,8 @@ AwaitableRoutine SceneDirectorBase::MoveObject(Ref<Object> moveThis, int npcTarg
   return MoveObject(std::move(moveThis), NpcTarget(npcTargetIndex));
 }
 
-AwaitableRoutine SceneDirectorBase::SpawnIncomingTrain(float secondsInStation, int /*minPassengers*/, int maxPassengers, bool playerIsInside) {
+AwaitableRoutine SceneDirectorBase::SpawnIncomingTrain(float secondsInStation, int /*minPassengers*/, int maxPassengers,
+                                                       bool playerIsInside) {
   const auto train = FindOrSpawnTrain();
   if (!train) return AwaitableRoutine::NoOp;
   train->fSecondsInStation = secondsInStation;
@@ -174,7 +188,8 @@ AwaitableRoutine SceneDirectorBase::SpawnIncomingTrain(float secondsInStation, i
   return train->StartEnteringStation(playerIsInside);
 }
 
-AwaitableRoutine SceneDirectorBase::SpawnOutgoingTrain(std::string sceneTransitionId, int minPassengers, int maxPassengers, bool endDemo) {
+AwaitableRoutine SceneDirectorBase::SpawnOutgoingTrain(std::string sceneTransitionId, int minPassengers,
+                                                       int maxPassengers, bool endDemo) {
   const auto train = FindOrSpawnTrain();
   if (!train) return AwaitableRoutine::NoOp;
   train->strSceneTransitionID = std::move(sceneTransitionId);

@@ -13,7 +13,8 @@ SceneFacts OnTheTrain(SceneFacts facts) {
 
 }  // namespace
 
-SceneDirectorTrainsitionBase::SceneDirectorTrainsitionBase(SceneFacts sceneFacts) : SceneDirectorCommons(OnTheTrain(std::move(sceneFacts))) {
+SceneDirectorTrainsitionBase::SceneDirectorTrainsitionBase(SceneFacts sceneFacts)
+    : SceneDirectorCommons(OnTheTrain(std::move(sceneFacts))) {
   InstantEvent("Trainsition", [] { DispatchSceneEvent("Trainsition0"); });
   SceneEvent("Trainsition0", &SceneDirectorTrainsitionBase::TrainsitionIntro0);
 }
@@ -27,7 +28,13 @@ Routine SceneDirectorTrainsitionBase::TrainsitionIntro0() {
 Routine SceneDirectorTrainsitionBase::BoardAndFollowPlayer() {
   OpeningCutscene(NpcTarget(0), 0);
   co_await NextFrame();
-  camera->BeginSchedule().SkipToPlayer().AndSimultaneously().SkipToZoomLevel(ZoomLevel::Normal).AndAfterwards().FollowPlayer(true).Execute();
+  camera->BeginSchedule()
+      .SkipToPlayer()
+      .AndSimultaneously()
+      .SkipToZoomLevel(ZoomLevel::Normal)
+      .AndAfterwards()
+      .FollowPlayer(true)
+      .Execute();
 }
 
 void SceneDirectorTrainsitionBase::Alight(StorySceneId next, bool fadeOutAudio) {

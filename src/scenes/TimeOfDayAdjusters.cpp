@@ -1,6 +1,5 @@
 #include "scenes/TimeOfDayAdjusters.h"
 
-
 namespace sorvane {
 
 void LightValues::Describe(Type<LightValues>& type) {
@@ -13,9 +12,7 @@ void LightValues::ApplyTo(Light2D& light) const {
   light.intensity = intensity;
 }
 
-void SpriteValues::Describe(Type<SpriteValues>& type) {
-  type.Field("sprite", &SpriteValues::sprite);
-}
+void SpriteValues::Describe(Type<SpriteValues>& type) { type.Field("sprite", &SpriteValues::sprite); }
 
 void SeamlessLightAdjuster::Describe(Type<SeamlessLightAdjuster>& type) {
   type.Field("settings", &SeamlessLightAdjuster::settings);
@@ -36,7 +33,8 @@ void SeamlessLightAdjuster::TransitionTo(TimeOfDay target) {
 
 void SeamlessLightAdjuster::AdjustLight() {
   const LightValues &from = settings->GetValues(left), &to = settings->GetValues(right);
-  LightValues{Lerp(from.color, to.color, balance), Lerp(from.intensity, to.intensity, balance)}.ApplyTo(*Get<Light2D>());
+  LightValues{Lerp(from.color, to.color, balance), Lerp(from.intensity, to.intensity, balance)}.ApplyTo(
+      *Get<Light2D>());
 }
 
 Routine SeamlessLightAdjuster::Blend() {

@@ -20,10 +20,14 @@ struct Volume {
 using Panel = AudioSettingsPanel;
 using Stored = GameSettings::AudioSettings;
 constexpr Volume kVolumes[] = {
-    {&Panel::btnMasterVolume, &Stored::volumeMaster, &VolumeManager::SetMasterVolume, &Panel::OnMasterVolumeChanged, &AudioVolumeSamples::masterSampleClip},
-    {&Panel::btnMusicVolume, &Stored::volumeMusic, &VolumeManager::SetMusicVolume, &Panel::OnMusicVolumeChanged, &AudioVolumeSamples::musicSampleClip},
-    {&Panel::btnSoundVolume, &Stored::volumeSound, &VolumeManager::SetSoundVolume, &Panel::OnSoundVolumeChanged, &AudioVolumeSamples::soundSampleClip},
-    {&Panel::btnSpeechVolume, &Stored::volumeSpeech, &VolumeManager::SetSpeechVolume, &Panel::OnSpeechVolumeChanged, &AudioVolumeSamples::speechSampleClip},
+    {&Panel::btnMasterVolume, &Stored::volumeMaster, &VolumeManager::SetMasterVolume, &Panel::OnMasterVolumeChanged,
+     &AudioVolumeSamples::masterSampleClip},
+    {&Panel::btnMusicVolume, &Stored::volumeMusic, &VolumeManager::SetMusicVolume, &Panel::OnMusicVolumeChanged,
+     &AudioVolumeSamples::musicSampleClip},
+    {&Panel::btnSoundVolume, &Stored::volumeSound, &VolumeManager::SetSoundVolume, &Panel::OnSoundVolumeChanged,
+     &AudioVolumeSamples::soundSampleClip},
+    {&Panel::btnSpeechVolume, &Stored::volumeSpeech, &VolumeManager::SetSpeechVolume, &Panel::OnSpeechVolumeChanged,
+     &AudioVolumeSamples::speechSampleClip},
 };
 
 void Apply(const Volume& volume, float ratio) { (*Find<VolumeManager>().*volume.apply)(ratio); }

@@ -47,7 +47,8 @@ void DescriptionOnSelect::ShowDescription() {
     SetLabel(*textField->Get<Text>(), literalText);
   } else {
     // The player may have changed devices since the id was given its suffix.
-    strRefId = InputPromptUiText::CheckForInputRelatedTextVariationsAndAppendSuffixIfNeeded(InputPromptUiText::RemoveSuffix(strRefId), *Find<LocalizationManager>());
+    strRefId = InputPromptUiText::CheckForInputRelatedTextVariationsAndAppendSuffixIfNeeded(
+        InputPromptUiText::RemoveSuffix(strRefId), *Find<LocalizationManager>());
     textField->UpdateText(strRefId);
   }
 }

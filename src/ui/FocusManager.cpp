@@ -37,12 +37,14 @@ void FocusManager::OnCreated() {
     foregroundItemCanvas = item->object;
     defaultForegroundItemSelection = item->firstSelected;
   }
-  if (const auto tutorial = Find<ScreenSpaceTutorial>(Search::IncludeInactive); tutorial && !screenSpaceTutorialCanvas) {
+  if (const auto tutorial = Find<ScreenSpaceTutorial>(Search::IncludeInactive);
+      tutorial && !screenSpaceTutorialCanvas) {
     screenSpaceTutorialCanvas = tutorial->object;
     defaultScreenSpaceTutorialSelection = tutorial->MoveRightButton();
   }
   if (const auto settingsMenu = Find<SettingsMenu>(Search::IncludeInactive)) {
-    for (const auto* page : {"Main", "Game settings", "Video settings", "Audio settings", "Controls", "Discard Changes Check"}) {
+    for (const auto* page :
+         {"Main", "Game settings", "Video settings", "Audio settings", "Controls", "Discard Changes Check"}) {
       settingsPanels.push_back(settingsMenu->object.FindChild(page));
     }
   }
@@ -61,12 +63,14 @@ void FocusManager::OnUpdate() {
     return;
   }
   // Where both are open the tutorial lies on top, and must be able to keep a selection of its own.
-  if (!Keep("screenspace-tutorial", screenSpaceTutorialCanvas, screenSpaceTutorialScrope, defaultScreenSpaceTutorialSelection)) {
+  if (!Keep("screenspace-tutorial", screenSpaceTutorialCanvas, screenSpaceTutorialScrope,
+            defaultScreenSpaceTutorialSelection)) {
     Keep("foreground", foregroundItemCanvas, foregroundScope, defaultForegroundItemSelection);
   }
 }
 
-bool FocusManager::Keep(std::string_view name, const Ref<Object>& panel, std::string_view scope, const Ref<Button>& fallback) {
+bool FocusManager::Keep(std::string_view name, const Ref<Object>& panel, std::string_view scope,
+                        const Ref<Button>& fallback) {
   if (!IsShown(panel)) return false;
   KeepSelectionWithin(scope, lastSelected_[std::string(name)], fallback);
   return true;

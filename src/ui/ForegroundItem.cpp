@@ -77,7 +77,8 @@ void ForegroundItem::Open(Ref<Object> panel) {
 
 void ForegroundItem::HideItem() {
   if (!std::exchange(isOpen, false)) return;
-  if (bStartSceneEventWhenClosing && !std::exchange(bAlreadyTriggeredSceneEvent, true)) DispatchSceneEvent(strClosingSceneEvent);
+  if (bStartSceneEventWhenClosing && !std::exchange(bAlreadyTriggeredSceneEvent, true))
+    DispatchSceneEvent(strClosingSceneEvent);
   InputScopes::LeaveScope(InputScope::UiOnly);
   if (!std::exchange(bShowPanel, false)) ImageToShow()->color = kWhite.WithAlpha(0);
   if (textPanelToShow) textPanelToShow->SetActive(false);

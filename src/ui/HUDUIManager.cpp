@@ -52,8 +52,9 @@ void HUDUIManager::ToggleHighlightModeActive(bool highlightModeActive) {
 }
 
 void HUDUIManager::HideToolTip(const std::string& name) {
-  const std::map<std::string, Ref<Object>> tooltips{
-      {"numberpad", numberPadPrompt}, {"highlight-mode", HighlightModePrompt}, {"investigation-mode", InvestigationModePrompt}};
+  const std::map<std::string, Ref<Object>> tooltips{{"numberpad", numberPadPrompt},
+                                                    {"highlight-mode", HighlightModePrompt},
+                                                    {"investigation-mode", InvestigationModePrompt}};
   tooltips.contains(name) ? tooltips.at(name)->SetActive(false) : Log::Info("Tooltip not found");
 }
 

@@ -1,8 +1,8 @@
 #include "ui/HudSymbol.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Button.h"
 #include "input/InputScopes.h"
 #include "ui/HUDUIManager.h"
 

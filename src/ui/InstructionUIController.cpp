@@ -51,7 +51,8 @@ const Hint* FindHint(const std::string& name, std::string_view caller) {
 
 void InstructionUIController::Describe(Type<InstructionUIController>& type) {
   type.Field("goTemplate", &InstructionUIController::goTemplate);
-  type.Method<void, InstructionUIController, const std::string&>("showUniquePrompt", &InstructionUIController::showUniquePrompt);
+  type.Method<void, InstructionUIController, const std::string&>("showUniquePrompt",
+                                                                 &InstructionUIController::showUniquePrompt);
   type.Method("hideUniquePrompt", &InstructionUIController::hideUniquePrompt);
 }
 

@@ -56,7 +56,9 @@ void IntroOutro::OnUpdate() {
   if (button->object.IsActive() && !IsShown(pausePanel)) button->Select();
 }
 
-std::array<Ref<Graphic>, 6> IntroOutro::Graphics() const { return {Get<Image>(), logo, tIntroText, tText2, tText3, tLinkText}; }
+std::array<Ref<Graphic>, 6> IntroOutro::Graphics() const {
+  return {Get<Image>(), logo, tIntroText, tText2, tText3, tLinkText};
+}
 
 void IntroOutro::Show() {
   InputScopes::EnterScope(InputScope::UiOnly);

@@ -27,7 +27,8 @@ void PromptIcon::DestroyPromptIcon() {
 }
 
 void PromptIcon::OnLateUpdate() {
-  BVisible = !BOnGoingInteraction && InputScopes::CurrentPlayerState() == InputState::Normal && Get<PlayerController>()->CurrentInteractable();
+  BVisible = !BOnGoingInteraction && InputScopes::CurrentPlayerState() == InputState::Normal &&
+             Get<PlayerController>()->CurrentInteractable();
   if (!BVisible) return DestroyPromptIcon();
   if (!goPromptIcon) goPromptIcon = Instantiate(strPromptIconName);
   if (goPromptIcon) goPromptIcon->SetPosition(Position() + kAbovePlayer);

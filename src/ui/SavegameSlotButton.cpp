@@ -61,7 +61,8 @@ void SavegameSlotButton::MarkIncompatible() {
   MarkError("ui.mm.incompatible-savegame-slot-label", "ui.mm.incompatible-savegame-slot-description", true);
 }
 
-void SavegameSlotButton::MarkError(const std::string& buttonLabelStrRefId, std::string descriptionStrRefId, bool enableDeleteButton) {
+void SavegameSlotButton::MarkError(const std::string& buttonLabelStrRefId, std::string descriptionStrRefId,
+                                   bool enableDeleteButton) {
   Mark(false, enableDeleteButton);
   txtLabel->UpdateText(buttonLabelStrRefId);
   SetReferenceDescription(std::move(descriptionStrRefId));
@@ -71,9 +72,12 @@ void SavegameSlotButton::MarkOccupied(const GameMetadata& metadata) {
   Mark(true, true);
   // Or loading the slot, which switches the language, would bring back an earlier label.
   txtLabel->ClearText();
-  SetLabel(*txtLabel->Get<Text>(), Format(Localized("ui.mm.occupied-save-slot-title-with-level-and-progress-percentage"),
-                  Localized(fmt::format("scenes.{}.name", metadata.lastStoryScene)), Format("{0:P0}", metadata.CalculateGameProgress())));
-  SetLiteralDescription(Format(Localized("ui.mm.occupied-save-slot-description"), metadata.created, metadata.modified.game));
+  SetLabel(*txtLabel->Get<Text>(),
+           Format(Localized("ui.mm.occupied-save-slot-title-with-level-and-progress-percentage"),
+                  Localized(fmt::format("scenes.{}.name", metadata.lastStoryScene)),
+                  Format("{0:P0}", metadata.CalculateGameProgress())));
+  SetLiteralDescription(
+      Format(Localized("ui.mm.occupied-save-slot-description"), metadata.created, metadata.modified.game));
   flagIcon->ActivateFlagIcon(true);
   flagIcon->SetSprite(metadata.locale ? metadata.locale->id : "");
 }

@@ -21,7 +21,8 @@ class FlagIcon : public Component {
  public:
   static void Describe(Type<FlagIcon>& type);
 
-  Asset<Sprite> americanFlag, germanFlag, chineseFlag, coreanFlag, japaneseFlag, russianFlag, malaysianFlag, traditionalChineseFlag;
+  Asset<Sprite> americanFlag, germanFlag, chineseFlag, coreanFlag, japaneseFlag, russianFlag, malaysianFlag,
+      traditionalChineseFlag;
   Ref<Image> imageComponent;
 
   /// Hides the icon for a locale without a flag.

@@ -18,7 +18,8 @@ void ScreenLogger::OnEnabled() {
 void ScreenLogger::CustomLog(std::string_view logString) { Take(DetectLogType::CustomLog, "Log", logString); }
 
 void ScreenLogger::Take(DetectLogType origin, std::string_view type, std::string_view text) {
-  if (_logType == origin || _logType == DetectLogType::All) myLogQueue.push_back(fmt::format("\n [{}] : {}", type, text));
+  if (_logType == origin || _logType == DetectLogType::All)
+    myLogQueue.push_back(fmt::format("\n [{}] : {}", type, text));
 }
 
 void ScreenLogger::OnUpdate() {

@@ -69,7 +69,8 @@ void ScreenSpaceTutorial::ShowMultiPageTutorial(const std::string& tutorialID) {
 void ScreenSpaceTutorial::TurnTo(int page) {
   const int lastPage = static_cast<int>(multiPageTutorial->tutorialSprites.size()) - 1;
   currentTutorialPage = std::clamp(page, 0, lastPage);
-  ShowPicture(multiPageTutorial->tutorialSprites[currentTutorialPage], multiPageTutorial->tutorialIDs.at(currentTutorialPage));
+  ShowPicture(multiPageTutorial->tutorialSprites[currentTutorialPage],
+              multiPageTutorial->tutorialIDs.at(currentTutorialPage));
 
   const bool last = currentTutorialPage == lastPage;
   ShowButtons(currentTutorialPage > 0, !last, last, false);

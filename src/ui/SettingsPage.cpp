@@ -65,7 +65,9 @@ void SettingsPage::NotifyAboutUnconfirmedChangesOrClose() {
   }
 }
 
-void SettingsPage::Ui_ShowDescription(const LocalizedTextReference& text) { descriptionText->UpdateText(text.StrRefId()); }
+void SettingsPage::Ui_ShowDescription(const LocalizedTextReference& text) {
+  descriptionText->UpdateText(text.StrRefId());
+}
 
 void SettingsPage::Ui_HideDescription() { descriptionText->UpdateText("tooltip.settings.info"); }
 
@@ -85,7 +87,9 @@ void SettingsPage::StorePercentage(const SelectionButton<float>& row, float& set
   if (Distance(shown, setting) >= kRelativeTolerance * std::max(shown, setting)) setting = shown;
 }
 
-void SettingDescription::OnSelect() { object.GetInParents<SettingsPage>()->Ui_ShowDescription(*Get<LocalizedTextReference>()); }
+void SettingDescription::OnSelect() {
+  object.GetInParents<SettingsPage>()->Ui_ShowDescription(*Get<LocalizedTextReference>());
+}
 
 void SettingDescription::OnDeselect() { object.GetInParents<SettingsPage>()->Ui_HideDescription(); }
 

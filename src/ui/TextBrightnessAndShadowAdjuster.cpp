@@ -25,8 +25,12 @@ void TextBrightnessAndShadowAdjuster::OnCreated() {
     return DestroyComponentNow();
   }
   textFullBrightness = ValueOf(textComponent->color);
-  SettingsManager::OnGameSettingsConfirmed.Subscribe(this, [this](const GameSettings& settings) { Adjust(settings.dialog.textBrightness); });
-  SavegameManager::OnCurrentSavegameChanged.Subscribe(this, [this](ISavegame& savegame, int /*slotIndex*/, bool /*created*/) { Adjust(savegame.settings->dialog.textBrightness); });
+  SettingsManager::OnGameSettingsConfirmed.Subscribe(
+      this, [this](const GameSettings& settings) { Adjust(settings.dialog.textBrightness); });
+  SavegameManager::OnCurrentSavegameChanged.Subscribe(this,
+                                                      [this](ISavegame& savegame, int /*slotIndex*/, bool /*created*/) {
+                                                        Adjust(savegame.settings->dialog.textBrightness);
+                                                      });
   GameSettingsPanel::OnTextBrightnessChanged.Subscribe(this, &TextBrightnessAndShadowAdjuster::Adjust);
 }
 

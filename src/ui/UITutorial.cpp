@@ -63,7 +63,8 @@ Routine UITutorial::ShowNextInAFrame() {
 }
 
 void UITutorial::DeactivateAllTutorials() {
-  for (const auto& panel : {objective, logs, cases, news, messages, clues, glossary, dialogNextOption, dialogChoicesT}) panel->SetActive(false);
+  for (const auto& panel : {objective, logs, cases, news, messages, clues, glossary, dialogNextOption, dialogChoicesT})
+    panel->SetActive(false);
 }
 
 }  // namespace sorvane

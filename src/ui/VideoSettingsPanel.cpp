@@ -24,7 +24,8 @@ void VideoSettingsPanel::OnFullscreenChanged(bool item) {
   const Ref<Button> fullscreen = btnFullscreen->btnSelf, resolution = btnResolution->btnSelf, sway = btnSway->btnSelf;
   btnResolution->SetEnabled(!item);
   fullscreen->navigation = {.mode = NavigationMode::Explicit, .up = btnRestore, .down = item ? sway : resolution};
-  sway->navigation = {.mode = NavigationMode::Explicit, .up = item ? fullscreen : resolution, .down = btnParticle->btnSelf};
+  sway->navigation = {
+      .mode = NavigationMode::Explicit, .up = item ? fullscreen : resolution, .down = btnParticle->btnSelf};
 
   const auto look = btnResolution->Get<MainMenuButtonLogic>();
   item ? look->setDisabledSprite() : look->setNormalSprite();

@@ -1,9 +1,9 @@
 #include "ui/WSPrompt.h"
 
-#include "engine/ui/Image.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "utility/Tags.h"
 

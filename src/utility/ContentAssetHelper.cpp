@@ -16,12 +16,15 @@ void Tell(const std::function<void(T)>& listener, std::type_identity_t<T> value)
 
 }  // namespace
 
-Routine ContentAssetHelper::LoadObject(std::string assetReference, Placement placement, Result<Ref<Object>> result, bool instantiateAsync) {
+Routine ContentAssetHelper::LoadObject(std::string assetReference, Placement placement, Result<Ref<Object>> result,
+                                       bool instantiateAsync) {
   const auto helper = Instance();
-  co_await AwaitableRoutine::Start(helper, helper->LoadAndInstantiate(assetReference, placement, result, instantiateAsync));
+  co_await AwaitableRoutine::Start(helper,
+                                   helper->LoadAndInstantiate(assetReference, placement, result, instantiateAsync));
 }
 
-Routine ContentAssetHelper::LoadAndInstantiate(std::string assetReference, Placement placement, Result<Ref<Object>> result, bool instantiateAsync) {
+Routine ContentAssetHelper::LoadAndInstantiate(std::string assetReference, Placement placement,
+                                               Result<Ref<Object>> result, bool instantiateAsync) {
   // The parent may be destroyed while this waits.
   const Ref<Object> parent = placement.parent;
   if (!_asyncOperationObjectHandles.contains(assetReference)) {
@@ -106,9 +109,7 @@ void ContentAssetHelper::UnloadAllAssets() {
   Content::Current().ReleaseUnused();
 }
 
-void ContentIcon::Describe(Type<ContentIcon>& type) {
-  type.Method("Disappear", &ContentIcon::Disappear);
-}
+void ContentIcon::Describe(Type<ContentIcon>& type) { type.Method("Disappear", &ContentIcon::Disappear); }
 
 void ContentIcon::Disappear() { Get<Animator>()->SetBool("disappear", true); }
 

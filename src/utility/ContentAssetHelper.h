@@ -32,12 +32,15 @@ class ContentAssetHelper : public Singleton<ContentAssetHelper> {
     co_await AwaitableRoutine::Start(helper, helper->LoadAsset<T>(objectToLoad, result, percentage, releaseImmediate));
   }
 
-  /// The template stays loaded until the last of its copies is destroyed. `instantiateAsync` makes the copy a frame later.
-  static Routine LoadObject(std::string assetReference, Placement placement, Result<Ref<Object>> result, bool instantiateAsync = false);
+  /// The template stays loaded until the last of its copies is destroyed. `instantiateAsync` makes the copy a frame
+  /// later.
+  static Routine LoadObject(std::string assetReference, Placement placement, Result<Ref<Object>> result,
+                            bool instantiateAsync = false);
 
   /// Does nothing, and calls nothing, for a scene that it has loaded already.
   static Routine LoadSceneAsync(std::string assetReference, SceneMode sceneMode, bool makeActiveScene,
-                                Result<bool> OnSuccess, Result<float> percentage, Result<std::string> totalDownloadSize);
+                                Result<bool> OnSuccess, Result<float> percentage,
+                                Result<std::string> totalDownloadSize);
   static void UnloadScene(const std::string& assetReference);
   static void UnloadAllScene();
   static void UnloadAllAssets();
@@ -45,7 +48,8 @@ class ContentAssetHelper : public Singleton<ContentAssetHelper> {
  private:
   // These run on the helper, so a load comes to its end even if whoever asked for it does not.
   template <class T>
-  Routine LoadAsset(std::string objectToLoad, Result<const T*> result, Result<float> percentage, bool releaseImmediate) {
+  Routine LoadAsset(std::string objectToLoad, Result<const T*> result, Result<float> percentage,
+                    bool releaseImmediate) {
     if (!_asyncOperationHandles.contains(objectToLoad)) {
       Log::Info("still loads from here");
       if (percentage) percentage(0);
@@ -56,8 +60,10 @@ class ContentAssetHelper : public Singleton<ContentAssetHelper> {
     if (loaded && !releaseImmediate) _asyncOperationHandles[objectToLoad] = asset;
     if (result) result(loaded);
   }
-  Routine LoadAndInstantiate(std::string assetReference, Placement placement, Result<Ref<Object>> result, bool instantiateAsync);
-  void InstantiateObject(const std::string& assetReference, const Placement& placement, const Result<Ref<Object>>& result);
+  Routine LoadAndInstantiate(std::string assetReference, Placement placement, Result<Ref<Object>> result,
+                             bool instantiateAsync);
+  void InstantiateObject(const std::string& assetReference, const Placement& placement,
+                         const Result<Ref<Object>>& result);
   void Remove(const std::string& assetReference, NotifyOnDestroy& obj);
 
   std::map<std::string, std::vector<Ref<Object>>> _loadedObjects;

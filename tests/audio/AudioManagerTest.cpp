@@ -20,10 +20,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 Asset<AudioAsset> Sound(float seconds, bool loop = false) {
-  return std::make_shared<const AudioAsset>(AudioAsset{.audioClips = {AudioClip::Silence(seconds)},
-                                                       .nominalVolume = 0.8f,
-                                                       .pitchModulationAmount = 0,
-                                                       .loop = loop});
+  return std::make_shared<const AudioAsset>(AudioAsset{
+      .audioClips = {AudioClip::Silence(seconds)}, .nominalVolume = 0.8f, .pitchModulationAmount = 0, .loop = loop});
 }
 
 class AudioManagerTest : public BundleTest {
@@ -109,9 +107,9 @@ TEST_F(AudioManagerTest, OneShotsLeaveNothingBehind) {
 
 TEST_F(AudioManagerTest, EverySoundOfTheLibrariesIsThereAndLoopsAsDirectorsExpect) {
   const std::set<std::string> kUnmarkedLoops = {
-      "ac_mx_scene1_layer1",       "ac_mx_scene1_layer2",      "ac_mx_scene1_layer3",
-      "ac_mx_scene1_noirette_i",   "ac_mx_scene1_noirette_ii", "ac_mx_catherine_cat_jazz",
-      "ac_mx_jorusplaza_waiting",  "ac_mx_jorusplaza_running", "ac_mx_catherine_cat_electronic",
+      "ac_mx_scene1_layer1",      "ac_mx_scene1_layer2",      "ac_mx_scene1_layer3",
+      "ac_mx_scene1_noirette_i",  "ac_mx_scene1_noirette_ii", "ac_mx_catherine_cat_jazz",
+      "ac_mx_jorusplaza_waiting", "ac_mx_jorusplaza_running", "ac_mx_catherine_cat_electronic",
       "ac_sfx_alarm_siren"};
   for (const auto& library : audio->object.GetAll<AudioLibrary>()) {
     for (const FieldInfo& field : library->GetType().fields) {
@@ -167,7 +165,8 @@ TEST_F(AudioManagerTest, TheSceneFactorSparesMusicAndInterface) {
 
 TEST_F(AudioManagerTest, TheZoneEnteredLastIsHeardAndItsRoomLastsWhileThePlayerIsIn) {
   const auto manager = Spawn<AtmoManager>();
-  const auto street = Instantiate("Atmo Zone", {.parent = &manager->object, .position = Vec2(0, 0)})->Get<AudioSource>();
+  const auto street =
+      Instantiate("Atmo Zone", {.parent = &manager->object, .position = Vec2(0, 0)})->Get<AudioSource>();
   const auto hall = Instantiate("Atmo Zone", {.parent = &manager->object, .position = Vec2(30, 0)})->Get<AudioSource>();
   const auto room = Instantiate("Reverb Zone", {.position = Vec2(30, 0)})->Get<ReverbZone>();
   room->object.Add<AudioSnapshotTrigger>()->enterSnapshot = "Indoors";

@@ -88,8 +88,8 @@ TEST_F(Effects, EachParallaxLayerFollowsTheCameraByItsShare) {
   ASSERT_TRUE(RunTo(20));
   const Vec2 camera = Camera::Main()->Position();
   ASSERT_GT(camera.x, 10);
-  for (const auto& [layer, divisor] : {std::pair{layers->Foreground, -1.f}, {layers->BackgroundVeryFront, 7},
-                                       {layers->BackgroundMostBack, 1.1f}}) {
+  for (const auto& [layer, divisor] :
+       {std::pair{layers->Foreground, -1.f}, {layers->BackgroundVeryFront, 7}, {layers->BackgroundMostBack, 1.1f}}) {
     EXPECT_LT(Distance(layer->Position(), camera / divisor), 1e-3) << layer->Name();
   }
 }

@@ -1,9 +1,9 @@
 #include "audio/AudioManager.h"
 #include "game-support/StreetTest.h"
-#include "ui/UITutorial.h"
 #include "scenes/EventWatcher.h"
 #include "scenes/SceneEventTrigger.h"
 #include "scenes/SceneHandler.h"
+#include "ui/UITutorial.h"
 
 namespace sorvane {
 namespace {

@@ -4,11 +4,11 @@
 #include "cameras/FadeSettings.h"
 #include "engine/physics/Collider.h"
 #include "game-support/StreetTest.h"
-#include "persistence/SavegameManager.h"
-#include "scenes/ScreenLoading.h"
 #include "persistence/GameState.h"
+#include "persistence/SavegameManager.h"
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneConditions.h"
+#include "scenes/ScreenLoading.h"
 #include "scenes/TimeOfDayAdjusters.h"
 
 namespace sorvane {

@@ -47,21 +47,17 @@ TEST(SoundStage, TwoBuildsGiveTheSameBytesAndTwoTakesDoNot) {
   const Files files = Compile(text).files;
   EXPECT_TRUE(files == Compile(text).files);
   EXPECT_TRUE(files.at("sounds/step.ogg") != files.at("sounds/step.2.ogg"));
-  EXPECT_EQ(nlohmann::json::parse(files.at("data/step.json"))["fields"]["audioClips"], nlohmann::json({"step", "step.2"}));
+  EXPECT_EQ(nlohmann::json::parse(files.at("data/step.json"))["fields"]["audioClips"],
+            nlohmann::json({"step", "step.2"}));
 }
 
 TEST(SoundStage, AMistakeIsNamedWithItsLine) {
   const std::pair<std::string, std::string> kCases[] = {
-      {"effect a\n  sine lpp=3", "did you mean 'lp'"},
-      {"effect a\n  sine h4:1", "'h4:1' is neither"},
-      {"effect a\n  sine c4:0", "'c4:0' is neither"},
-      {"effect a\n  sine 1 2", "need a harmony"},
-      {"effect a\n  tuba", "nothing is called 'tuba'"},
-      {"effect a\n  sine d=long", "needs a number"},
-      {"effect a; use b\npart b; use b", "uses itself"},
-      {"\nmusic a into=b; sine", "no loop 'b'"},
-      {"\neffect a len=-1; sine", "lasts at most"},
-      {"\neffect a", "silent"},
+      {"effect a\n  sine lpp=3", "did you mean 'lp'"},   {"effect a\n  sine h4:1", "'h4:1' is neither"},
+      {"effect a\n  sine c4:0", "'c4:0' is neither"},    {"effect a\n  sine 1 2", "need a harmony"},
+      {"effect a\n  tuba", "nothing is called 'tuba'"},  {"effect a\n  sine d=long", "needs a number"},
+      {"effect a; use b\npart b; use b", "uses itself"}, {"\nmusic a into=b; sine", "no loop 'b'"},
+      {"\neffect a len=-1; sine", "lasts at most"},      {"\neffect a", "silent"},
   };
   for (const auto& [text, message] : kCases) {
     const Output output = Compile(text);
@@ -91,7 +87,9 @@ TEST(GameSounds, NoneClipsNoSeamClicksAndTheMusicIsEven) {
   Build build(ReadSources({&folder, 1}), SORVANE_BUILD_DIR "/content-cache");
   CompileSounds(build);
   build.RunJobs();
-  const auto decode = [&](const std::string& name) { return DecodeOgg(build.output.files.at("sounds/" + name + ".ogg")); };
+  const auto decode = [&](const std::string& name) {
+    return DecodeOgg(build.output.files.at("sounds/" + name + ".ogg"));
+  };
 
   const auto blocks = ReadBlocks(build.Sources("sounds", ".snd"), build.output);
   ASSERT_THAT(build.output.problems, testing::IsEmpty());

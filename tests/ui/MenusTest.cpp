@@ -1,10 +1,11 @@
 // The menus of the real game, used as a player would use them.
 #include <fstream>
 
-#include "engine/audio/AudioSource.h"
 #include "app/Application.h"
 #include "cameras/FadeSettings.h"
 #include "characters/PlayerController.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -21,7 +22,6 @@
 #include "ui/ErrorMessageUi.h"
 #include "ui/FocusManager.h"
 #include "ui/GameSettingsPanel.h"
-#include "engine/audio/Audio.h"
 #include "ui/IntroOutro.h"
 #include "ui/Pause.h"
 #include "ui/SaveIndicators.h"

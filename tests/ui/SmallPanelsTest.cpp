@@ -3,9 +3,9 @@
 
 #include "engine/physics/Shapes.h"
 #include "engine/ui/Text.h"
+#include "game-support/StreetTest.h"
 #include "localization/LocalizedUiText.h"
 #include "ui/ButtonFeedback.h"
-#include "game-support/StreetTest.h"
 
 namespace sorvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "support/WorldTest.h"
-#include "utility/ContentAssetHelper.h"
 #include "utility/AwaitableRoutine.h"
+#include "utility/ContentAssetHelper.h"
 #include "utility/Interpolation.h"
 #include "utility/ObjectPool.h"
 #include "utility/RoutineManager.h"
@@ -96,7 +96,8 @@ TEST_F(Utility, ATemplateStaysLoadedUntilItsLastCopyGoes) {
   Content::Current().Put("templates/Crate.json", "{}");
   std::vector<Ref<Object>> crates;
   const auto load = [&](const char* name, bool instantiateAsync) {
-    owner->StartRoutine(ContentAssetHelper::LoadObject(name, {}, [&](Ref<Object> made) { crates.push_back(made); }, instantiateAsync));
+    owner->StartRoutine(
+        ContentAssetHelper::LoadObject(name, {}, [&](Ref<Object> made) { crates.push_back(made); }, instantiateAsync));
     Step(3);
   };
   load("Crate", true);
@@ -115,7 +116,8 @@ TEST_F(Utility, AnAssetThatIsHeldComesAtOnceAndAMissingOneAsNothing) {
   Content::Current().Put("templates/Crate.json", "{}");
   std::vector<bool> found;
   const auto load = [&](const char* name) {
-    owner->StartRoutine(ContentAssetHelper::LoadAssetAsync<Template>(name, [&](const Template* asset) { found.push_back(asset); }));
+    owner->StartRoutine(
+        ContentAssetHelper::LoadAssetAsync<Template>(name, [&](const Template* asset) { found.push_back(asset); }));
   };
   load("Crate");
   load("Barrel");

@@ -52,7 +52,8 @@ void Action::Sample(const Input& input) {
 
   const auto take = [&](SourceState& source, const Reading& reading, bool (*condition)()) {
     const float threshold = source.deflected ? kReleaseThreshold : kPressThreshold;
-    const bool wasDeflected = std::exchange(source.deflected, std::abs(reading.value) >= threshold) && !reading.pressedAgain;
+    const bool wasDeflected =
+        std::exchange(source.deflected, std::abs(reading.value) >= threshold) && !reading.pressedAgain;
     source.pressing = IsEnabled() && source.deflected && (wasDeflected ? source.pressing : !condition || condition());
     held_ |= source.pressing;
     if (source.pressing && reading.pressedAgain) wasHeld = false;

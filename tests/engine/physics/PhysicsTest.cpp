@@ -101,14 +101,23 @@ TEST_F(Physics, ShapesAreTestedByTheirOutlineNotTheirBounds) {
   Box("plank", {40, 0}, {4, 0.2f}, true).SetRotation(45);
 
   const std::pair<Vec2, std::string> cases[] = {
-      {{0.6f, 0.6f}, "circle"}, {{0.9f, 0.9f}, ""},  {{10.9f, 1.9f}, "capsule"}, {{10, 2.9f}, "capsule"},
-      {{10.9f, 2.9f}, ""},      {{21, 1}, "edge"},   {{23, 1}, ""},              {{32.5f, 2.5f}, "cup"},
-      {{31.5f, 2}, ""},         {{41, 1}, "plank"},  {{41, -1}, ""},
+      {{0.6f, 0.6f}, "circle"},
+      {{0.9f, 0.9f}, ""},
+      {{10.9f, 1.9f}, "capsule"},
+      {{10, 2.9f}, "capsule"},
+      {{10.9f, 2.9f}, ""},
+      {{21, 1}, "edge"},
+      {{23, 1}, ""},
+      {{32.5f, 2.5f}, "cup"},
+      {{31.5f, 2}, ""},
+      {{41, 1}, "plank"},
+      {{41, -1}, ""},
   };
   for (const auto& [point, name] : cases) {
     Object& probe = Box("probe", point, {0.1f, 0.1f});
     Step();
-    EXPECT_EQ(Seen(probe), name.empty() ? std::vector<std::string>{} : std::vector{"+" + name}) << fmt::format("{}", point);
+    EXPECT_EQ(Seen(probe), name.empty() ? std::vector<std::string>{} : std::vector{"+" + name})
+        << fmt::format("{}", point);
     probe.DestroyNow();
     // A line has no inside.
     EXPECT_EQ(CollidersAt(point).size(), name.empty() || name == "edge" ? 0u : 1u) << fmt::format("{}", point);

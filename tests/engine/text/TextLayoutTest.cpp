@@ -21,13 +21,12 @@ class TextLayoutTest : public WorldTest {
 
 TEST(RichTextTest, CountsCharactersAndLeavesWhatIsNoTag) {
   const std::pair<std::string_view, std::u32string_view> cases[] = {
-      {"<b>é<i>漢</b>", U"é漢"},
-      {"a <sprite=\"keys\" index=6 color=#ffffff>", U"a \ufffc"},
-      {"1 < 2 <b>>", U"1 < 2 >"},
-      {"<color=mauve>x</color><what>", U"<color=mauve>x<what>"},
+      {"<b>é<i>漢</b>", U"é漢"},       {"a <sprite=\"keys\" index=6 color=#ffffff>", U"a \ufffc"},
+      {"1 < 2 <b>>", U"1 < 2 >"},      {"<color=mauve>x</color><what>", U"<color=mauve>x<what>"},
       {"cut \xe6\xbc", U"cut \ufffd"},
   };
-  for (const auto& [markup, characters] : cases) EXPECT_TRUE(RichText::Parse(markup).characters == characters) << markup;
+  for (const auto& [markup, characters] : cases)
+    EXPECT_TRUE(RichText::Parse(markup).characters == characters) << markup;
 }
 
 TEST(RichTextTest, ClosingATagBringsBackTheOuterOne) {

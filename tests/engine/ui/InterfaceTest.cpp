@@ -1,6 +1,4 @@
 #include "engine/graphics/Screen.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/TextField.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
@@ -8,7 +6,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "support/WorldTest.h"
 
 namespace engine {

@@ -42,13 +42,13 @@ Rgba Palette::ToRgba(Pixel pixel) const {
   if (!pixel.IsColour()) return {};
   Rgba colour = pixel.step < 0 ? darkness : ramps[pixel.ramp].steps[pixel.step];
   for (int i = 0; i < 3; ++i) colour[i] = static_cast<uint8_t>(colour[i] * pixel.filter[i] / 255);
- colour[3] = static_cast<uint8_t>(pixel.opacity * 255 / 100);
+  colour[3] = static_cast<uint8_t>(pixel.opacity * 255 / 100);
   return colour;
 }
 
 std::string Palette::Hex(Pixel pixel) const {
- const Rgba colour = ToRgba(pixel);
- return fmt::format("#{:02x}{:02x}{:02x}", colour[0], colour[1], colour[2]);
+  const Rgba colour = ToRgba(pixel);
+  return fmt::format("#{:02x}{:02x}{:02x}", colour[0], colour[1], colour[2]);
 }
 
 void Canvas::Paint(int x, int y, Pixel paint) {
@@ -69,7 +69,7 @@ void Canvas::Paint(int x, int y, Pixel paint) {
     case Pixel::Kind::Shadow:
       if (pixel.kind != Pixel::Kind::Clear) {
         pixel = pixel + paint.step;
- pixel.glows |= paint.glows;
+        pixel.glows |= paint.glows;
       } else if (paint.kind == Pixel::Kind::Shadow) {
         pixel = paint;
       }

@@ -16,10 +16,12 @@ struct PictureError : std::runtime_error {
   explicit PictureError(const std::string& message, std::string file = {}, int line = 0)
       : runtime_error(message), file(std::move(file)), line(line) {}
   /// This error, placed here unless it has a place already.
-PictureError At(const std::string& inFile, int atLine) const { return line ? *this : PictureError(what(), inFile, atLine); }
+  PictureError At(const std::string& inFile, int atLine) const {
+    return line ? *this : PictureError(what(), inFile, atLine);
+  }
 
-std::string file;
- int line;
+  std::string file;
+  int line;
 };
 
 constexpr int kRampSteps = 6;
@@ -40,7 +42,7 @@ struct Pixel {
 
   std::array<uint8_t, 3> filter = {255, 255, 255};  ///< Multiplies the finished colour.
 
- static Pixel Tone(int steps) { return {.kind = Kind::Tone, .step = static_cast<int8_t>(steps)}; }
+  static Pixel Tone(int steps) { return {.kind = Kind::Tone, .step = static_cast<int8_t>(steps)}; }
   bool IsColour() const { return kind == Kind::Colour; }
   Pixel operator+(int steps) const;
   Pixel operator-(int steps) const { return *this + -steps; }

@@ -18,7 +18,8 @@ bool Matches(const std::string& name, std::string_view pattern) {
 std::vector<const Picture*> Choose(const std::vector<const Picture*>& pictures, const ContactSheetOptions& options) {
   std::vector<const Picture*> chosen;
   for (const std::string& pattern : options.names)
-    std::ranges::copy_if(pictures, std::back_inserter(chosen), [&](auto* picture) { return Matches(picture->Name(), pattern); });
+    std::ranges::copy_if(pictures, std::back_inserter(chosen),
+                         [&](auto* picture) { return Matches(picture->Name(), pattern); });
   if (!options.names.empty()) return chosen;
   std::ranges::copy_if(pictures, std::back_inserter(chosen), &Picture::IsSprite);
   return chosen.empty() ? pictures : chosen;
@@ -27,7 +28,8 @@ std::vector<const Picture*> Choose(const std::vector<const Picture*>& pictures, 
 /// "cast" is everybody standing, "portraits" their faces, and "people/NAME" one person's clips.
 std::vector<Frame> PeopleFrames(const Library& library, const std::string& sheet, const ContactSheetOptions& options) {
   const auto wanted = [&](const std::string& name) {
-    return options.names.empty() || std::ranges::any_of(options.names, [&](auto& pattern) { return Matches(name, pattern); });
+    return options.names.empty() ||
+           std::ranges::any_of(options.names, [&](auto& pattern) { return Matches(name, pattern); });
   };
   std::vector<Frame> frames;
   const auto add = [&](const std::vector<Frame>& more) {
@@ -36,7 +38,8 @@ std::vector<Frame> PeopleFrames(const Library& library, const std::string& sheet
   for (const Picture* person : library.Declared("person")) {
     if (sheet == "people/" + person->Name()) {
       Figure figure(library, person->Name());
-      for (const Clip& clip : ReadClips(library)) if (wanted(clip.name)) add(figure.Draw(clip));
+      for (const Clip& clip : ReadClips(library))
+        if (wanted(clip.name)) add(figure.Draw(clip));
     } else if (sheet == "portraits" && wanted(person->Name())) {
       add(Figure(library, person->Name()).Portraits());
     } else if (sheet == "cast" && wanted(person->Name())) {
@@ -51,7 +54,8 @@ Frame Stack(const std::vector<Frame>& frames) {
   Point before, after;
   for (const Frame& frame : frames) {
     before = {std::max(before.x, frame.pivot.x), std::max(before.y, frame.pivot.y)};
-    after = {std::max(after.x, frame.canvas.width - frame.pivot.x), std::max(after.y, frame.canvas.height - frame.pivot.y)};
+    after = {std::max(after.x, frame.canvas.width - frame.pivot.x),
+             std::max(after.y, frame.canvas.height - frame.pivot.y)};
   }
   Frame stack{"", Canvas(before.x + after.x, before.y + after.y), before};
   for (const Frame& frame : frames) {
@@ -71,7 +75,8 @@ void Light(Image& image, const Frame& frame, const Palette& palette, std::array<
     for (int x = 0; x < image.width; ++x) {
       if (frame.canvas.At(x, y).glows) continue;
       const std::array<double, 3> light = LightAt({x, y}, frame.lamps, palette);
-      for (int i = 0; i < 3; ++i) image.At(x, y)[i] = static_cast<uint8_t>(std::min(255.0, image.At(x, y)[i] * (ambient[i] + light[i])));
+      for (int i = 0; i < 3; ++i)
+        image.At(x, y)[i] = static_cast<uint8_t>(std::min(255.0, image.At(x, y)[i] * (ambient[i] + light[i])));
     }
   }
 }
@@ -89,9 +94,12 @@ Image Arrange(const std::vector<Frame>& frames, const Palette& palette, const Co
   double area = 0;
   int rowWidth = 1;
   for (const Frame& frame : frames) {
-    const bool captioned = !options.bare && (frame.name.ends_with(".0") || !std::isdigit(frame.name[frame.name.rfind('.') + 1]));
-    const std::string name = frame.name.substr(0, frame.name.ends_with(".0") ? frame.name.size() - 2 : frame.name.size());
-    auto& [image, caption] = cells.emplace_back(Image(frame.canvas, palette), Image(Caption(captioned ? name : "", *palette.Find("white3")), palette));
+    const bool captioned =
+        !options.bare && (frame.name.ends_with(".0") || !std::isdigit(frame.name[frame.name.rfind('.') + 1]));
+    const std::string name =
+        frame.name.substr(0, frame.name.ends_with(".0") ? frame.name.size() - 2 : frame.name.size());
+    auto& [image, caption] = cells.emplace_back(
+        Image(frame.canvas, palette), Image(Caption(captioned ? name : "", *palette.Find("white3")), palette));
     if (options.ambient) Light(image, frame, palette, *options.ambient);
     const int width = std::max(image.width, caption.width) + 2 * margin;
     area += width * (image.height + captionHeight + margin);
@@ -121,17 +129,19 @@ Image Arrange(const std::vector<Frame>& frames, const Palette& palette, const Co
 Image DrawContactSheet(const Library& library, const std::string& sheet, const ContactSheetOptions& options,
                        std::vector<PictureError>& errors) {
   std::vector<Frame> frames = PeopleFrames(library, sheet, options);
- if (library.sheets.contains(sheet)) {
+  if (library.sheets.contains(sheet)) {
     for (const Picture* picture : Choose(library.sheets.at(sheet), options)) {
       try {
         std::vector<Frame> drawn = DrawSprite(library, *picture).frames;
-        frames.insert(frames.end(), drawn.begin(), options.firstFrames || options.stacked ? drawn.begin() + 1 : drawn.end());
+        frames.insert(frames.end(), drawn.begin(),
+                      options.firstFrames || options.stacked ? drawn.begin() + 1 : drawn.end());
       } catch (const PictureError& error) {
         errors.push_back(error);
       }
     }
   }
-  if (frames.empty()) errors.emplace_back("nothing to show of '" + sheet + "'; give its path below the folder, without .pic");
+  if (frames.empty())
+    errors.emplace_back("nothing to show of '" + sheet + "'; give its path below the folder, without .pic");
   if (options.stacked) frames = {Stack(frames)};
   return Arrange(frames, library.palette, options);
 }

@@ -15,7 +15,8 @@ struct ContactSheetOptions {
   bool bare = false;
 };
 
-/// Shows the sheet's `pic`s, or its `def`s when they are named or it has nothing else. Those with mistakes are left out.
+/// Shows the sheet's `pic`s, or its `def`s when they are named or it has nothing else. Those with mistakes are left
+/// out.
 Image DrawContactSheet(const Library& library, const std::string& sheet, const ContactSheetOptions& options,
                        std::vector<PictureError>& errors);
 

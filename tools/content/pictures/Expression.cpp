@@ -14,11 +14,11 @@ namespace {
 Value Lookup(const std::string& name, const Scope& scope) {
   using enum Pixel::Kind;
   static const std::map<std::string_view, Pixel> kSpecialPaints = {
-      {"clear", {}}, {"erase", {Erase}}, {"same", {Tone}}, {"dark", {Tone, 0, -1}}, {"light", {Tone, 0, 1}},
-      {"shadow", {Shadow, 0, -1}}, {"shine", {Shadow, 0, 1}}};
+      {"clear", {}},           {"erase", {Erase}},          {"same", {Tone}},         {"dark", {Tone, 0, -1}},
+      {"light", {Tone, 0, 1}}, {"shadow", {Shadow, 0, -1}}, {"shine", {Shadow, 0, 1}}};
   if (const auto variable = scope.variables.find(name); variable != scope.variables.end()) return variable->second;
   if (scope.shared && scope.shared->contains(name)) return scope.shared->at(name);
- if (const auto colour = scope.palette.Find(name)) return *colour;
+  if (const auto colour = scope.palette.Find(name)) return *colour;
   if (const auto paint = kSpecialPaints.find(name); paint != kSpecialPaints.end()) return paint->second;
   throw PictureError(fmt::format("'{}' is neither a variable nor a colour; texts go in double quotes", name));
 }
@@ -168,7 +168,8 @@ class Parser {
   template <class Test>
   std::string TakeWhile(Test test) {
     std::string taken;
-    for (; !rest.empty() && test(static_cast<unsigned char>(rest.front())); rest.remove_prefix(1)) taken += rest.front();
+    for (; !rest.empty() && test(static_cast<unsigned char>(rest.front())); rest.remove_prefix(1))
+      taken += rest.front();
     return taken;
   }
   bool Take(std::string_view symbol) {

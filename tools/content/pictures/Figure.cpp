@@ -27,7 +27,6 @@ Joint Middle(Joint root, Joint tip, double length, double bend) {
   return root + span / 2.0 + Joint(-span.y, span.x) / reach * out * bend;
 }
 
-
 void DrawBone(Canvas& canvas, Joint from, Joint to, double fromRadius, double toRadius, Pixel colour) {
   const Joint span = to - from;
   const double margin = std::max(fromRadius, toRadius);
@@ -72,7 +71,8 @@ Figure::Figure(const Library& library, const std::string& person)
 }
 
 const Canvas& Figure::Part(const std::string& part) {
-  if (!parts.contains(part)) parts[part] = pictures::Draw(library, library.Find(part, "people/parts"), {}, &look).canvas;
+  if (!parts.contains(part))
+    parts[part] = pictures::Draw(library, library.Find(part, "people/parts"), {}, &look).canvas;
   return parts.at(part);
 }
 
@@ -112,7 +112,8 @@ void Figure::DrawSkirt(Canvas& canvas, const Pose& pose, Joint hip) const {
   for (int strip = kStrips; strip >= 0; --strip) {
     const double t = double(strip) / kStrips;
     if (open && pose.view == "front" && std::abs(t - 0.5) < 0.25) continue;
-    DrawBone(canvas, hip + Joint(half * (2 * t - 1), 0), from + (to - from) * t + Joint(0, 0.5), 0.9, 0.75, Colour("coat") - (strip < 2));
+    DrawBone(canvas, hip + Joint(half * (2 * t - 1), 0), from + (to - from) * t + Joint(0, 0.5), 0.9, 0.75,
+             Colour("coat") - (strip < 2));
   }
 }
 
@@ -134,7 +135,8 @@ void Figure::DrawArm(Canvas& canvas, Joint shoulder, Joint hand, double bend, in
 }
 
 Frame Figure::Draw(const Pose& pose) {
-  if (const auto known = std::ranges::find(drawn, pose, &std::pair<Pose, Frame>::first); known != drawn.end()) return known->second;
+  if (const auto known = std::ranges::find(drawn, pose, &std::pair<Pose, Frame>::first); known != drawn.end())
+    return known->second;
 
   const bool side = pose.view == "side";
   const Joint hip(std::round(pose.hip.x * size), std::round(pose.hip.y * (pose.seated ? 1 : size)));
@@ -154,9 +156,10 @@ Frame Figure::Draw(const Pose& pose) {
   DrawSkirt(canvas, pose, hip);
   StampLeaning(canvas, Part("trunk-" + pose.view), hip, pose.lean, true);
   // Seen from the front, elbows mostly bend out of the picture's plane.
- constexpr double kFrontalBend = 0.3;
- if (!side) DrawArm(canvas, shoulder + across, farHand, kFrontalBend, 0);
-  StampLeaning(canvas, Part(fmt::format("head-{}{}", pose.view, pose.eyesShut ? "-shut" : "")), neck + glm::round(pose.head), pose.lean, false);
+  constexpr double kFrontalBend = 0.3;
+  if (!side) DrawArm(canvas, shoulder + across, farHand, kFrontalBend, 0);
+  StampLeaning(canvas, Part(fmt::format("head-{}{}", pose.view, pose.eyesShut ? "-shut" : "")),
+               neck + glm::round(pose.head), pose.lean, false);
   DrawArm(canvas, shoulder - across, nearHand, side ? -1 : -kFrontalBend, 0);
   if (!pose.prop.empty()) StampLeaning(canvas, Part(pose.prop), nearHand, 0, false);
 

@@ -11,10 +11,9 @@ class Figure {
  public:
   static constexpr int kPivotHeight = 16;
 
-/// `person` names a `person` declaration.
+  /// `person` names a `person` declaration.
   Figure(const Library& library, const std::string& person);
 
-  
   Frame Draw(const Pose& pose);
   /// "CLIP.0", "CLIP.1" and so on.
   std::vector<Frame> Draw(const Clip& clip);

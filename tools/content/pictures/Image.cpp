@@ -33,7 +33,8 @@ void Image::Blend(const Image& other, int left, int top) {
         under = over;
         continue;
       }
-      for (int i = 0; i < 3; ++i) under[i] = static_cast<uint8_t>((over[i] * over[3] + under[i] * (255 - over[3])) / 255);
+      for (int i = 0; i < 3; ++i)
+        under[i] = static_cast<uint8_t>((over[i] * over[3] + under[i] * (255 - over[3])) / 255);
     }
   }
 }

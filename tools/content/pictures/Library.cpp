@@ -23,7 +23,7 @@ std::vector<std::string> Words(std::string_view text) {
   std::vector<std::string> words(1);
   bool quoted = false;
   for (size_t i = 0; i < text.size(); ++i) {
- const char letter = text[i];
+    const char letter = text[i];
     if (letter == '"') quoted = !quoted;
     if (!quoted && letter == '#' && words.back().empty() && !text.substr(i).starts_with("#=")) break;
     if (quoted || (letter != ' ' && letter != ';')) {
@@ -103,11 +103,15 @@ class Parser {
     }
     for (const std::string& word : words) {
       // A grid's keys may be any one character; other keys are names.
-      const size_t equals = statement.command == "grid" && word.size() > 2 && word[1] == '='
-                                ? 1 : word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
+      const size_t equals =
+          statement.command == "grid" && word.size() > 2 && word[1] == '='
+              ? 1
+              : word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
       if (equals != std::string::npos && word[equals] == '=' && word[equals + 1] != '=') {
         const std::string key = word.substr(0, equals), value = word.substr(equals + 1);
-        const bool isList = key == "pivot" || key == "slice" || (value.find(',') != std::string::npos && value.find_first_not_of("0123456789.,-") == std::string::npos);
+        const bool isList =
+            key == "pivot" || key == "slice" ||
+            (value.find(',') != std::string::npos && value.find_first_not_of("0123456789.,-") == std::string::npos);
         statement.options.emplace_back(key, ParseExpression(isList ? '"' + value + '"' : value));
       } else {
         statement.arguments.push_back(ParseExpression(word));
@@ -157,13 +161,18 @@ std::vector<PictureError> Library::AddFolder(const std::filesystem::path& folder
 void Library::Add(const std::string& file, const std::string& sheet, std::string_view text) {
   for (Statement& statement : Parser(file, text).Block(0)) {
     std::string base = statement.rows.empty() ? "" : statement.rows.front();
-if (statement.command == "ramp") { palette.Add(statement.subject, ReadRamp(statement, file));
-    } else if (statement.command == "pic" || statement.command == "def") { AddPicture({file, sheet, std::move(statement), std::move(base)});
-} else if (kDeclarations.contains(statement.command)) {
- if (FindDeclared(statement.command, statement.subject)) throw PictureError(fmt::format("there is a {} '{}' already", statement.command, statement.subject), file, statement.line);
- declarations.push_back({file, sheet, std::move(statement), std::move(base)});
+    if (statement.command == "ramp") {
+      palette.Add(statement.subject, ReadRamp(statement, file));
+    } else if (statement.command == "pic" || statement.command == "def") {
+      AddPicture({file, sheet, std::move(statement), std::move(base)});
+    } else if (kDeclarations.contains(statement.command)) {
+      if (FindDeclared(statement.command, statement.subject))
+        throw PictureError(fmt::format("there is a {} '{}' already", statement.command, statement.subject), file,
+                           statement.line);
+      declarations.push_back({file, sheet, std::move(statement), std::move(base)});
     } else {
-      throw PictureError(fmt::format("'{}' must be indented under a pic or def", statement.command), file, statement.line);
+      throw PictureError(fmt::format("'{}' must be indented under a pic or def", statement.command), file,
+                         statement.line);
     }
   }
 }
@@ -175,19 +184,23 @@ void Library::AddPicture(Picture picture) {
   for (const std::string& name : names) {
     if (const auto [other, isNew] = byName.emplace(name, &added); !isNew)
       throw PictureError(fmt::format("'{}' is already drawn at {}:{}; rename one", name, other->second->file,
-                                     other->second->source.line), added.file, added.source.line);
+                                     other->second->source.line),
+                         added.file, added.source.line);
   }
   sheets[added.sheet].push_back(&added);
 }
 
 std::vector<const Picture*> Library::Declared(std::string_view kind) const {
   std::vector<const Picture*> found;
-  for (const Picture& declaration : declarations) if (declaration.source.command == kind) found.push_back(&declaration);
+  for (const Picture& declaration : declarations)
+    if (declaration.source.command == kind) found.push_back(&declaration);
   return found;
 }
 
 const Picture* Library::FindDeclared(std::string_view kind, const std::string& name) const {
-  const auto found = std::ranges::find_if(declarations, [&](const Picture& declaration) { return declaration.Name() == name && declaration.source.command == kind; });
+  const auto found = std::ranges::find_if(declarations, [&](const Picture& declaration) {
+    return declaration.Name() == name && declaration.source.command == kind;
+  });
   return found == declarations.end() ? nullptr : &*found;
 }
 
@@ -196,7 +209,8 @@ Variables Library::Describe(const std::string& kind, const std::string& name) co
   for (std::string next = name; !next.empty(); next = chain.back()->base) {
     const Picture* found = FindDeclared(kind, next);
     if (!found && kind == "person") found = FindDeclared("look", next);
-    if (!found || std::ranges::count(chain, found)) throw PictureError(fmt::format("there is no {} '{}' to draw on", kind, next));
+    if (!found || std::ranges::count(chain, found))
+      throw PictureError(fmt::format("there is no {} '{}' to draw on", kind, next));
     chain.push_back(found);
   }
   // Written values are settled before the bases' defaults, so that a default such as `sleeves=coat` follows them.

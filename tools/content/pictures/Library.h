@@ -51,10 +51,10 @@ class Library {
 
  private:
   void AddPicture(Picture picture);
- const Picture* FindDeclared(std::string_view kind, const std::string& name) const;
+  const Picture* FindDeclared(std::string_view kind, const std::string& name) const;
 
   std::deque<Picture> pictures;
- std::deque<Picture> declarations;
+  std::deque<Picture> declarations;
   std::map<std::string, const Picture*> byName;
 };
 

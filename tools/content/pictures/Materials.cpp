@@ -124,9 +124,11 @@ Steps Windows(const Spot& s, const Sizes& n) {
 const std::map<std::string_view, Relief> kReliefs = {
     {"bevel", {Bevel}},
     {"inset", {[](const Spot& s, const Sizes& n) -> Steps { return -*Bevel(s, n); }}},
-    {"edge", {[](const Spot& s, const Sizes& n) {
-       return Only(Open(s, -n[0], 0) || Open(s, n[0], 0) || Open(s, 0, -n[0]) || Open(s, 0, n[0]));
-     }, {1}}},
+    {"edge",
+     {[](const Spot& s, const Sizes& n) {
+        return Only(Open(s, -n[0], 0) || Open(s, n[0], 0) || Open(s, 0, -n[0]) || Open(s, 0, n[0]));
+      },
+      {1}}},
     {"top", {[](const Spot& s, const Sizes& n) { return Only(Open(s, 0, -n[0])); }, {1}}},
     {"bottom", {[](const Spot& s, const Sizes& n) { return Only(Open(s, 0, n[0])); }, {1}}},
     {"tube", {[](const Spot& s, const Sizes&) { return Tube(s, s.shape.height >= s.shape.width); }}},
@@ -141,23 +143,30 @@ const std::map<std::string_view, Relief> kReliefs = {
     {"ribs", {[](const Spot& s, const Sizes& n) -> Steps { return -(s.x % n[0] == n[0] - 1); }, {3}}},
     {"rows", {[](const Spot& s, const Sizes& n) { return Only(s.y % n[0] < n[1]); }, {2, 1}}},
     {"bars", {[](const Spot& s, const Sizes& n) { return Only(s.x % n[0] < n[1]); }, {4, 1}}},
-    {"mesh", {[](const Spot& s, const Sizes& n) { return Only((s.x + s.y) % n[0] == 0 || (s.x - s.y) % n[0] == 0); }, {4}}},
+    {"mesh",
+     {[](const Spot& s, const Sizes& n) { return Only((s.x + s.y) % n[0] == 0 || (s.x - s.y) % n[0] == 0); }, {4}}},
     {"stripes", {[](const Spot& s, const Sizes& n) { return Only((s.x + s.y) / n[0] % 2 == 0); }, {3}}},
     {"checks", {[](const Spot& s, const Sizes& n) { return Only((s.x / n[0] + s.y / n[0]) % 2 == 0); }, {4}}},
     {"mix", {[](const Spot& s, const Sizes& n) { return Only(Threshold(s) * 100 < n[0]); }, {50}}},
-    {"noise", {[](const Spot& s, const Sizes& n) {
-       const int height = n[2] ? n[2] : n[1];
-       const double level = n[1] == 1 && height == 1 ? Hash(s.x, s.y, s.seed)
-           : SmoothNoise(s.x / double(n[1]), s.y / double(height), s.seed) * 0.9 + Hash(s.x / 2, s.y, s.seed) * 0.1;
-       return Only(level * 100 < n[0]);
-     }, {10, 1}}},
+    {"noise",
+     {[](const Spot& s, const Sizes& n) {
+        const int height = n[2] ? n[2] : n[1];
+        const double level = n[1] == 1 && height == 1
+                                 ? Hash(s.x, s.y, s.seed)
+                                 : SmoothNoise(s.x / double(n[1]), s.y / double(height), s.seed) * 0.9 +
+                                       Hash(s.x / 2, s.y, s.seed) * 0.1;
+        return Only(level * 100 < n[0]);
+      },
+      {10, 1}}},
     {"rock", {Rock, {10}}},
     {"leaves", {Leaves, {4}}},
     {"windows", {Windows, {30, 2, 2, 2, 3}}},
-    {"glass", {[](const Spot& s, const Sizes& n) -> Steps {
-       const int band = (s.x + s.y + s.seed % 7) % n[0];
-       return (band > 5 && band < 10) || band == 12;
-     }, {29}}},
+    {"glass",
+     {[](const Spot& s, const Sizes& n) -> Steps {
+        const int band = (s.x + s.y + s.seed % 7) % n[0];
+        return (band > 5 && band < 10) || band == 12;
+      },
+      {29}}},
     {"water", {[](const Spot& s, const Sizes&) -> Steps {
        const double wave = SmoothNoise(s.x / (5.0 + s.y * 0.3), s.y, s.seed);
        return wave > 0.8 ? 1 : wave < 0.25 ? -1 : 0;
@@ -179,7 +188,10 @@ using Progress = double (*)(const Spot&);
 const std::map<std::string_view, Progress> kGradients = {
     {"fade", [](const Spot& s) { return (s.y + 0.5) / s.shape.height; }},
     {"hfade", [](const Spot& s) { return (s.x + 0.5) / s.shape.width; }},
-    {"radial", [](const Spot& s) { return std::hypot((2.0 * s.x + 1) / s.shape.width - 1, (2.0 * s.y + 1) / s.shape.height - 1); }},
+    {"radial",
+     [](const Spot& s) {
+       return std::hypot((2.0 * s.x + 1) / s.shape.width - 1, (2.0 * s.y + 1) / s.shape.height - 1);
+     }},
 };
 
 Material MakeGradient(Progress progress, std::span<const Value> arguments) {

@@ -33,7 +33,8 @@ struct Call {
     return node ? node.mapped() : otherwise;
   }
   size_t FirstPaint() const {
-    return std::ranges::find_if(values, [](const Value& v) { return v.As<Pixel>() || v.As<Material>(); }) - values.begin();
+    return std::ranges::find_if(values, [](const Value& v) { return v.As<Pixel>() || v.As<Material>(); }) -
+           values.begin();
   }
   std::vector<Point> Points() const {
     std::vector<Point> points;
@@ -42,7 +43,8 @@ struct Call {
   }
 };
 
-Drawing DrawNested(const Library& library, const Picture& picture, Variables arguments, uint32_t seed, const Variables* shared, int depth);
+Drawing DrawNested(const Library& library, const Picture& picture, Variables arguments, uint32_t seed,
+                   const Variables* shared, int depth);
 
 class Painter {
  public:
@@ -73,8 +75,8 @@ class Painter {
       return;
     }
     if (command == "for") return Loop(statement);
- Call call;
- for (const Expression& argument : statement.arguments) call.values.push_back(argument(scope));
+    Call call;
+    for (const Expression& argument : statement.arguments) call.values.push_back(argument(scope));
     for (const auto& [key, value] : statement.options) call.options.insert_or_assign(key, value(scope));
 
     if (command == "put" || command == "stand") return Put(statement, call);
@@ -85,8 +87,8 @@ class Painter {
       below.Stamp(canvas, 0, 0);
       canvas = std::move(below);
     } else if (command == "figure") {
- PutFigure(call);
-} else if (command == "outline") {
+      PutFigure(call);
+    } else if (command == "outline") {
       canvas.Outline(call.values.empty() ? Pixel::Tone(-3) : call[0].Colour());
     } else if (command == "emboss") {
       canvas.Emboss();
@@ -95,9 +97,12 @@ class Painter {
     } else if (command == "recolour") {
       Recolour(call[0].Colour(), call[1].Colour());
     } else if (command == "reflect") {
-      Reflect(Shape::Rectangle(call.Whole(0), call.Whole(1), call.Whole(2), call.Whole(3)), call.Take("from", call[1]).Whole());
+      Reflect(Shape::Rectangle(call.Whole(0), call.Whole(1), call.Whole(2), call.Whole(3)),
+              call.Take("from", call[1]).Whole());
     } else if (command == "lamp") {
-      drawing.lamps.push_back({{call.Whole(0), call.Whole(1)}, call.Whole(2), call[3].Colour(),
+      drawing.lamps.push_back({{call.Whole(0), call.Whole(1)},
+                               call.Whole(2),
+                               call[3].Colour(),
                                call.values.size() > 4 ? call[4].Number() : 1});
     } else {
       Paint(command, call);
@@ -120,7 +125,8 @@ class Painter {
   Shape ShapeOf(const std::string& command, Call& call) {
     const auto n = [&](size_t index) { return call.Whole(index); };
     if (command == "fill") return Shape::Rectangle(0, 0, canvas.width, canvas.height, call.Take("r", 0).Whole());
-    if (command == "rect" || command == "box") return Shape::Rectangle(n(0), n(1), n(2), n(3), call.Take("r", 0).Whole());
+    if (command == "rect" || command == "box")
+      return Shape::Rectangle(n(0), n(1), n(2), n(3), call.Take("r", 0).Whole());
     if (command == "oval") return Shape::Oval(n(0), n(1), n(2), n(3));
     if (command == "line") return Shape::Line(call.Points(), call.Take("t", 1).Whole());
     if (command == "poly") return Shape::Polygon(call.Points());
@@ -134,19 +140,21 @@ class Painter {
       return dots;
     }
     if (command == "text" || command == "label") {
-      Shape text = Shape::Text(n(0), n(1), call[2].Text(), std::max(1, call.Take("size", 1).Whole()), call.Take("down", 0).IsTrue());
+      Shape text = Shape::Text(n(0), n(1), call[2].Text(), std::max(1, call.Take("size", 1).Whole()),
+                               call.Take("down", 0).IsTrue());
       if (command == "label") text.left -= text.width / 2;
       return text;
     }
-    throw PictureError(fmt::format("there is no command '{}'; to stamp a picture write 'put {} X Y'", command, command));
+    throw PictureError(
+        fmt::format("there is no command '{}'; to stamp a picture write 'put {} X Y'", command, command));
   }
 
   void Loop(const Statement& statement) {
- const auto& arguments = statement.arguments;
- if (arguments.empty()) throw PictureError("write 'for i COUNT' or 'for x FROM TO STEP'");
- const bool counted = arguments.size() == 1;
- const double start = counted ? 0 : arguments[0](scope).Number();
- const double end = arguments[counted ? 0 : 1](scope).Number();
+    const auto& arguments = statement.arguments;
+    if (arguments.empty()) throw PictureError("write 'for i COUNT' or 'for x FROM TO STEP'");
+    const bool counted = arguments.size() == 1;
+    const double start = counted ? 0 : arguments[0](scope).Number();
+    const double end = arguments[counted ? 0 : 1](scope).Number();
     int rounds = 0;
     for (double value = start; value < end;) {
       if (++rounds > kLongestLoop) throw PictureError("this loop does not end; its step must be above 0");
@@ -167,7 +175,8 @@ class Painter {
     call.options.emplace("f", scope.variables.at("f"));
     if (call.values.size() > 2) call.options.emplace("w", call[2]);
     if (call.values.size() > 3) call.options.emplace("h", call[3]);
-    Drawing stamp = DrawNested(library, library.Find(name, picture.sheet), std::move(call.options), NextSeed(), scope.shared, depth + 1);
+    Drawing stamp = DrawNested(library, library.Find(name, picture.sheet), std::move(call.options), NextSeed(),
+                               scope.shared, depth + 1);
 
     for (Pixel& pixel : stamp.canvas.pixels) {
       if (!pixel.IsColour()) continue;
@@ -233,7 +242,8 @@ class Painter {
       const int ripple = static_cast<int>(Hash(s.x / 9, s.y, s.seed) * 5) - 2;
       const Pixel above = canvas.At(area.left + s.x + ripple, from - 1 - s.y * kForeshortening);
       const bool wet = SmoothNoise(s.x / 7.0, s.y, s.seed) > 0.3 + 0.4 * s.y / area.height;
-      return above.glows && above.step > 2 && wet && s.under.IsColour() ? above - (s.y * 2 < area.height ? 1 : 2) : Pixel{};
+      return above.glows && above.step > 2 && wet && s.under.IsColour() ? above - (s.y * 2 < area.height ? 1 : 2)
+                                                                        : Pixel{};
     };
     Fill(canvas, area, mirror, NextSeed());
   }
@@ -248,8 +258,10 @@ class Painter {
   int depth;
 };
 
-Drawing DrawNested(const Library& library, const Picture& picture, Variables arguments, uint32_t seed, const Variables* shared, int depth) {
-  static const std::set<std::string, std::less<>> kAlwaysAllowed = {"w", "h", "f", "seed", "frames", "fps", "pivot", "slice", "layer", "order", "outdoors"};
+Drawing DrawNested(const Library& library, const Picture& picture, Variables arguments, uint32_t seed,
+                   const Variables* shared, int depth) {
+  static const std::set<std::string, std::less<>> kAlwaysAllowed = {
+      "w", "h", "f", "seed", "frames", "fps", "pivot", "slice", "layer", "order", "outdoors"};
   if (depth > kDeepestStamp) throw PictureError(fmt::format("'{}' is put inside itself", picture.Name()));
   const Statement& source = picture.source;
   Scope scope{library.palette, std::move(arguments), seed, shared};
@@ -275,10 +287,12 @@ Drawing DrawNested(const Library& library, const Picture& picture, Variables arg
       drawing = DrawNested(library, base, variables, scope.seed, scope.shared, depth + 1);
       variables = drawing.parameters;
     } else {
-      if (!variables.contains("w") || !variables.contains("h")) throw PictureError("give a width and a height after the name");
+      if (!variables.contains("w") || !variables.contains("h"))
+        throw PictureError("give a width and a height after the name");
       const int width = variables.at("w").Whole(), height = variables.at("h").Whole();
       if (std::min(width, height) < 1 || std::max(width, height) > kLargestPicture)
-        throw PictureError(fmt::format("a picture is 1 to {} pixels across, not {} by {}", kLargestPicture, width, height));
+        throw PictureError(
+            fmt::format("a picture is 1 to {} pixels across, not {} by {}", kLargestPicture, width, height));
       variables["w"] = width;
       variables["h"] = height;
       drawing = {Canvas(width, height), {}, variables};
@@ -303,7 +317,8 @@ std::array<double, 3> LightAt(Point pixel, const std::vector<Lamp>& lamps, const
   return light;
 }
 
-Drawing Draw(const Library& library, const Picture& picture, const Variables& arguments, const Variables* shared) { return DrawNested(library, picture, arguments, SeedOf(picture.Name()), shared, 0);
+Drawing Draw(const Library& library, const Picture& picture, const Variables& arguments, const Variables* shared) {
+  return DrawNested(library, picture, arguments, SeedOf(picture.Name()), shared, 0);
 }
 
 }  // namespace content::pictures

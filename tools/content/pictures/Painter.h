@@ -26,6 +26,7 @@ struct Drawing {
 };
 
 /// Draws one frame. `arguments` replace the picture's own parameters; `w`, `h`, `f` and `seed` are always allowed.
-Drawing Draw(const Library& library, const Picture& picture, const Variables& arguments = {}, const Variables* shared = nullptr);
+Drawing Draw(const Library& library, const Picture& picture, const Variables& arguments = {},
+             const Variables* shared = nullptr);
 
 }  // namespace content::pictures

@@ -32,7 +32,8 @@ std::vector<const Source*> Inputs(const Source& source, const std::vector<const 
     for (const Source* other : all) {
       const std::string sheet = SheetOf(*other);
       if (std::ranges::count(inputs, other)) continue;
-      if (sheet == "palette" || sheet.starts_with("kit/") || sheet.starts_with("people/") || inputs[i]->text.find(sheet + "/") != std::string::npos)
+      if (sheet == "palette" || sheet.starts_with("kit/") || sheet.starts_with("people/") ||
+          inputs[i]->text.find(sheet + "/") != std::string::npos)
         inputs.push_back(other);
     }
   }
@@ -62,7 +63,8 @@ void CompileSheet(const pictures::Library& library, const Source& source, Output
   }
   if (sheet == "portraits") {
     for (const Picture* person : library.Declared("person"))
-      Reporting(out, source.At(), [&] { std::ranges::move(Figure(library, person->Name()).Portraits(), std::back_inserter(frames)); });
+      Reporting(out, source.At(),
+                [&] { std::ranges::move(Figure(library, person->Name()).Portraits(), std::back_inserter(frames)); });
   }
   AddSheet(out, sheet, frames, library.palette);
   if (!templates.empty()) out.Add(fmt::format("{}{}", kTemplatesFolder, sheet), templates);
@@ -73,9 +75,11 @@ void CompilePeople(Build& build, const std::shared_ptr<pictures::Library>& libra
   if (clips->empty()) return;
   const Picture& first = *library->Declared("clip").front();
   for (const std::string graph : {"character", "player"}) {
-    build.output.Add(fmt::format("data/{}.json", graph), fmt::format(R"({{"source":{:?},"fields":{}}})", first.file, AnimatorGraphJson(*clips, graph == "player")));
+    build.output.Add(fmt::format("data/{}.json", graph), fmt::format(R"({{"source":{:?},"fields":{}}})", first.file,
+                                                                     AnimatorGraphJson(*clips, graph == "player")));
   }
-  const CacheKey inputs = CacheKey("pictures").Add(build.Sources("pictures/people")).Add(build.Sources(kFolder, "palette.pic"));
+  const CacheKey inputs =
+      CacheKey("pictures").Add(build.Sources("pictures/people")).Add(build.Sources(kFolder, "palette.pic"));
   for (const Picture* person : library->Declared("person")) {
     build.Job(CacheKey(inputs).Add(person->Name()), [library, clips, person](Output& out) {
       Reporting(out, {person->file, person->source.line}, [&] {
@@ -98,17 +102,19 @@ void CompilePictures(Build& build) {
 
   for (const Source* source : sources) {
     if (!library->sheets.contains(SheetOf(*source))) continue;
-    build.Job(CacheKey("pictures").Add(Inputs(*source, sources)), [library, source](Output& out) { CompileSheet(*library, *source, out); });
+    build.Job(CacheKey("pictures").Add(Inputs(*source, sources)),
+              [library, source](Output& out) { CompileSheet(*library, *source, out); });
   }
   Reporting(build.output, {}, [&] { CompilePeople(build, library); });
-build.RunJobs();
+  build.RunJobs();
 }
 
 std::vector<Node> TakePictureTemplates(Build& build) {
   std::vector<Node> templates;
   std::erase_if(build.output.files, [&](const auto& file) {
     if (!file.first.starts_with(kTemplatesFolder)) return false;
-    const std::string path = fmt::format("content/{}/{}{}", kFolder, file.first.substr(kTemplatesFolder.size()), kSuffix);
+    const std::string path =
+        fmt::format("content/{}/{}{}", kFolder, file.first.substr(kTemplatesFolder.size()), kSuffix);
     std::ranges::copy(ParseYaml({file.first, path, file.second}).items, std::back_inserter(templates));
     return true;
   });

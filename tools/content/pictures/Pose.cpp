@@ -12,7 +12,8 @@ namespace {
 const std::map<std::string, Joint Pose::*> kJoints = {
     {"hip", &Pose::hip},   {"a", &Pose::nearFoot}, {"b", &Pose::farFoot}, {"n", &Pose::nearHand},
     {"m", &Pose::farHand}, {"head", &Pose::head},  {"at", &Pose::offset}};
-const std::map<std::string, double Pose::*> kAmounts = {{"lean", &Pose::lean}, {"dim", &Pose::dark}, {"opacity", &Pose::opacity}};
+const std::map<std::string, double Pose::*> kAmounts = {
+    {"lean", &Pose::lean}, {"dim", &Pose::dark}, {"opacity", &Pose::opacity}};
 
 Joint ReadJoint(const std::string& text) {
   std::istringstream stream(text);
@@ -79,7 +80,8 @@ void AddKey(const Library& library, const Statement& key, Clip& clip, Pose& pose
       Set(pose, name, value);
     }
   }
-  for (int tick = 1, ticks = timing.at("in").Whole(); tick < ticks; ++tick) Show(clip, Between(before, pose, double(tick) / ticks));
+  for (int tick = 1, ticks = timing.at("in").Whole(); tick < ticks; ++tick)
+    Show(clip, Between(before, pose, double(tick) / ticks));
   const int now = static_cast<int>(clip.order.size());
   if (timing.at("call").IsTrue()) clip.calls[now] = timing.at("call").Text();
   if (timing.at("player").IsTrue()) clip.playerCalls[now] = timing.at("player").Text();
@@ -137,7 +139,8 @@ std::vector<Clip> ReadClips(const Library& library) {
 }
 
 std::string AnimatorGraphJson(const std::vector<Clip>& clips, bool forPlayer) {
-  nlohmann::json graph{{"sheet", "people/dize"}, {"loopBehaviour", "LoopingAnimation"}, {"onceBehaviour", "OneShotAnimation"}};
+  nlohmann::json graph{
+      {"sheet", "people/dize"}, {"loopBehaviour", "LoopingAnimation"}, {"onceBehaviour", "OneShotAnimation"}};
   for (const Clip& clip : clips) graph["states"][clip.name] = StateJson(clip, forPlayer);
   return graph.dump();
 }

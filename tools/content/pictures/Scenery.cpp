@@ -9,7 +9,8 @@ namespace content::pictures {
 namespace {
 
 constexpr double kPixelsPerUnit = 16;
-constexpr std::string_view kOffByDay = "SceneConditional: {}, TimeOfDaySceneCondition: {evening: true, night: true, underground: true, dawn: true}, ";
+constexpr std::string_view kOffByDay =
+    "SceneConditional: {}, TimeOfDaySceneCondition: {evening: true, night: true, underground: true, dawn: true}, ";
 
 /// The engine's lamps brighten unlit sprites too, so a glow is darkened by most of what its own lamps will add.
 void AllowForLamps(Frame& glow, const Palette& palette) {
@@ -20,7 +21,8 @@ void AllowForLamps(Frame& glow, const Palette& palette) {
       Pixel& pixel = glow.canvas.pixels[y * glow.canvas.width + x];
       if (!pixel.glows) continue;
       const std::array<double, 3> light = LightAt({x, y}, glow.lamps, palette);
-      for (int i = 0; i < 3; ++i) pixel.filter[i] = static_cast<uint8_t>(255 / (1 + kShareUndone * light[i] / kNightAmbient[i]));
+      for (int i = 0; i < 3; ++i)
+        pixel.filter[i] = static_cast<uint8_t>(255 / (1 + kShareUndone * light[i] / kNightAmbient[i]));
     }
   }
 }
@@ -35,7 +37,8 @@ std::string Renderer(const Sprite& sprite, std::string_view suffix, int orderOff
                                  moves ? name + ".0" : name, sprite.parameters.at("layer").Text(),
                                  number("order", 0) + orderOffset, material);
   if (moves)
-    yaml += fmt::format(", Animator: {{graph: {{states: {{idle: {{frames: {:?}, fps: {}, loop: true}}}}}}}}", name, number("fps", 6));
+    yaml += fmt::format(", Animator: {{graph: {{states: {{idle: {{frames: {:?}, fps: {}, loop: true}}}}}}}}", name,
+                        number("fps", 6));
   return yaml;
 }
 
@@ -49,7 +52,7 @@ std::vector<Frame> GlowOf(const Sprite& sprite, const Palette& palette) {
     frame.name.insert(sprite.picture->Name().size(), "-glow");
     std::ranges::replace_if(frame.canvas.pixels, std::not_fn(&Pixel::glows), Pixel{});
     if (sprite.parameters.contains("layer")) AllowForLamps(frame, palette);
- frame.Trim();
+    frame.Trim();
   }
   return frames;
 }
@@ -58,14 +61,15 @@ std::string SceneryTemplate(const Sprite& sprite, bool glows, const Palette& pal
   const Frame& frame = sprite.frames.front();
   std::vector<std::string> lamps, children;
   for (const Lamp& lamp : frame.lamps) {
-    lamps.push_back(fmt::format("{{name: Lamp {}, at: [{}, {}], Light2D: {{color: {:?}, intensity: {}, outerRadius: {}}}}}",
-                                lamps.size() + 1, (lamp.at.x - frame.pivot.x) / kPixelsPerUnit,
-                                (frame.pivot.y - lamp.at.y) / kPixelsPerUnit, palette.Hex(lamp.colour), lamp.strength,
-                                lamp.radius / kPixelsPerUnit));
+    lamps.push_back(fmt::format(
+        "{{name: Lamp {}, at: [{}, {}], Light2D: {{color: {:?}, intensity: {}, outerRadius: {}}}}}", lamps.size() + 1,
+        (lamp.at.x - frame.pivot.x) / kPixelsPerUnit, (frame.pivot.y - lamp.at.y) / kPixelsPerUnit,
+        palette.Hex(lamp.colour), lamp.strength, lamp.radius / kPixelsPerUnit));
   }
   const std::string_view hours = sprite.parameters.contains("outdoors") ? kOffByDay : "";
- if (glows) children.push_back(fmt::format("{{name: Glow, {}{}}}", hours, Renderer(sprite, "-glow", 1, "Unlit")));
-  if (!lamps.empty()) children.push_back(fmt::format("{{name: Lamps, {}children: [{}]}}", hours, fmt::join(lamps, ", ")));
+  if (glows) children.push_back(fmt::format("{{name: Glow, {}{}}}", hours, Renderer(sprite, "-glow", 1, "Unlit")));
+  if (!lamps.empty())
+    children.push_back(fmt::format("{{name: Lamps, {}children: [{}]}}", hours, fmt::join(lamps, ", ")));
   return fmt::format("{:?}: {{{}, children: [{}]}}\n", sprite.picture->sheet + "/" + sprite.picture->Name(),
                      Renderer(sprite, "", 0, "Lit"), fmt::join(children, ", "));
 }

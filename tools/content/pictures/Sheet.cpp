@@ -26,7 +26,8 @@ Point PivotOf(const std::string& text, const Canvas& canvas) {
       {"left", {0, h / 2}},   {"right", {w, h / 2}},      {"bottom-left", {0, h}},    {"top-left", {0, 0}}};
   if (named.contains(text)) return named.at(text);
   const std::vector<int> numbers = Numbers(text);
-  if (numbers.size() != 2) throw PictureError("a pivot is X,Y or bottom, centre, top, left, right, bottom-left or top-left");
+  if (numbers.size() != 2)
+    throw PictureError("a pivot is X,Y or bottom, centre, top, left, right, bottom-left or top-left");
   return {numbers[0], numbers[1]};
 }
 
@@ -102,9 +103,11 @@ Atlas Pack(std::span<const Frame> frames, const Palette& palette) {
       height = std::max(height, pen.y + canvas.height);
       pen.x += canvas.width + kGap;
     }
-    const std::string border = frame->border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(frame->border, ","));
+    const std::string border =
+        frame->border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(frame->border, ","));
     entries.push_back(fmt::format(R"({:?}:{{"rect":[{},{},{},{}],"pivot":[{},{}]{}}})", frame->name, place->second.x,
-                                  place->second.y, canvas.width, canvas.height, frame->pivot.x, frame->pivot.y, border));
+                                  place->second.y, canvas.width, canvas.height, frame->pivot.x, frame->pivot.y,
+                                  border));
   }
   Image image(width, height);
   for (const auto& [canvas, corner] : placed) image.Blend({*canvas, palette}, corner.x, corner.y);

@@ -66,7 +66,8 @@ void MixToMono(Signal& signal) {
 
 float Limit(float value) {
   const float excess = std::abs(value) - kKnee;
-  return excess <= 0 ? value : std::copysign(kKnee + (kCeiling - kKnee) * std::tanh(excess / (kCeiling - kKnee)), value);
+  return excess <= 0 ? value
+                     : std::copysign(kKnee + (kCeiling - kKnee) * std::tanh(excess / (kCeiling - kKnee)), value);
 }
 
 }  // namespace

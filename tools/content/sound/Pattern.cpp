@@ -59,7 +59,8 @@ Pattern Pattern::Parse(std::span<const std::string> words, const Location& where
 }
 
 double Pattern::Beats() const {
-  return std::accumulate(steps.begin(), steps.end(), 0.0, [](double sum, const Step& step) { return sum + step.beats; });
+  return std::accumulate(steps.begin(), steps.end(), 0.0,
+                         [](double sum, const Step& step) { return sum + step.beats; });
 }
 
 std::vector<int> Pattern::PitchesOf(const Tone& tone, double beat) const {

@@ -14,9 +14,9 @@ constexpr double kLongestSeconds = 600;
 constexpr float kLoosenessSeconds = 0.012f;
 constexpr float kUnevenness = 0.12f;
 
-const std::map<std::string, Kind, std::less<>> kKinds = {{"music", Kind::Music},       {"sting", Kind::Sting},
-                                                         {"ambience", Kind::Ambience}, {"effect", Kind::Effect},
-                                                         {"ui", Kind::Ui},             {"voice", Kind::Voice}};
+const std::map<std::string, Kind, std::less<>> kKinds = {
+    {"music", Kind::Music},   {"sting", Kind::Sting}, {"ambience", Kind::Ambience},
+    {"effect", Kind::Effect}, {"ui", Kind::Ui},       {"voice", Kind::Voice}};
 
 const std::map<std::string, Wave, std::less<>> kWaves = {
     {"sine", Wave::Sine},   {"tri", Wave::Triangle}, {"saw", Wave::Saw},       {"square", Wave::Square},
@@ -226,8 +226,9 @@ class Reader {
 std::optional<Score> ReadScore(const Block& block, const Definitions<Block>& all) {
   if (kKinds.contains(block.Keyword())) return Reader(all).Read(block);
   if (block.Keyword() == "patch" || block.Keyword() == "notes" || block.Keyword() == "part") return std::nullopt;
-  throw Mistake(block.where, fmt::format("'{}' is none of patch, notes, part, music, sting, ambience, effect, ui, voice",
-                                         block.Keyword()));
+  throw Mistake(
+      block.where,
+      fmt::format("'{}' is none of patch, notes, part, music, sting, ambience, effect, ui, voice", block.Keyword()));
 }
 
 std::uint64_t SeedOf(std::string_view text) {

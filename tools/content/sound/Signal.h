@@ -16,7 +16,8 @@ inline std::size_t ToSamples(double seconds) { return std::lround(std::max(secon
 inline float FromDecibels(float decibels) { return std::pow(10.f, decibels / 20); }
 
 struct Signal {
-  explicit Signal(std::size_t samples = 0, int channelCount = 2) : channels(channelCount, std::vector<float>(samples)) {}
+  explicit Signal(std::size_t samples = 0, int channelCount = 2)
+      : channels(channelCount, std::vector<float>(samples)) {}
 
   std::size_t Size() const { return channels[0].size(); }
 

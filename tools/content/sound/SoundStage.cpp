@@ -41,7 +41,8 @@ void QueueJob(Build& build, const Score& score, const std::vector<Score>& intros
     const auto encode = [&](const Signal& take) { return score.loops ? EncodeOggWithoutSeam(take) : EncodeOgg(take); };
     const Signal first = Render(score);
     out.Add(FileName(score.name), encode(first));
-    for (int take = 1; take < score.takes; ++take) out.Add(FileName(ClipName(score, take)), encode(Render(score, take)));
+    for (int take = 1; take < score.takes; ++take)
+      out.Add(FileName(ClipName(score, take)), encode(Render(score, take)));
     for (const Score& intro : intros) {
       Signal signal = Render(intro);
       LeadInto(signal, first);

@@ -33,9 +33,9 @@ int main(int count, char** arguments) {
     if (!(std::ofstream(out, std::ios::binary) << image.Png())) throw PictureError("cannot write " + out);
     return errors.empty() ? 0 : 1;
   } catch (const PictureError& error) {
- report(error);
- return 1;
-} catch (const std::exception& error) {
+    report(error);
+    return 1;
+  } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
   }
