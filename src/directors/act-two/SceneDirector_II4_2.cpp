@@ -167,6 +167,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     audio->FadeOutAndStop(Channel::Layer1, 1);
     audio->FadeOutAndStop(Channel::Layer2, 8);
     StartRoutine(CoxRunsOff());
+    co_await NextFrame();
     co_await BlackOut();
     co_await Seconds(kSecondsUnconscious);
     DispatchSceneEvent("lost-shootout-aftermath");
