@@ -123,7 +123,8 @@ void CellUIManager::Btn_Close() {
 
 void CellUIManager::CloseCell() {
   if (!IsCellOpen()) return;
-  currentPlayerCellAnimation = Find<PlayerController>()->PutAwayCell();
+  // A tap reaches the communicator's buttons also while a switch has taken the player away with the old scene.
+  if (const auto player = Find<PlayerController>()) currentPlayerCellAnimation = player->PutAwayCell();
   menuPanel->deactivateAllMenuPanels();
   menuPanel->ResetPanelContent();
   panelContainer->SetActive(false);

@@ -1,4 +1,5 @@
 
+#include "characters/PlayerController.h"
 #include "communicator/ButtonListNavigation.h"
 #include "communicator/CaseBannysMurderer.h"
 #include "communicator/CaseSelectionButton.h"
@@ -152,6 +153,23 @@ TEST_F(CommunicatorTest, CanBePutAwayWhenADialogueBeginsBehindIt) {
   StepSeconds(1.5);
   EXPECT_FALSE(cell->IsCellOpen());
   EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Dialog, InputScope::Player));
+}
+
+class CommunicatorByTouchTest : public DetectiveStreetTest {
+ protected:
+  CommunicatorByTouchTest() : DetectiveStreetTest(InputDevice::Touch) {}
+};
+
+TEST_F(CommunicatorByTouchTest, ItsCloseButtonStillWorksWhenASwitchHasTakenThePlayerAway) {
+  const auto cell = Find<CellUIManager>();
+  ToggleCell();
+  ASSERT_TRUE(cell->IsCellOpen());
+  InputScopes::EnterScope(InputScope::Disabled);
+  Find<PlayerController>()->object.Destroy();
+  Step(1);
+  host.Tap(VisibleScreenRectOf(Shown("Close")).Centre());
+  StepSeconds(1.5);
+  EXPECT_FALSE(cell->IsCellOpen());
 }
 
 TEST_F(CommunicatorTest, TheHomePageCountsAndAnAwaitedArticleFiresOnce) {
