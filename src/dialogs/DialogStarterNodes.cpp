@@ -140,6 +140,9 @@ Routine DialogStarter::TextScroll(LocalizedString line) {
   co_await worker->WaitUntilDone();
   std::exchange(boxWorker_, nullptr)->Release();
 
+  // Before the wait that follows: a choice without an answer ends the dialogue at once, and what it fires may begin
+  // the next.
+  GameCell::Current()->DialogLogs.AddDialogLine(dialogLogId, node_->id, fontColor);
   dotsRoutine.Stop();
   SetDots("...");
   readyIcon->SetBool(node_->choices.empty() || node_->gated ? "done" : "choice", true);
@@ -150,7 +153,6 @@ Routine DialogStarter::TextScroll(LocalizedString line) {
   } else {
     RunInDialog(DisplayOptionsBoxes());
   }
-  GameCell::Current()->DialogLogs.AddDialogLine(dialogLogId, node_->id, fontColor);
 }
 
 Routine DialogStarter::AnimateDots() {

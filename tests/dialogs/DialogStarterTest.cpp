@@ -229,6 +229,20 @@ TEST_F(DialogStarterTest, TheEventThatEndsADialogueMayBeginTheNext) {
   EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Dialog, InputScope::Player));
 }
 
+TEST_F(DialogStarterTest, ALineWithoutAnAnswerIsLoggedEvenIfItsEndBeginsTheNextDialogue) {
+  Set(Node(
+      1, "<influencesSceneLogic>2</influencesSceneLogic><sceneEventId>again</sceneEventId>" + Choices({{1, "bWary"}})));
+  starter->LoadAndStartDialog();
+  ASSERT_TRUE(StepUntil([&] { return starter->CurrentNode(); }));
+  ASSERT_TRUE(StepUntil([&] { return !starter->CurrentNode(); }));
+  EXPECT_TRUE(starter->BTalking);
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("offers no answer")));
+
+  director->bWary = true;
+  Await(Choice);
+  EXPECT_THAT(LoggedLines(), ElementsAre("1 #62a3dc"));
+}
+
 TEST_F(DialogStarterTest, AWorldSpaceLineLeavesThePlayerFreeAndFiresItsEventAtOnce) {
   Set(Node(1, "<next>2</next><influencesSceneLogic>2</influencesSceneLogic><sceneEventId>leave</sceneEventId>") +
           Last(2),
