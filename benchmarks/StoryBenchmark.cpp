@@ -37,14 +37,20 @@ class Game {
     while (InputScopes::ActiveScope() != InputScope::UiOnly) World::Current().Step();
   }
 
-  /// Answers the milliseconds of work from the request to the scene's first frame.
-  double Enter(StorySceneId scene) {
+  struct Entry {
+    double switchMs;     ///< from the request until the scene runs
+    double firstDrawMs;  ///< its first frame, with every picture decoded and uploaded
+  };
+
+  Entry Enter(StorySceneId scene) {
     Find<ISavegameManager>()->CreateSavegame(0, GameSettings(), GameState(), GameCell());
     const auto start = Watch::now();
     SceneHandler::Instance()->SwitchToStoryScene(scene, FadeSettings::FadeWithoutAudio);
     while (SceneHandler::Instance()->IsSwitching()) World::Current().Step();
+    const double switchMs = MillisecondsSince(start);
+    const auto drawn = Watch::now();
     Frame();
-    return MillisecondsSince(start);
+    return {switchMs, MillisecondsSince(drawn)};
   }
 
   void Frame() {
@@ -74,12 +80,23 @@ void Launch(benchmark::State& state) {
 }
 BENCHMARK(Launch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+StorySceneId SceneBefore(StorySceneId scene) {
+  const auto& order = StorySceneIds::ContentStoryScenesInOrder;
+  const auto at = std::ranges::find(order, scene);
+  return at == order.begin() ? order.back() : *std::prev(at);
+}
+
 /// Two minutes of a scene. Drawn, only a frame in twenty is.
 void PlayScene(benchmark::State& state, StorySceneId scene, bool drawn) try {
   Game game;
   if (drawn) game.OpenWindow();
   game.Launch();
-  state.counters["load_ms"] = game.Enter(scene);
+  // In a window, the scene is entered from the one before it, as in play, so that the program's own first-use costs
+  // (the renderer's shaders, the font) are not counted as the scene's.
+  if (drawn) game.Enter(SceneBefore(scene));
+  const auto [switchMs, firstDrawMs] = game.Enter(scene);
+  state.counters["load_ms"] = switchMs + firstDrawMs;
+  if (drawn) state.counters["first_draw_ms"] = firstDrawMs;
 
   std::vector<double> times;
   for (int frame = 0; auto _ : state) {

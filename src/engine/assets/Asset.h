@@ -37,6 +37,8 @@ class Asset {
   /// Whether it names anything; nothing is loaded to answer.
   explicit operator bool() const { return loaded_ || !name_.empty(); }
 
+  /// Whether Get has nothing left to read.
+  bool IsLoaded() const { return loaded_ || name_.empty() || Content::Current().IsLoaded(Load, name_); }
   /// Null if unset, or missing (which is logged).
   const T* Get() const {
     if (!loaded_ && !name_.empty()) {

@@ -73,6 +73,11 @@ std::shared_ptr<const void> Content::Load(Loader loader, std::string_view kind, 
   return loaded[std::string(name)] = asset;
 }
 
+bool Content::IsLoaded(Loader loader, std::string_view name) const {
+  const auto loaded = assets_.find(loader);
+  return loaded != assets_.end() && loaded->second.contains(name);
+}
+
 void Content::ReleaseUnused() {
   // Releasing one asset may leave those that it held unused.
   for (std::size_t released = 1; released > 0;) {

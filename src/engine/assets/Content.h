@@ -32,6 +32,8 @@ class Content {
   using Loader = std::shared_ptr<const void> (*)(std::string_view name);
   /// What the loader makes of the name, made once. A failure is logged once and gives null.
   std::shared_ptr<const void> Load(Loader loader, std::string_view kind, std::string_view name);
+  /// Whether Load has been asked for it already.
+  bool IsLoaded(Loader loader, std::string_view name) const;
   /// Forgets the assets that nobody holds any more.
   void ReleaseUnused();
 

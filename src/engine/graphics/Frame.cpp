@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/Texture.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,27 @@ void DrawCamera(const Camera& camera, const Renderers& renderers, Painter& paint
   DrawAll({unlit, seen.end()}, painter, view);
 }
 
+/// A new scene's pictures are decoded side by side before its first frame, not one after another while it is drawn.
+void LoadPicturesTogether(const Renderers& renderers) {
+  std::vector<const Asset<Texture>*> waiting;
+  for (const Renderer* renderer : renderers) {
+    const Asset<Texture>* picture = renderer->Picture();
+    if (!picture) continue;
+    // One already read is fetched at once, which spares looking it up in every frame to come.
+    if (picture->IsLoaded()) {
+      picture->Get();
+    } else if (std::ranges::none_of(waiting, [&](const auto* each) { return each->Name() == picture->Name(); })) {
+      waiting.push_back(picture);
+    }
+  }
+  if (waiting.size() > 1) {
+    for (const Asset<Texture>* picture : waiting) Texture::StartDecoding(picture->Name());
+  }
+  for (const Asset<Texture>* picture : waiting) picture->Get();
+  // What was started for a sprite that went before it was drawn is not kept waiting.
+  Texture::DropDecoded();
+}
+
 }  // namespace
 
 void DrawFrame(Painter& painter) {
@@ -66,11 +88,13 @@ void DrawFrame(Painter& painter) {
     return owner == cameras.end() ? nullptr : (*owner)->stage.Get();
   };
   std::map<const Object*, Renderers> byStage;
-  Renderers onScreen;
+  Renderers onScreen, all;
   for (const auto& renderer : FindAll<Renderer>()) {
     if (!renderer->IsActiveAndEnabled()) continue;
     (renderer->IsInScreenSpace() ? onScreen : byStage[stageOf(renderer->object)]).push_back(renderer.Get());
+    all.push_back(renderer.Get());
   }
+  LoadPicturesTogether(all);
 
   const Rect screen = painter.VisibleArea();
   const auto drawCameras = [&](bool intoTextures) {

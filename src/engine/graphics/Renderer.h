@@ -2,12 +2,14 @@
 // themselves by layer, order and age; then those in screen space draw over all, by order and age alone.
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/graphics/SortingLayer.h"
 
 namespace engine {
 
 class Painter;
+class Texture;
 
 /// How the world maps to the painter's pixels. In screen space, the "world" is the screen, y up.
 struct View {
@@ -41,6 +43,8 @@ class Renderer : public Component {
   virtual bool IsInScreenSpace() const { return false; }
   /// A cheap test that spares sorting and drawing what lies outside this part of the world.
   virtual bool MayShowIn(const Rect& /*area*/) const { return true; }
+  /// The sheet's picture that it draws from, if any.
+  virtual const Asset<Texture>* Picture() const { return nullptr; }
 
   SortingLayer sortingLayer;
   int sortingOrder = 0;

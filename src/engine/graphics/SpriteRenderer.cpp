@@ -54,6 +54,18 @@ bool SpriteRenderer::MayShowIn(const Rect& area) const {
   return Rect::Around(Position(), Vec2(2 * reach)).Overlaps(area);
 }
 
+const Asset<Texture>* SpriteRenderer::Picture() const {
+  const Sprite* shown = sprite.Get();
+  return shown ? &shown->texture : nullptr;
+}
+
+void SpriteRenderer::OnEnabled() {
+  // A scene's pictures are decoded while the rest of it is being built.
+  if (!Texture::DecodesAhead()) return;
+  if (const Asset<Texture>* picture = Picture(); picture && !picture->IsLoaded())
+    Texture::StartDecoding(picture->Name());
+}
+
 void SpriteRenderer::SetPaletteSwap(const PaletteSwap& swap) {
   paletteSwap_ = std::make_unique<PaletteSwap>(swap);
   swappedFrames_.clear();

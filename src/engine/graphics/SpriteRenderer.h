@@ -45,6 +45,8 @@ class SpriteRenderer : public Renderer {
 
   void Draw(Painter& painter, const View& view) override;
   bool MayShowIn(const Rect& area) const override;
+  const Asset<Texture>* Picture() const override;
+  void OnEnabled() override;
 
   Asset<Sprite> sprite;
   Color color;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <future>
+#include <map>
 
 #include "engine/assets/Content.h"
 #include "engine/graphics/SdlHandles.h"
@@ -16,6 +18,14 @@ std::uint64_t NewId() {
   static std::atomic<std::uint64_t> last = 0;
   return ++last;
 }
+
+/// Started on the main thread and taken there by Load.
+std::map<std::string, std::future<Texture>, std::less<>>& Decoding() {
+  static std::map<std::string, std::future<Texture>, std::less<>> decoding;
+  return decoding;
+}
+
+bool decodesAhead = false;
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
@@ -34,17 +44,40 @@ Texture::Texture(Vec2i size) : size_(size), pixels_(static_cast<std::size_t>(siz
 bool Texture::Exists(std::string_view name) { return Content::Current().Exists(FileOf(name)); }
 
 std::shared_ptr<const Texture> Texture::Load(std::string_view name) {
+  if (const auto started = Decoding().find(name); started != Decoding().end()) {
+    std::future<Texture> decoded = std::move(started->second);
+    Decoding().erase(started);
+    return std::make_shared<Texture>(decoded.get());
+  }
   const auto bytes = Content::Current().Read(FileOf(name));
   return bytes ? std::make_shared<Texture>(FromPng(*bytes)) : nullptr;
 }
 
+void Texture::StartDecoding(std::string_view name) {
+  if (Decoding().contains(name)) return;
+  auto bytes = Content::Current().Read(FileOf(name));
+  if (!bytes) return;
+  // The decoder sets itself up on first use, which must not happen on two threads at once.
+  IMG_Init(IMG_INIT_PNG);
+  Decoding().emplace(name, std::async(std::launch::async, [bytes = std::move(*bytes)] { return FromPng(bytes); }));
+}
+
+bool Texture::DecodesAhead() { return decodesAhead; }
+void Texture::SetDecodingAhead(bool on) { decodesAhead = on; }
+void Texture::DropDecoded() { Decoding().clear(); }
+
 Texture Texture::FromPng(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   const auto decoded = Own(IMG_LoadTyped_RW(stream, 1, "PNG"), "read the picture");
-  const auto rgba = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert the picture");
-  Texture texture({rgba->w, rgba->h});
-  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                    texture.pixels_.data(), rgba->w * sizeof(Pixel));
+  // A picture with an alpha channel needs no conversion, which spares a third copy of a large sheet.
+  SdlPtr<SDL_Surface> converted;
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert the picture");
+  }
+  const SDL_Surface& rgba = converted ? *converted : *decoded;
+  Texture texture({rgba.w, rgba.h});
+  SDL_ConvertPixels(rgba.w, rgba.h, SDL_PIXELFORMAT_RGBA32, rgba.pixels, rgba.pitch, SDL_PIXELFORMAT_RGBA32,
+                    texture.pixels_.data(), rgba.w * sizeof(Pixel));
   return texture;
 }
 

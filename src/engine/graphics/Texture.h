@@ -31,6 +31,13 @@ class Texture {
   /// As an asset, a texture is named by its sheet: sprites/NAME.png.
   static bool Exists(std::string_view name);
   static std::shared_ptr<const Texture> Load(std::string_view name);
+  /// Begins to decode sprites/NAME.png on a thread of its own; the next Load of that name takes the result.
+  static void StartDecoding(std::string_view name);
+  /// Whether sprites start decoding their pictures as soon as they are enabled: while there is a window to draw in.
+  static bool DecodesAhead();
+  static void SetDecodingAhead(bool on);
+  /// Waits for what has been started and is still untaken, and forgets it.
+  static void DropDecoded();
 
   /// These throw std::runtime_error.
   static Texture FromPng(std::string_view bytes);

@@ -84,9 +84,12 @@ class WindowHost::Window {
     SDL_SetWindowMinimumSize(window_.get(), kNativeResolution.x, kNativeResolution.y);
     ReportSizes();
     OfferServices();
+    Texture::SetDecodingAhead(true);
   }
 
   ~Window() {
+    Texture::SetDecodingAhead(false);
+    Texture::DropDecoded();
     // The world may outlive the window.
     Input::Current().rumble = {};
     Platform& platform = Platform::Current();

@@ -53,6 +53,28 @@ class DrawingTest : public WorldTest {
   Ref<Camera> camera = Spawn<Camera>();
 };
 
+TEST_F(DrawingTest, PicturesDecodedWhileTheSceneIsBuiltAreTheOnesDrawn) {
+  PutSheet("other", {{"blue", {"bb", "bb"}}});
+  PutSheet("gone", {{"white", {"ww", "ww"}}});
+  // As a scene's loader does: the sprite is set before its object wakes.
+  const auto enable = [](const std::string& sprite, Vec2 texels) {
+    Object& object = Object::Create();
+    object.SetActive(false);
+    const auto renderer = object.Add<SpriteRenderer>();
+    renderer->sprite = Asset<Sprite>(sprite);
+    renderer->SetPosition(texels * kTexel);
+    object.SetActive(true);
+    return renderer;
+  };
+  Texture::SetDecodingAhead(true);
+  enable("test/flag", {-2, 1});
+  enable("other/blue", {2, 1});
+  // One that is put away before the first frame leaves nothing behind.
+  enable("gone/white", {0, 0})->object.SetActive(false);
+  Texture::SetDecodingAhead(false);
+  EXPECT_THAT(Rows(), ElementsAre("rg..bb", "b...bb", "......", "......"));
+}
+
 TEST_F(DrawingTest, SpritesFlipTurnAndAreCutAtTheEdge) {
   Show("flag", {-3, 1})->flipX = true;
   Show("flag", {0, 1})->object.SetRotation(90);
