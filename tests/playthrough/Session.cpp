@@ -46,8 +46,8 @@ std::string Report::ToJson() const {
       .dump(1);
 }
 
-Session::Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose)
-    : dataDirectory_(std::move(dataDirectory)), seed_(seed), verbose_(verbose) {
+Session::Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose, bool windowed)
+    : dataDirectory_(std::move(dataDirectory)), seed_(seed), verbose_(verbose), windowed_(windowed) {
   Log::OnEveryLine.Subscribe(this, &Session::OnLogLine);
   SceneHandler::OnStorySceneLoading.Subscribe(this, [this](StorySceneId, StorySceneId next) { OnSceneLoaded(next); });
   SceneHandler::OnBeforeSwitchingScene.Subscribe(this, &Session::OnSwitch);
@@ -62,10 +62,13 @@ Session::Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool v
 void Session::Launch() {
   if (game_) World::Current().Quit();
   host_.reset();
+  window_.reset();
   game_.reset();
   game_.emplace(Options{.dataDirectory = dataDirectory_, .verbose = verbose_},
                 Surroundings{.programFolder = Surroundings::Real().programFolder, .seed = seed_});
-  host_.emplace(Vec2i{1280, 720});
+  constexpr Vec2i kScreen{1280, 720};
+  if (windowed_) window_.emplace(WindowOptions{.title = "Sorvane", .size = kScreen, .waitForRefresh = false});
+  host_.emplace(kScreen);
   game_->Start();
 }
 
@@ -111,7 +114,10 @@ void Session::ReadEpilogue() {
 }
 
 void Session::Frame() {
+  constexpr int kDrawnFrameEvery = 20;
+  if (window_) window_->PollEvents();
   host_->Step();
+  if (window_ && report.frames % kDrawnFrameEvery == 0) window_->Draw();
   ++report.frames;
   if (!report.errors.empty()) throw Failure("the log says: {}", report.errors.front());
   if (World::Current().HasQuit()) throw Failure("the game has quit");

@@ -4,6 +4,7 @@
 #include <set>
 #include "app/Application.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/WindowHost.h"
 #include "scenes/StorySceneId.h"
 
 namespace sorvane::playthrough {
@@ -42,7 +43,8 @@ struct Report {
 
 class Session : public Tracked {
  public:
-  Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose);
+  /// In a window, a frame in twenty is drawn there too.
+  Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose, bool windowed = false);
 
   /// Ends the running game, if any, as closing its window would.
   void Launch();
@@ -80,7 +82,9 @@ class Session : public Tracked {
   std::filesystem::path dataDirectory_;
   std::uint64_t seed_;
   bool verbose_;
+  bool windowed_;
   std::optional<Application> game_;
+  std::optional<WindowHost> window_;
   std::optional<HeadlessHost> host_;
   int visit_ = 0;
   std::optional<StorySceneId> exit_;

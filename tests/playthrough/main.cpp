@@ -1,4 +1,5 @@
 // The automatic player's command line.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -15,7 +16,7 @@ namespace {
 struct Arguments {
   fs::path route, dataDirectory, report;
   InputDevice input = InputDevice::Keyboard;
-  bool verbose = false;
+  bool verbose = false, windowed = false;
   RouteOptions options;
 };
 
@@ -35,6 +36,7 @@ void Declare(CLI::App& app, Arguments& arguments) {
   app.add_option("--every", arguments.options.shotInterval, "Also take a picture every so many seconds");
   app.add_option("--report", arguments.report, "Write what happened here, as JSON");
   app.add_flag("--verbose", arguments.verbose, "Print the whole log");
+  app.add_flag("--window", arguments.windowed, "Also draw a frame in twenty in a real window");
 }
 
 /// Plays the route undisturbed, to learn where the bursts can fall.
@@ -46,7 +48,7 @@ SceneLengths Rehearse(const Arguments& arguments, const std::vector<Step>& route
 
 bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::path& dataDirectory) {
   const auto start = std::chrono::steady_clock::now();
-  Session session(dataDirectory, arguments.options.seed, arguments.verbose);
+  Session session(dataDirectory, arguments.options.seed, arguments.verbose, arguments.windowed);
   RouteRunner runner(session, arguments.input, arguments.options);
   bool passed = true;
   try {
@@ -63,8 +65,11 @@ bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::
   Report& report = session.report;
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!arguments.report.empty()) WriteFileAtomically(fs::absolute(arguments.report), report.ToJson());
-  fmt::print("{} {}: {} s of play in {:.1f} s\n", arguments.route.stem().string(), passed ? "passed" : "failed",
-             report.frames / kFramesPerSecond, report.wallSeconds);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  fmt::print("{} {}: {} s of play in {:.1f} s, at most {} MB resident\n", arguments.route.stem().string(),
+             passed ? "passed" : "failed", report.frames / kFramesPerSecond, report.wallSeconds,
+             usage.ru_maxrss * 1024 / 1'000'000);
   return passed;
 }
 
