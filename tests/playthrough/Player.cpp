@@ -27,6 +27,7 @@
 #include "ui/ScreenSpaceTutorial.h"
 #include "ui/UITutorial.h"
 #include "world/InteractableTrigger.h"
+#include "world/SameLevelDoor.h"
 
 namespace sorvane::playthrough {
 namespace {
@@ -316,6 +317,15 @@ void Player::Approach(std::string_view aim, const std::function<float()>& x, boo
       [&] {
         if (!HasControl()) return void(Settle());
         const float way = x() - Me().Position().x;
+        // A door that has shut by itself in the way is opened, as anyone would.
+        if (const auto near = Me().CurrentInteractable()) {
+          const auto door = near->Get<SameLevelDoor>();
+          const float toDoor = door ? door->Position().x - Me().Position().x : 0;
+          if (door && !door->IsOpen() && toDoor * way > 0 && std::abs(toDoor) < std::abs(way)) {
+            hands_.Steer({0, 0});
+            return hands_.Press(Control::Interact);
+          }
+        }
         hands_.Steer({std::abs(way) < kCloseEnough ? 0 : way < 0 ? -1 : 1, 0}, run && std::abs(way) > 1.5f);
         session_.Frame();
       });
@@ -551,11 +561,17 @@ void Player::SubmitSheet(const std::string& caseId, const std::vector<std::strin
 
 void Player::Type(std::string_view digits) {
   const auto pad = Find<NumberPadManager>();
-  Persist(
-      "open the number pad", kPatienceForAStep, [&] { return pad->IsNumberPadOpen(); },
-      [&] { HasControl() ? hands_.Press(Control::NumberPad) : Attend(); });
-  Click("Keys/Clear");
-  for (const char digit : digits) Click(fmt::format("Keys/Key {}", digit));
+  // A pause or a panel may shut the pad while the code is half typed; it is then typed again from the start.
+  for (int attempt = 0;; ++attempt) {
+    Persist(
+        "open the number pad", kPatienceForAStep, [&] { return pad->IsNumberPadOpen(); },
+        [&] { HasControl() ? hands_.Press(Control::NumberPad) : Attend(); });
+    Click("Keys/Clear");
+    for (const char digit : digits) {
+      if (pad->IsNumberPadOpen()) Click(fmt::format("Keys/Key {}", digit));
+    }
+    if (pad->IsNumberPadOpen() || attempt == 3) break;
+  }
   onSight("number pad");
   Click("Keys/Send");
 }
