@@ -80,6 +80,8 @@ void DialogStarter::OnCreated() {
       dialogCanvasContainer->Options()[option]->OnClick.Subscribe(this, [this, option] { Select(option); });
     }
   }
+  // Highlight mode may be switched on before the first update.
+  UpdateOutlineColor();
 }
 
 void DialogStarter::OnStarted() {
