@@ -1,6 +1,7 @@
 #include "scenes/SceneEventDispatcher.h"
 
 #include "scenes/SceneEventContainer.h"
+#include "scenes/SceneHandler.h"
 
 namespace sorvane {
 
@@ -23,7 +24,13 @@ RequestedSceneEvent SceneEventDispatcher::RequestSceneEvent(const std::string& s
   OnSceneEventWatched(sceneEventId);
   RequestedSceneEvent result;
   if (const int listeners = OnSceneEventRequested.ListenerCount(); listeners == 0) {
-    Log::Error("Scene event {} requested, but noone is listening!", sceneEventId);
+    // Between the old director's unloading and the new scene, a line or a trigger of the old scene may still ask.
+    const auto handler = SceneHandler::Instance();
+    if (handler && handler->IsSwitching()) {
+      Log::Info("Scene event {} dropped, as its scene is being left", sceneEventId);
+    } else {
+      Log::Error("Scene event {} requested, but noone is listening!", sceneEventId);
+    }
   } else if (listeners > 1) {
     Log::Error("There are {0} listeners for scene event requests right now!", listeners);
   } else {
