@@ -1,3 +1,4 @@
+#include <array>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -89,6 +90,37 @@ pic frame 8 8 slice=2 pivot=1,3; fill ink2)",
   const Json lamp = Json::parse(files.at("scenes/Hall.json"))["objects"][0]["children"][1]["children"][0];
   EXPECT_EQ(lamp["at"], Json({"-0.5", "0.75"}));
   EXPECT_EQ(lamp["components"][0]["fields"]["color"], "#777777");
+}
+
+TEST_F(PictureStage, PacksASheetCloselyWithoutOverlaps) {
+  // A tall thin frame among many low wide ones leaves a row of shelves mostly empty.
+  std::string source = "pic tower 3 90; fill ink1\n";
+  for (int i = 0; i < 40; ++i)
+    source += fmt::format("pic p{} {} {}; fill ink{}\n", i, 10 + i * 7 % 23, 5 + i * 5 % 11, i % 6);
+  ASSERT_EQ(CompilePicture(source), "");
+
+  const std::string& png = files.at("sprites/test.png");
+  const auto word = [&](std::size_t at) {
+    return static_cast<int>(static_cast<unsigned char>(png[at]) << 24 | static_cast<unsigned char>(png[at + 1]) << 16 |
+                            static_cast<unsigned char>(png[at + 2]) << 8 | static_cast<unsigned char>(png[at + 3]));
+  };
+  const int width = word(16), height = word(20);
+  std::vector<std::array<int, 4>> rects;
+  long used = 0;
+  const Json frames = Json::parse(files.at("sprites/test.json"))["frames"];
+  for (const auto& [name, frame] : frames.items()) {
+    const auto rect = frame["rect"].get<std::array<int, 4>>();
+    EXPECT_TRUE(rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= width && rect[1] + rect[3] <= height) << name;
+    for (const auto& other : rects) {
+      const bool apart = rect[0] >= other[0] + other[2] + 1 || other[0] >= rect[0] + rect[2] + 1 ||
+                         rect[1] >= other[1] + other[3] + 1 || other[1] >= rect[1] + rect[3] + 1;
+      EXPECT_TRUE(apart) << name << " touches another frame";
+    }
+    rects.push_back(rect);
+    used += static_cast<long>(rect[2]) * rect[3];
+  }
+  EXPECT_EQ(rects.size(), 41u);
+  EXPECT_GT(static_cast<double>(used) / (static_cast<double>(width) * height), 0.7) << width << "x" << height;
 }
 
 class GamePictures : public testing::Test {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "pictures/Image.h"
@@ -75,42 +77,123 @@ Sprite DrawSprite(const Library& library, const Picture& picture) try {
   throw error.At(picture.file, picture.source.line);
 }
 
+namespace {
+
+/// Bottom-left packing on a skyline: each rectangle goes where its top ends lowest, and leftmost among equals.
+class Skyline {
+ public:
+  explicit Skyline(int width) : width_(width), segments_{{0, 0, width}} {}
+
+  /// Where a rectangle of this size goes, or nothing if it is wider than the sheet.
+  std::optional<Point> Place(int width, int height) {
+    std::optional<Point> best;
+    for (const Segment& start : segments_) {
+      if (start.x + width > width_) break;
+      int y = 0;
+      for (const Segment& under : segments_) {
+        if (under.x + under.width > start.x && under.x < start.x + width) y = std::max(y, under.y);
+      }
+      if (!best || y + height < best->y + height) best = Point{start.x, y};
+    }
+    if (best) Raise(best->x, width, best->y + height);
+    return best;
+  }
+
+ private:
+  struct Segment {
+    int x, y, width;
+  };
+
+  void Raise(int x, int width, int y) {
+    std::vector<Segment> raised;
+    for (const Segment& segment : segments_) {
+      const int end = segment.x + segment.width;
+      if (segment.x < x) raised.push_back({segment.x, segment.y, std::min(end, x) - segment.x});
+      if (end > x + width)
+        raised.push_back({std::max(segment.x, x + width), segment.y, end - std::max(segment.x, x + width)});
+    }
+    raised.push_back({x, y, width});
+    std::ranges::sort(raised, {}, &Segment::x);
+    segments_.clear();
+    for (const Segment& segment : raised) {
+      if (!segments_.empty() && segments_.back().y == segment.y) {
+        segments_.back().width += segment.width;
+      } else {
+        segments_.push_back(segment);
+      }
+    }
+  }
+
+  int width_;
+  std::vector<Segment> segments_;
+};
+
+struct Layout {
+  std::vector<Point> corners;
+  int width = 0, height = 0;
+};
+
+Layout LayOut(std::span<const Canvas* const> canvases, int width, int gap) {
+  Skyline skyline(width + gap);
+  Layout layout;
+  for (const Canvas* canvas : canvases) {
+    const Point corner = *skyline.Place(canvas->width + gap, canvas->height + gap);
+    layout.corners.push_back(corner);
+    layout.width = std::max(layout.width, corner.x + canvas->width);
+    layout.height = std::max(layout.height, corner.y + canvas->height);
+  }
+  return layout;
+}
+
+}  // namespace
+
 Atlas Pack(std::span<const Frame> frames, const Palette& palette) {
   constexpr int kGap = 1;
-  std::vector<const Frame*> tallestFirst;
-  double area = 0;
-  int width = 1;
+  // Frames with the same pixels are drawn once.
+  std::vector<const Canvas*> distinct;
+  std::vector<std::size_t> placeOf;
   for (const Frame& frame : frames) {
-    tallestFirst.push_back(&frame);
-    area += (frame.canvas.width + kGap) * (frame.canvas.height + kGap);
-    width = std::max(width, frame.canvas.width);
-  }
-  width = std::max(width, static_cast<int>(std::sqrt(area)));
-  std::ranges::stable_sort(tallestFirst, std::greater(), [](const Frame* frame) { return frame->canvas.height; });
-
-  std::vector<std::pair<const Canvas*, Point>> placed;
-  std::vector<std::string> entries;
-  Point pen;
-  int height = 1;
-  for (const Frame* frame : tallestFirst) {
-    const Canvas& canvas = frame->canvas;
-    auto place = std::ranges::find_if(placed, [&](const auto& other) {
-      return other.first->width == canvas.width && other.first->pixels == canvas.pixels;
+    const auto same = std::ranges::find_if(distinct, [&](const Canvas* other) {
+      return other->width == frame.canvas.width && other->pixels == frame.canvas.pixels;
     });
-    if (place == placed.end()) {
-      if (pen.x + canvas.width > width) pen = {0, height + kGap};
-      place = placed.emplace(placed.end(), &canvas, pen);
-      height = std::max(height, pen.y + canvas.height);
-      pen.x += canvas.width + kGap;
-    }
-    const std::string border =
-        frame->border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(frame->border, ","));
-    entries.push_back(fmt::format(R"({:?}:{{"rect":[{},{},{},{}],"pivot":[{},{}]{}}})", frame->name, place->second.x,
-                                  place->second.y, canvas.width, canvas.height, frame->pivot.x, frame->pivot.y,
-                                  border));
+    placeOf.push_back(static_cast<std::size_t>(same - distinct.begin()));
+    if (same == distinct.end()) distinct.push_back(&frame.canvas);
   }
-  Image image(width, height);
-  for (const auto& [canvas, corner] : placed) image.Blend({*canvas, palette}, corner.x, corner.y);
+  std::vector<const Canvas*> tallestFirst = distinct;
+  std::ranges::stable_sort(tallestFirst, [](const Canvas* a, const Canvas* b) {
+    return std::pair(a->height, a->width) > std::pair(b->height, b->width);
+  });
+
+  // The narrowest sheet that holds the widest frame, and a few wider ones: the smallest wins.
+  double area = 0;
+  int widest = 1;
+  for (const Canvas* canvas : distinct) {
+    area += static_cast<double>(canvas->width + kGap) * (canvas->height + kGap);
+    widest = std::max(widest, canvas->width);
+  }
+  std::optional<Layout> best;
+  for (const double share : {0.8, 1.0, 1.2, 1.5, 2.0}) {
+    const int width = std::max(widest, static_cast<int>(std::sqrt(area) * share));
+    Layout layout = LayOut(tallestFirst, width, kGap);
+    if (!best || static_cast<double>(layout.width) * layout.height < static_cast<double>(best->width) * best->height) {
+      best = std::move(layout);
+    }
+  }
+
+  std::map<const Canvas*, Point> corners;
+  for (std::size_t i = 0; i < tallestFirst.size(); ++i) corners[tallestFirst[i]] = best->corners[i];
+  std::vector<std::string> entries;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const Frame& frame = frames[i];
+    const Canvas& canvas = *distinct[placeOf[i]];
+    const Point corner = corners.at(&canvas);
+    const std::string border =
+        frame.border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(frame.border, ","));
+    entries.push_back(fmt::format(R"({:?}:{{"rect":[{},{},{},{}],"pivot":[{},{}]{}}})", frame.name, corner.x, corner.y,
+                                  canvas.width, canvas.height, frame.pivot.x, frame.pivot.y, border));
+  }
+  Image image(std::max(best->width, 1), std::max(best->height, 1));
+  for (const Canvas* canvas : distinct) image.Blend({*canvas, palette}, corners.at(canvas).x, corners.at(canvas).y);
   return {image.Png(), fmt::format(R"({{"frames":{{{}}}}})", fmt::join(entries, ","))};
 }
 
