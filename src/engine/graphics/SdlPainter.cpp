@@ -1,9 +1,13 @@
 #include "engine/graphics/SdlPainter.h"
 
+#include "engine/core/Time.h"
+
 namespace engine {
 namespace {
 
-constexpr int kFramesToKeepUnused = 600;
+/// A picture that has not been drawn for so long goes from the device, so that a scene left behind soon gives its
+/// pictures back. Counted in the world's frames, however few of them are drawn.
+constexpr std::int64_t kFramesToKeepUnused = 2 * kFramesPerSecond;
 
 /// Rounds the edges rather than the size, so that neighbours neither overlap nor leave a seam.
 SDL_Rect Rounded(const Rect& area) {
@@ -56,6 +60,9 @@ void SdlPainter::Draw(const Texture& texture, const Rect& source, const Rect& de
   SDL_Texture* uploaded = Prepare(upload, texture.Size(), SDL_TEXTUREACCESS_STATIC);
   if (std::exchange(upload.version, texture.Version()) != texture.Version()) {
     SDL_UpdateTexture(uploaded, nullptr, texture.Pixels().data(), texture.Size().x * sizeof(Pixel));
+    upload.picture = texture.Lifetime();
+    if (releasesUploaded_) texture.ReleasePixels();
+    upload.released = !texture.HoldsPixels();
   }
   Copy(uploaded, source, destination, brush);
 }
@@ -93,7 +100,7 @@ void SdlPainter::Copy(SDL_Texture* texture, Rect source, Rect destination, const
 }
 
 SDL_Texture* SdlPainter::Prepare(Upload& upload, Vec2i size, SDL_TextureAccess access) {
-  upload.lastUse = frame_;
+  upload.lastUse = Time::Frame();
   if (!upload.texture || upload.size != size) {
     upload.texture =
         Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), "make a texture");
@@ -128,10 +135,18 @@ Texture SdlPainter::Capture() const {
 
 void SdlPainter::Present() {
   SDL_RenderPresent(renderer_.get());
-  ++frame_;
-  const auto isStale = [this](const auto& entry) { return frame_ - entry.second.lastUse > kFramesToKeepUnused; };
-  std::erase_if(textures_, isStale);
-  std::erase_if(surfaces_, isStale);
+  ForgetUnused();
+}
+
+void SdlPainter::ForgetUnused() {
+  const auto unused = [now = Time::Frame()](const Upload& upload) {
+    return now - upload.lastUse > kFramesToKeepUnused;
+  };
+  // A picture whose pixels have gone stays for as long as it lives: reading it again would stall a frame.
+  std::erase_if(textures_, [&](const auto& entry) {
+    return entry.second.picture.expired() || (unused(entry.second) && !entry.second.released);
+  });
+  std::erase_if(surfaces_, [&](const auto& entry) { return unused(entry.second); });
 }
 
 void SdlPainter::ForgetTextures() {

@@ -10,7 +10,10 @@ namespace engine {
 
 class SdlPainter final : public Painter {
  public:
-  SdlPainter(SdlPtr<SDL_Renderer> renderer, bool isSlow) : renderer_(std::move(renderer)), isSlow_(isSlow) {}
+  /// One that releases the pictures that it has uploaded keeps each on the device for as long as the picture lives,
+  /// rather than reading it again later.
+  SdlPainter(SdlPtr<SDL_Renderer> renderer, bool isSlow, bool releasesUploaded = false)
+      : renderer_(std::move(renderer)), isSlow_(isSlow), releasesUploaded_(releasesUploaded) {}
 
   using Painter::Draw;
   Vec2i Size() const override;
@@ -23,6 +26,9 @@ class SdlPainter final : public Painter {
   Texture Capture() const;
   /// Shows the frame, and frees what has not been drawn for a while.
   void Present();
+  /// Frees what has not been drawn for a while, or belongs to a picture that has gone. Best called before a frame is
+  /// drawn too, so that the pictures of a scene just left make room for those of the next.
+  void ForgetUnused();
   /// For when the device has lost its textures.
   void ForgetTextures();
 
@@ -32,6 +38,9 @@ class SdlPainter final : public Painter {
     Vec2i size;
     std::optional<std::uint64_t> version;
     std::int64_t lastUse = 0;
+    std::weak_ptr<const void> picture;
+    /// Whether the picture has let its pixels go.
+    bool released = false;
   };
 
   void ApplyClip(const std::optional<Rect>& area) override;
@@ -43,8 +52,8 @@ class SdlPainter final : public Painter {
 
   SdlPtr<SDL_Renderer> renderer_;
   bool isSlow_;
+  bool releasesUploaded_;
   std::unordered_map<std::uint64_t, Upload> textures_, surfaces_;
-  std::int64_t frame_ = 0;
 };
 
 }  // namespace engine

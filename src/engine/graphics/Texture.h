@@ -45,21 +45,36 @@ class Texture {
 
   Vec2i Size() const { return size_; }
   /// Row by row from the top left.
-  std::span<const Pixel> Pixels() const { return pixels_; }
-  Pixel At(int x, int y) const { return pixels_.at(y * size_.x + x); }
+  std::span<const Pixel> Pixels() const { return Held(); }
+  /// Throws std::out_of_range.
+  Pixel At(int x, int y) const;
   /// The pixels for writing. Call it again after every drawing, or the painter will not see the change.
   std::span<Pixel> Edit() {
     ++version_;
-    return pixels_;
+    return Held();
   }
+
+  /// A picture loaded by name may let its pixels go once a device holds a copy: they are read from the content again
+  /// if they are asked for. Others keep theirs.
+  void ReleasePixels() const;
+  bool HoldsPixels() const { return pixels_ != nullptr || Count() == 0; }
+  /// Expires with the texture, for whoever keeps something that belongs to it.
+  std::weak_ptr<const void> Lifetime() const { return lifetime_; }
 
   /// Never the same for two textures.
   std::uint64_t Id() const { return id_; }
   std::uint64_t Version() const { return version_; }
 
  private:
+  std::size_t Count() const { return static_cast<std::size_t>(size_.x) * size_.y; }
+  std::span<Pixel> Held() const;
+
   Vec2i size_;
-  std::vector<Pixel> pixels_;
+  /// Decoded pictures keep the decoder's memory rather than a copy of it.
+  mutable std::shared_ptr<Pixel[]> pixels_;
+  /// Where its pixels can be read again.
+  std::string name_;
+  std::shared_ptr<const bool> lifetime_ = std::make_shared<bool>();
   std::uint64_t id_;
   std::uint64_t version_ = 0;
 };
