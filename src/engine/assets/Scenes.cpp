@@ -61,7 +61,11 @@ void Scenes::Advance(Pending& pending) {
     pending.scene = ReadScene(load.name);
     load.isDone = load.failed = !pending.scene;
     if (pending.scene) load.progress = SceneLoad::kReadyToActivate;
+  } else if (load.allowActivation && load.mode == SceneMode::Single && !pending.cleared) {
+    DestroyAll();
+    pending.cleared = true;
   } else if (load.allowActivation) {
+    if (pending.cleared) Content::Current().ReleaseUnused();
     Activate(load, *pending.scene);
     load.progress = 1;
     load.isDone = true;
@@ -74,7 +78,7 @@ void Scenes::Activate(const SceneLoad& load, const nlohmann::json& scene) {
   const int activeScene = load.mode == SceneMode::Single ? id : world.activeScene;
   world.activeScene = id;
   if (load.mode == SceneMode::Single) {
-    for (const Loaded& old : std::exchange(loaded_, {})) world.DestroyScene(old.id);
+    DestroyAll();
     activeName_ = load.name;
   }
   loaded_.push_back({load.name, id});
@@ -90,6 +94,10 @@ void Scenes::Activate(const SceneLoad& load, const nlohmann::json& scene) {
   }
   OnSceneLoaded(load.name);
   world.RunStartCallbacks();
+}
+
+void Scenes::DestroyAll() {
+  for (const Loaded& old : std::exchange(loaded_, {})) World::Current().DestroyScene(old.id);
 }
 
 void Scenes::Unload(std::string_view name) {

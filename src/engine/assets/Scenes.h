@@ -12,7 +12,8 @@ namespace engine {
 
 enum class SceneMode { Single, Additive };
 
-/// A load under way. It reads the scene in one frame and activates it in a later one.
+/// A load under way. It reads the scene in one frame and activates it in a later one. In single mode, the old scenes
+/// go a frame before the new one comes, so that the content that only they used is freed first.
 struct SceneLoad {
   static constexpr float kReadyToActivate = 0.9f;
 
@@ -52,6 +53,7 @@ class Scenes {
   struct Pending {
     std::shared_ptr<SceneLoad> load;
     std::shared_ptr<const nlohmann::json> scene;
+    bool cleared = false;
   };
   struct Loaded {
     std::string name;
@@ -60,6 +62,7 @@ class Scenes {
 
   void Advance(Pending& pending);
   void Activate(const SceneLoad& load, const nlohmann::json& scene);
+  void DestroyAll();
 
   std::vector<Pending> pending_;
   std::vector<Loaded> loaded_{{"", 0}};
