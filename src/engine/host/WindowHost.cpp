@@ -2,6 +2,10 @@
 
 #include <SDL_opengl.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstring>
 #include <thread>
 
@@ -21,12 +25,22 @@ namespace {
 /// A little under a step: it holds the loop back where vertical sync does not, and never makes it miss a refresh.
 constexpr auto kShortestFrame = std::chrono::duration<double>(0.99 / kFramesPerSecond);
 
-constexpr int kFramesBeforeResting = 2 * kFramesPerSecond;
-constexpr int kFramesBetweenRestingDrawings = 8;
+constexpr int kLargeBlock = 128 * 1024;
+/// Without a graphics card, a still screen that waits for the player is drawn less often the longer nothing happens.
+struct Rest {
+  std::int64_t afterFrames;
+  std::int64_t drawingEvery;
+};
+constexpr Rest kRests[] = {{10 * kFramesPerSecond, 30}, {2 * kFramesPerSecond, 8}};
 
 class SdlLibrary {
  public:
   SdlLibrary() {
+#ifdef __GLIBC__
+    // A window lets the pixels of its pictures go once they are on the device. Left to itself, the allocator would
+    // soon keep such large blocks for reuse rather than give them back.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -72,7 +86,7 @@ SdlPainter OpenPainter(SDL_Window& window, const WindowOptions& options) {
   const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0);
   auto renderer = Own(SDL_CreateRenderer(&window, -1, flags), "draw in the window");
   const bool isSlow = DrawsInSoftware(*renderer);
-  return {std::move(renderer), isSlow};
+  return {std::move(renderer), isSlow, /*releasesUploaded=*/true};
 }
 
 }  // namespace
@@ -108,6 +122,7 @@ class WindowHost::Window {
   void Draw() {
     if (HasFlag(SDL_WINDOW_MINIMIZED) || MayRest()) return;
     lastDrawing_ = Time::Frame();
+    painter_.ForgetUnused();
     DrawFrame(painter_);
     painter_.Present();
   }
@@ -115,8 +130,11 @@ class WindowHost::Window {
  private:
   bool HasFlag(Uint32 flag) const { return SDL_GetWindowFlags(window_.get()) & flag; }
   bool MayRest() const {
-    return painter_.IsSlow() && Time::Frame() - lastEvent_ > kFramesBeforeResting &&
-           Time::Frame() - lastDrawing_ < kFramesBetweenRestingDrawings && Find<StillScreen>();
+    if (!painter_.IsSlow() || !Find<StillScreen>()) return false;
+    for (const Rest& rest : kRests) {
+      if (Time::Frame() - lastEvent_ > rest.afterFrames) return Time::Frame() - lastDrawing_ < rest.drawingEvery;
+    }
+    return false;
   }
   int Display() const { return std::max(0, SDL_GetWindowDisplayIndex(window_.get())); }
 
