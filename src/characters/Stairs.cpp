@@ -34,7 +34,7 @@ float Stairs::CalculateExitRange() const {
 void StairsTopBottom::OnCreated() {
   myStairs = object.Parent()->Get<Stairs>();
   arrow = object.Child(kArrow).Get<SpriteRenderer>();
-  arrowKey = arrow->object.FindChild("Key");
+  arrowKey = arrow->object.FindChild("Stairs control");
   ShowArrow(false);
 }
 

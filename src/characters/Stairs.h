@@ -14,7 +14,7 @@ class PlayerController;
 class Stairs;
 
 /// One end. Its trigger is the range; its children are the checks for a player left and right of it, and the arrow,
-/// which may have a child "Key" that names the control that takes the stairs from here.
+/// which may have a child "Stairs control" that names the control that takes the stairs from here.
 class StairsTopBottom : public Component {
  public:
   static void Describe(Type<StairsTopBottom>& type) { type.Field("bTop", &StairsTopBottom::bTop); }

@@ -61,7 +61,7 @@ TEST_F(Player, TheArrowAtAnEndOfStairsNamesTheControlOfTheDeviceInHand) {
   // What stands beside the arrow that shows, or nothing.
   const auto control = [] {
     for (const auto& end : FindAll<StairsTopBottom>()) {
-      const auto key = end->object.Child(2).FindChild("Key");
+      const auto key = end->object.Child(2).FindChild("Stairs control");
       if (key && key->IsActive()) return key->GetInChildren<LocalizedUiText>()->Text();
     }
     return std::string();
