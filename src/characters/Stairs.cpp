@@ -34,7 +34,13 @@ float Stairs::CalculateExitRange() const {
 void StairsTopBottom::OnCreated() {
   myStairs = object.Parent()->Get<Stairs>();
   arrow = object.Child(kArrow).Get<SpriteRenderer>();
-  arrow->SetEnabled(false);
+  arrowKey = arrow->object.FindChild("Stairs control");
+  ShowArrow(false);
+}
+
+void StairsTopBottom::ShowArrow(bool shown) {
+  arrow->SetEnabled(shown);
+  if (arrowKey) arrowKey->SetActive(shown);
 }
 
 void StairsTopBottom::OnStarted() {
@@ -53,7 +59,7 @@ void StairsTopBottom::OnTriggerEnter(Collider& other) {
 void StairsTopBottom::OnTriggerExit(Collider& other) {
   if (!player || &other.object != &player->object) return;
   std::exchange(player, nullptr)->stairs.LeaveStairsRange(*this);
-  arrow->SetEnabled(false);
+  ShowArrow(false);
 }
 
 void StairsTopBottom::OnUpdate() {
@@ -68,7 +74,7 @@ void StairsTopBottom::ExpectPlayerFrom(bool left) {
 }
 
 void StairsTopBottom::PlaceArrow() {
-  arrow->SetEnabled(!player->stairs.IsOnStairs() && InputScopes::CurrentPlayerState() == InputState::Normal);
+  ShowArrow(!player->stairs.IsOnStairs() && InputScopes::CurrentPlayerState() == InputState::Normal);
   const auto prompt = player->Get<PromptIcon>();
   arrow->SetPosition(player->Position() + Vec2(prompt && prompt->BVisible ? 0.6f : 0, 1.25f));
 }

@@ -13,7 +13,8 @@ namespace sorvane {
 class PlayerController;
 class Stairs;
 
-/// One end. Its trigger is the range; its children are the checks for a player left and right of it, and the arrow.
+/// One end. Its trigger is the range; its children are the checks for a player left and right of it, and the arrow,
+/// which may have a child "Stairs control" that names the control that takes the stairs from here.
 class StairsTopBottom : public Component {
  public:
   static void Describe(Type<StairsTopBottom>& type) { type.Field("bTop", &StairsTopBottom::bTop); }
@@ -37,9 +38,11 @@ class StairsTopBottom : public Component {
   void OnUpdate() override;
   void ExpectPlayerFrom(bool left);
   void PlaceArrow();
+  void ShowArrow(bool shown);
 
   Ref<PlayerController> player;
   Ref<SpriteRenderer> arrow;
+  Ref<Object> arrowKey;
 };
 
 class Stairs : public Component {

@@ -96,7 +96,8 @@ const IconSheet kIconSheets[] = {
      {"sw-ls-up", "sw-ls-down", "sw-ls-left", "sw-ls-right", "sw-b", "sw-a", "sw-y", "sw-x", "sw-plus", "sw-minus",
       "sw-ls-press", "sw-zl", "sw-zr", "sw-ls-up-down", "sw-ls-left-right", "sw-ls"}},
     {"text-symbols_mb",
-     {"inv-icon", "outlines-icon", "number-pad-icon", "cell-icon", "interact-icon", "sprint-icon", "pause-icon"}},
+     {"inv-icon", "outlines-icon", "number-pad-icon", "cell-icon", "interact-icon", "sprint-icon", "pause-icon",
+      "stick-icon", "stick-left-right-icon", "stick-up-down-icon", "stick-up-icon", "stick-down-icon", "back-icon"}},
     {"text-symbols_non-input", {"1", "2", "3", "4"}},
 };
 

@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "characters/PlayerInputHandler.h"
+#include "characters/Stairs.h"
 #include "engine/animation/Animator.h"
 #include "game-support/StreetTest.h"
+#include "localization/LocalizedUiText.h"
+#include "support/TestInput.h"
 #include "world/InteractableTrigger.h"
 
 namespace sorvane {
@@ -50,6 +55,37 @@ TEST_F(Player, OnSideStairsLeftAndRightBeatUpAndDown) {
 
   ASSERT_TRUE(Hold({Key::D, Key::Shift}, [&] { return !player->BWalkingOnStairs(); }));
   EXPECT_EQ(player->Position(), Vec2(32.25f, 4.5f));
+}
+
+TEST_F(Player, TheArrowAtAnEndOfStairsNamesTheControlOfTheDeviceInHand) {
+  // What stands beside the arrow that shows, or nothing.
+  const auto control = [] {
+    for (const auto& end : FindAll<StairsTopBottom>()) {
+      const auto key = end->object.Child(2).FindChild("Stairs control");
+      if (key && key->IsActive()) return key->GetInChildren<LocalizedUiText>()->Text();
+    }
+    return std::string();
+  };
+  const auto lean = [&] {
+    TestInput::Tilt(GamepadAxis::RightX, 1);
+    TestInput::Tilt(GamepadAxis::RightX, 0);
+    Step(2);
+  };
+  using testing::HasSubstr;
+
+  PutPlayerAt({24.5f, 1});
+  EXPECT_THAT(control(), HasSubstr(R"(<sprite="text-symbols_kb" index=1 )")) << "W";
+  lean();
+  EXPECT_THAT(control(), HasSubstr(R"(<sprite="text-symbols_xb" index=1 )")) << "the stick, up";
+
+  HoldFor({Key::W}, 1);
+  EXPECT_EQ(control(), "") << "on the stairs";
+
+  PutPlayerAt({35.5f, 4.5f});
+  ASSERT_TRUE(RunTo(36.75f));
+  EXPECT_THAT(control(), HasSubstr(R"(<sprite="text-symbols_kb" index=3 )")) << "S, at the top";
+  lean();
+  EXPECT_THAT(control(), HasSubstr(R"(<sprite="text-symbols_xb" index=2 )")) << "the stick, down";
 }
 
 TEST_F(Player, OnFrontStairsSidewaysLeadsOffOnlyNearAnEnd) {

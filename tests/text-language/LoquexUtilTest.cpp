@@ -23,11 +23,12 @@ TEST(LoquexUtil, FormattingBecomesTags) {
       {R"(\[g:key-e:red]\\)", R"(<sprite="text-symbols_kb" index=6 color=#ff0000>)"},
       {R"(\[b]\[g:4]x\\)", R"(<b><sprite="text-symbols_non-input" index=4 color=#ffffff>x)"},
       {R"(\[g:unheard-of])", R"(<sprite="text-symbols_kb" index=0 color=#ffffff>)"},
+      {R"(\[g:stick-up-icon]\\)", R"(<sprite="text-symbols_mb" index=11 color=#ffffff>)"},
   };
   for (const auto& [input, display] : cases) EXPECT_EQ(LoquexUtil::FormatString(input, false), display) << input;
 
   const std::string icons = LoquexUtil::FormatString(LqfIcon::CreateLoquexStringWithAllIconCommandsInARow(), false);
-  EXPECT_EQ(std::ranges::count(icons, '<'), 93);
+  EXPECT_EQ(std::ranges::count(icons, '<'), 99);
 }
 
 TEST(LoquexUtil, OnlyIconsKeepTheirColourWhenColoursAreOff) {

@@ -13,6 +13,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "investigation/InvestigationController.h"
+#include "localization/LocalizedUiText.h"
 #include "scenes/LevelSectionManager.h"
 #include "ui/ForegroundItem.h"
 #include "ui/WSPrompt.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr char kCase[] = "solar-system";
 constexpr char kCorridorLight[] = "Residential area light";
+constexpr char kPullPrompt[] = "Pull prompt";
+constexpr int kPulls = 3;
 constexpr char kEntranceStairs[] = "Stairs Frontal Apt. Entrance";
 constexpr char kInsideStairs[] = "Stairs Frontal Apt. Inside";
 constexpr int kApartmentSection = 3;
@@ -96,6 +99,7 @@ class SceneDirector_I0_2 : public SceneDirectorCommons {
     InstantEvent("finished-woman-dialog", [this] {
       camera->BeginSchedule().FollowPlayer(true).Execute();
       countdown->ContinueTimer();
+      ShowPullPrompt();
     });
     SceneEvent("start-saving-woman", &Self::StartSavingWoman);
     SceneEvent("stopped-saving-woman", &Self::PlayerRunsAwayWhileHelpingWoman);
@@ -131,6 +135,7 @@ class SceneDirector_I0_2 : public SceneDirectorCommons {
     FloorPlan = FindEvenInactive<ShowItemIdentifier>()->Get<ForegroundItem>();
     safeRoomDoor = Named("Safe Room Door").Get<SameLevelDoor>();
     brokenDoor = Named("Broken Door").Get<BrokenDoor>();
+    pullPrompt = FindObject(kPullPrompt, Search::IncludeInactive);
     newsPanel = FindEvenInactive<NewsPanel>();
     casesPanel = FindEvenInactive<CasesPanel>();
     caseEvaluation = FindEvenInactive<CaseEvaluation>();
@@ -408,7 +413,8 @@ class SceneDirector_I0_2 : public SceneDirectorCommons {
     brokenDoor->Get<Collider>()->SetEnabled(false);
     player->LockSpriteAt(SortingLayer("MG/middlewall"), 50);
 
-    if (++helpingStage < 3) {
+    ShowPullPrompt(++helpingStage);
+    if (helpingStage < kPulls) {
       co_await Heave();
       brokenDoor->Get<Collider>()->SetEnabled(true);
       brokenDoor->Get<SpriteRenderer>()->color = kWhite;
@@ -457,6 +463,16 @@ class SceneDirector_I0_2 : public SceneDirectorCommons {
   void StepOutOfDoorway() const {
     player->lockRenderLayer = false;
     player->SrPlayerSprite()->sortingLayer = SortingLayer("MG/middle");
+  }
+
+  /// Names the control and counts the pulls so far; gone once she is free.
+  void ShowPullPrompt() const { ShowPullPrompt(helpingStage); }
+  void ShowPullPrompt(int pulls) const {
+    if (!pullPrompt) return;
+    pullPrompt->SetActive(!womanSaved && pulls < kPulls);
+    if (pulls < kPulls) {
+      pullPrompt->FindChild("Action")->Get<LocalizedUiText>()->UpdateText(fmt::format("prompt.action.pull-{}", pulls));
+    }
   }
 
   Routine PlayerRunsAwayWhileHelpingWoman() {
@@ -564,6 +580,7 @@ class SceneDirector_I0_2 : public SceneDirectorCommons {
   Ref<ForegroundItem> FloorPlan;
   Ref<Object> goSpeakers;
   Ref<BrokenDoor> brokenDoor;
+  Ref<Object> pullPrompt;
   Ref<CountdownTimer> countdown;
   Ref<SameLevelDoor> safeRoomDoor;
 
