@@ -4,6 +4,7 @@
 #include "characters/Cast.h"
 #include "engine/host/HeadlessHost.h"
 #include "game-support/Street.h"
+#include "game-support/Watching.h"
 #include "input/InputScopes.h"
 #include "support/WorldTest.h"
 
@@ -42,6 +43,8 @@ class StreetTest : public WorldTest {
   }
 
   HeadlessHost host;
+  /// Set $SORVANE_WINDOW to watch the street in a window of that size.
+  std::unique_ptr<Watching> watching = Watching::FromEnvironment();
   Ref<StreetDirector> director = EnterStreet();
   Ref<PlayerController> player = Cast::Dize();
 };
