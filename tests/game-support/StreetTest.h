@@ -12,6 +12,10 @@ namespace sorvane {
 
 class StreetTest : public WorldTest {
  protected:
+  StreetTest() {
+    if (watching) Watching::ShowEveryEffect();
+  }
+
   /// Holds the keys until the condition is met, and lets the player come to rest.
   [[nodiscard]] bool Hold(std::initializer_list<Key> keys, const std::function<bool()>& condition) {
     for (const Key key : keys) host.Post(KeyEvent{key, true});

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "persistence/SettingsManager.h"
+
 namespace sorvane {
 
 std::unique_ptr<Watching> Watching::FromEnvironment() {
@@ -15,6 +17,12 @@ std::unique_ptr<Watching> Watching::FromEnvironment() {
 
 Watching::Watching(Vec2i size) : window_({.title = "Sorvane", .size = size}) {
   World::Current().OnPhase(Phase::Cleanup, [this] { Frame(); });
+}
+
+void Watching::ShowEveryEffect() {
+  const auto settings = SettingsManager::CurrentSettings();
+  settings->video.particles = settings->video.reflections = settings->video.cameraSway = true;
+  SettingsManager::TriggerVideoSettingsUpdate();
 }
 
 void Watching::Frame() {

@@ -16,6 +16,9 @@ class Watching {
   static std::unique_ptr<Watching> FromEnvironment();
   explicit Watching(Vec2i size);
 
+  /// Turns on the effects that each new session starts without, as a player would on the video page.
+  static void ShowEveryEffect();
+
  private:
   void Frame();
 
