@@ -1,5 +1,8 @@
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "game-support/DetectiveStreetTest.h"
 #include "input/InputScopes.h"
 #include "investigation/Investigatable.h"
@@ -8,6 +11,7 @@
 #include "investigation/NumberPadManager.h"
 #include "investigation/ObjectiveManager.h"
 #include "persistence/GameCell.h"
+#include "ui/WSPrompt.h"
 
 namespace sorvane {
 namespace {
@@ -138,6 +142,34 @@ TEST_F(InvestigationTest, KeepsAtMostThreeObjectivesAndTheBannerGoesByItself) {
   EXPECT_EQ(TextOf("Objective Text"), "A sound sleeper");
   StepSeconds(6);
   EXPECT_FALSE(FindObject("Objective Banner"));
+}
+
+TEST_F(InvestigationTest, AWorldPromptGivesWayWhileItCannotBeActedOnOrWouldCoverADescription) {
+  const auto prompt = Instantiate("Test Prompt", {.position = glass->Position()});
+  const Ref<Text> key = prompt->GetInChildren<Text>();
+  const Ref<SpriteRenderer> hologram = prompt->FindChild("HoloChar")->Get<SpriteRenderer>();
+  WSPrompt::Show(prompt->Name());
+  StepSeconds(1);
+  ASSERT_GT(key->color.a, 0.75f);
+  for (const InputScope scope : {InputScope::Dialog, InputScope::Cutscene, InputScope::Cell, InputScope::Tutorial}) {
+    InputScopes::EnterScope(scope);
+    Step();
+    EXPECT_EQ(key->color.a, 0) << EnumName(scope) << ", from its first frame on";
+    EXPECT_FALSE(hologram->IsEnabled()) << EnumName(scope);
+    InputScopes::LeaveScope(scope);
+    StepSeconds(1);
+    EXPECT_GT(key->color.a, 0.75f) << "after " << EnumName(scope);
+  }
+
+  Toggle();
+  EXPECT_GT(key->color.a, 0.75f) << "investigating is acting";
+  glass->InvestigatableClicked();
+  Step();
+  ASSERT_TRUE(ScreenRectOf(*glass->InfoPanel()).Overlaps(ScreenRectOf(*prompt->FindChild("Words"))));
+  EXPECT_EQ(key->color.a, 0);
+  Toggle();
+  StepSeconds(1);
+  EXPECT_GT(key->color.a, 0.75f);
 }
 
 TEST_F(InvestigationTest, AHiddenArrowAppearsWhenThePlayerPasses) {

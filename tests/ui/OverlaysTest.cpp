@@ -84,6 +84,20 @@ TEST_F(Overlays, AHiddenWorldPromptIsGoneAndNamingItAgainIsHarmless) {
   WSPrompt::Hide(name);
 }
 
+TEST_F(Overlays, TheInteractSymbolShowsOnlyWhereTheButtonWorks) {
+  PutPlayerAt(FindObject("Radio")->Position());
+  const auto shown = [] { return bool(FindObject("PromptIcon E")); };
+  ASSERT_TRUE(shown());
+  for (const InputScope scope : {InputScope::RingingCell, InputScope::Investigation, InputScope::Dialog}) {
+    InputScopes::EnterScope(scope);
+    Step();
+    EXPECT_FALSE(shown()) << EnumName(scope);
+    InputScopes::LeaveScope(scope);
+    Step(2);
+    EXPECT_TRUE(shown()) << "after " << EnumName(scope);
+  }
+}
+
 TEST_F(Overlays, ANewFadeInTheCreditsStopsTheOldOne) {
   const auto credits = Spawn<Credits>();
   const auto logo = Spawn<Image>();
