@@ -1,6 +1,10 @@
 
+#include "dialogs/DialogCanvasContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/DetectiveStreetTest.h"
@@ -170,6 +174,47 @@ TEST_F(InvestigationTest, AWorldPromptGivesWayWhileItCannotBeActedOnOrWouldCover
   Toggle();
   StepSeconds(1);
   EXPECT_GT(key->color.a, 0.75f);
+}
+
+TEST_F(InvestigationTest, TheBannersWaitForTheDialogueBoxToGoWhateverItsSize) {
+  const auto box = Find<DialogCanvasContainer>();
+  const auto objectives = Find<ObjectiveManager>();
+  const auto drawn = [](const Object& object) {
+    const auto frame = Frame::Of(object);
+    return object.IsActive() && frame && frame->alpha > 0 ? VisibleScreenRectOf(object) : Rect{};
+  };
+  const auto overlaps = [&] {
+    for (const char* banner : {"Objective Banner", "Case Banner"}) {
+      const auto shown = FindObject(banner);
+      const Rect notice = shown ? drawn(*shown) : Rect{};
+      if (notice.width == 0) continue;
+      for (const Object* part : {box->box.Get(), box->optionBox.Get(), box->characterPortrait->object.Parent()}) {
+        if (drawn(*part).Overlaps(notice)) return true;
+      }
+    }
+    return false;
+  };
+  const std::string line = "A line that runs on and on. ";
+  for (int lines = 1; lines <= 4; ++lines) {
+    SCOPED_TRACE(lines);
+    box->SetBoxOpen(true);
+    box->text->text.clear();
+    for (int i = 0; i < lines * 2; ++i) box->text->text += line;
+    for (std::size_t option = 0; option + 1 < std::size_t(lines); ++option) {
+      box->optionBox->SetActive(true);
+      box->Options()[option]->object.SetActive(true);
+      box->OptionText(option)->text = "An answer that takes its room";
+    }
+    objectives->SetLocalizedObjective("fixture.title");
+    for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame, Step()) ASSERT_FALSE(overlaps()) << frame;
+    box->HideOptions();
+    box->SetBoxOpen(false);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame, Step()) ASSERT_FALSE(overlaps()) << frame;
+    EXPECT_GT(drawn(Shown("Objective Banner")).width, 0) << "shown once the box has gone";
+    Look(fmt::format("objective-after-{}-lines", lines));
+    StepSeconds(6);
+    EXPECT_FALSE(FindObject("Objective Banner"));
+  }
 }
 
 TEST_F(InvestigationTest, AHiddenArrowAppearsWhenThePlayerPasses) {
