@@ -65,6 +65,11 @@ TEST_F(SpeechBubbles, TheOlderOfTwoThatOverlapMakesWay) {
   near->object.SetActive(false);
   Step();
   EXPECT_TRUE(first->IsEnabled());
+
+  const auto atTheEdge = say(16.5f), farOutside = say(40);
+  EXPECT_EQ(VisibleScreenRectOf(farOutside->object).width, 0);
+  ASSERT_TRUE(ScreenRectOf(farOutside->object).Overlaps(ScreenRectOf(atTheEdge->object)));
+  EXPECT_TRUE(atTheEdge->IsEnabled()) << "one that is not shown hides nothing";
 }
 
 }  // namespace
