@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
@@ -32,10 +33,17 @@ Ref<Text> DialogCanvasContainer::OptionText(std::size_t option) const {
 Ref<Animator> DialogCanvasContainer::ReadyIcon() const { return box->FindChild("TextReadyIcon")->Get<Animator>(); }
 
 void DialogCanvasContainer::SetBoxOpen(bool open) {
+  open_ = open;
   box->SetActive(true);
   const Ref<Animator> animator = box->Get<Animator>();
   animator->ResetTrigger(open ? "disappear" : "appear");
   animator->SetTrigger(open ? "appear" : "disappear");
+}
+
+bool DialogCanvasContainer::IsBoxShown() const {
+  if (!box->IsActive()) return false;
+  const auto group = box->Get<CanvasGroup>();
+  return open_ || (group && group->alpha > 0);
 }
 
 Routine DialogCanvasContainer::ShowOption(std::size_t option, LocalizedString answer) {

@@ -27,6 +27,8 @@ class DialogCanvasContainer : public Component {
 
   /// Slides the box in or out. Of two calls within a frame the later one holds.
   void SetBoxOpen(bool open);
+  /// Open, or still to be seen while it slides out.
+  bool IsBoxShown() const;
   /// Shows the button at once, and its text a moment later.
   Routine ShowOption(std::size_t option, LocalizedString answer);
   /// Enables or disables the three button components; a disabled one ignores clicks.
@@ -45,6 +47,9 @@ class DialogCanvasContainer : public Component {
   /// Active while an answer can be given.
   Ref<Object> optionBoxBackground;
   Ref<Image> characterPortrait;
+
+ private:
+  bool open_ = false;
 };
 
 }  // namespace sorvane

@@ -13,6 +13,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/Loquexer.h"
 #include "persistence/GameCell.h"
+#include "scenes/Captions.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
 #include "ui/Pause.h"
@@ -39,6 +40,7 @@ Ref<ISceneDirector> ActiveDirector() { return SceneHandler::Instance()->ActiveSc
 }  // namespace
 
 Routine DialogStarter::OpenBox() {
+  co_await Until([] { return !DateAndPlace::KeepsTheDialogueWaiting(); });
   dialogUiAudio->PlayDialogStartSound();
   ClearBox();
   dialogCanvasContainer->SetBoxOpen(true);

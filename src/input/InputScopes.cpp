@@ -56,6 +56,14 @@ InputState InputScopes::CurrentPlayerState() {
   return mayMove ? InputState::Normal : InputState::Immobile;
 }
 
+bool InputScopes::Allows(ActionMap map, const InputActionButton& button) {
+  const auto scope = ActiveScope();
+  if (!scope) return false;
+  const InputScopeDefinition& definition = GetScopeClass(*scope);
+  return std::ranges::count(definition.ActionMaps, map) > 0 &&
+         std::ranges::count(definition.disabledActions, &button) == 0;
+}
+
 std::vector<InputScope> InputScopes::StackContents() {
   const auto& stack = PerWorld<InputScopes>().scopeStack;
   return {stack.rbegin(), stack.rend()};

@@ -28,6 +28,8 @@ class InputScopes {
 
   static std::optional<InputScope> ActiveScope();
   static InputState CurrentPlayerState();
+  /// Whether the active scope lets the button act, through that map.
+  static bool Allows(ActionMap map, const InputActionButton& button);
   /// The tokens from the highest down.
   static std::vector<InputScope> StackContents();
 

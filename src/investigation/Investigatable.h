@@ -43,6 +43,8 @@ class Investigatable : public Component {
   void InvestigatableClicked();
   void CloseInfoPanel();
   bool IsInfoPanelOpen() const { return bInfoTextOpen; }
+  /// The world canvas of the description.
+  const Ref<Object>& InfoPanel() const { return canvasRect; }
   bool IsAvailable() const { return bAvailable; }
 
   void SetHighlightStatus(bool newStatus);

@@ -1,5 +1,6 @@
 #include "scenes/Captions.h"
 
+#include "engine/animation/Animator.h"
 #include "input/InputScopes.h"
 #include "localization/LocalizedUiText.h"
 
@@ -9,6 +10,20 @@ void DateAndPlace::Describe(Type<DateAndPlace>& type) {
   type.Base<SceneHandlerEventObserver>();
   type.Field("placeName", &DateAndPlace::placeName);
   type.Field("dateName", &DateAndPlace::dateName);
+}
+
+bool DateAndPlace::KeepsTheDialogueWaiting() {
+  constexpr float kHurriedSpeed = 2;
+  const auto caption = Find<DateAndPlace>();
+  const auto animator = caption ? caption->Get<Animator>() : nullptr;
+  // Its clip runs once, from before it fades in until it has faded out.
+  if (!animator || animator->CurrentState().normalizedTime >= 1) return false;
+  animator->speed = kHurriedSpeed;
+  return true;
+}
+
+void DateAndPlace::OnEnabled() {
+  if (const auto animator = Get<Animator>()) animator->speed = 1;
 }
 
 void DateAndPlace::OnStorySceneLoaded0(ISceneDirector& director) {

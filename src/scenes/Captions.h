@@ -12,7 +12,11 @@ class DateAndPlace : public SceneHandlerEventObserver {
  public:
   static void Describe(Type<DateAndPlace>& type);
 
+  /// The caption lies where the dialogue box opens, so a box waits for it. Meanwhile it goes at twice its pace.
+  static bool KeepsTheDialogueWaiting();
+
  private:
+  void OnEnabled() override;
   void OnStorySceneLoaded0(ISceneDirector& director) override;
 
   Ref<LocalizedUiText> placeName, dateName;

@@ -48,12 +48,12 @@ void FocusManager::OnCreated() {
       settingsPanels.push_back(settingsMenu->object.FindChild(page));
     }
   }
+  // A failure notice opens over everything.
+  settingsPanels.push_back(errorPanel);
 }
 
 void FocusManager::OnUpdate() {
-  const auto marked = IsShown(errorPanel) ? errorPanel->Get<FocusPanel>() : TopmostPanel(settingsPanels);
-  if (marked) return KeepSelectionWithin(marked->buttonScope, lastSelected_["settings"], marked->defaultSelection);
-
+  if (settingsSelections_.Keep(settingsPanels)) return;
   if (Keep("pause", pausePanel, pauseScope, defaultPauseSelection) ||
       Keep("tutorial", tutorialContainer, tutorialScope, defaultTutorialSelection) ||
       Keep("submitcase", confirmSubmitPanel, submitCaseScope, defaultSubmitSelection) ||
@@ -78,11 +78,12 @@ bool FocusManager::Keep(std::string_view name, const Ref<Object>& panel, std::st
 
 void FocusManager::ResetLastSelected(std::string_view name) {
   EventSystem::Current().Select(nullptr);
+  if (name == "settings") settingsSelections_.Forget();
   if (const auto last = lastSelected_.find(name); last != lastSelected_.end()) last->second = nullptr;
 }
 
 void FocusManager::ReselectButton(const FocusPanel& panel) {
-  Reselect(panel.buttonScope, lastSelected_["settings"], panel.defaultSelection);
+  Reselect(panel.buttonScope, settingsSelections_.LastIn(panel.object), panel.defaultSelection);
 }
 
 }  // namespace sorvane

@@ -45,8 +45,9 @@ class FocusManager : public Component {
 
   Ref<Object> errorPanel, pausePanel;
   Ref<Button> defaultPauseSelection;
-  /// The discard dialog, which opens over a page, is the last.
+  /// The discard dialog, which opens over a page, comes after the pages, and the error panel last.
   std::vector<Ref<Object>> settingsPanels;
+  PanelSelections settingsSelections_;
   /// By the panel's name.
   std::map<std::string, Ref<Object>, std::less<>> lastSelected_;
 };

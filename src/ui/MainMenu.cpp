@@ -164,8 +164,13 @@ Routine MainMenuFocusManager::ReSelectLater() {
 }
 
 void MainMenuFocusManager::OnUpdate() {
-  const auto panel = IsShown(errorMessagePanel) ? errorMessagePanel->Get<FocusPanel>() : TopmostPanel(settingsPanels);
-  if (panel) KeepSelectionWithin(panel->buttonScope, lastSelectedItem, panel->defaultSelection);
+  if (IsShown(errorMessagePanel)) {
+    if (const auto panel = errorMessagePanel->Get<FocusPanel>()) {
+      KeepSelectionWithin(panel->buttonScope, lastOnErrorMessage_, panel->defaultSelection);
+    }
+    return;
+  }
+  selections_.Keep(settingsPanels);
 }
 
 void MainMenuFocusManager::ReSelectButton() {

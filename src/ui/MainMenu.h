@@ -3,6 +3,7 @@
 
 #include "Game.h"
 #include "scenes/SceneHandlerEventObserver.h"
+#include "ui/FocusPanel.h"
 
 namespace engine {
 class AudioSource;
@@ -58,7 +59,7 @@ class MainMenuFocusManager : public Component {
   bool reCheckSelectedOnSceneVisible = false;
   float timer = 1;
 
-  void ResetLastSelected() { lastSelectedItem = nullptr; }
+  void ResetLastSelected() { selections_.Forget(); }
   void ReSelectButton();
 
  private:
@@ -67,7 +68,8 @@ class MainMenuFocusManager : public Component {
   void OnUpdate() override;
   Routine ReSelectLater();
 
-  Ref<Object> lastSelectedItem, errorMessagePanel;
+  Ref<Object> errorMessagePanel, lastOnErrorMessage_;
+  PanelSelections selections_;
 };
 
 }  // namespace sorvane

@@ -27,7 +27,9 @@ void PromptIcon::DestroyPromptIcon() {
 }
 
 void PromptIcon::OnLateUpdate() {
+  // Only while the interact button would do what it promises.
   BVisible = !BOnGoingInteraction && InputScopes::CurrentPlayerState() == InputState::Normal &&
+             InputScopes::Allows(ActionMap::InteractAction, GameInput::interactButton) &&
              Get<PlayerController>()->CurrentInteractable();
   if (!BVisible) return DestroyPromptIcon();
   if (!goPromptIcon) goPromptIcon = Instantiate(strPromptIconName);

@@ -4,7 +4,10 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "input/InputScopes.h"
+#include "investigation/Investigatable.h"
 #include "utility/Tags.h"
 
 namespace sorvane {
@@ -48,43 +51,57 @@ void WSPrompt::OnTriggerEnter(Collider& other) {
 }
 
 void WSPrompt::ShowPrompt() {
-  if (!leaving && prompt->color.a == 0) StartRoutine(FadeIn());
+  if (!leaving) wanted = true;
 }
 
 void WSPrompt::HidePrompt() {
-  if (!std::exchange(leaving, true)) StartRoutine(FadeOutAndGo());
+  if (!std::exchange(leaving, true)) StartRoutine(Leave());
 }
 
-void WSPrompt::SetOpacity(float alpha) {
-  prompt->color.a = action->color.a = alpha;
-  if (plate) plate->color.a = alpha;
-}
-
-void WSPrompt::SetAnimated(bool animated) {
-  for (const auto& animator : {promptAnim, actionAnim, holoCharAnim}) {
-    if (animator) animator->SetEnabled(animated);
-  }
-  holoCharSprite->SetEnabled(animated);
-}
-
-Routine WSPrompt::FadeIn() {
-  for (float alpha = 0; alpha < kShownAlpha;) {
-    SetOpacity(alpha += kAlphaStep);
-    co_await NextFrame();
-  }
-  SetAnimated(true);
-  holoCharAnim->SetTrigger(animationTrigger);
-}
-
-Routine WSPrompt::FadeOutAndGo() {
+Routine WSPrompt::Leave() {
   co_await Seconds(1);
-  SetAnimated(false);
-  // From where it is: one that was never shown must not flash up in order to fade.
-  for (float alpha = std::min(prompt->color.a, kShownAlpha - kAlphaStep); alpha > 0; alpha -= kAlphaStep) {
-    SetOpacity(holoCharSprite->color.a = alpha);
-    co_await NextFrame();
+  gone = true;
+}
+
+bool WSPrompt::IsInTheWay() const {
+  if (InputScopes::CurrentPlayerState() != InputState::Normal) return true;
+  const Rect words = ScreenRectOf(plate ? plate->object : prompt->object);
+  return std::ranges::any_of(FindAll<Investigatable>(), [&](const Ref<Investigatable>& clue) {
+    return clue->IsInfoPanelOpen() && ScreenRectOf(*clue->InfoPanel()).Overlaps(words);
+  });
+}
+
+void WSPrompt::OnLateUpdate() {
+  const bool inTheWay = IsInTheWay();
+  if (inTheWay) alpha = 0;
+  if (wanted && !gone && !inTheWay) {
+    alpha = std::min(alpha + kAlphaStep, kShownAlpha);
+  } else {
+    alpha = std::max(alpha - kAlphaStep, 0.f);
   }
-  object.Destroy();
+  // The hologram acts only while the words are fully there.
+  const bool shown = alpha >= kShownAlpha;
+  if (shown != animated) {
+    SetAnimated(shown);
+    if (shown) holoCharAnim->SetTrigger(animationTrigger);
+  }
+  SetOpacity(alpha);
+  // One that was never shown goes without flashing up.
+  if (gone && alpha == 0) object.Destroy();
+}
+
+void WSPrompt::SetOpacity(float value) {
+  prompt->color.a = action->color.a = value;
+  if (plate) plate->color.a = value;
+  holoCharSprite->color.a = value;
+}
+
+void WSPrompt::SetAnimated(bool value) {
+  animated = value;
+  for (const auto& animator : {promptAnim, actionAnim, holoCharAnim}) {
+    if (animator) animator->SetEnabled(value);
+  }
+  holoCharSprite->SetEnabled(value);
 }
 
 }  // namespace sorvane

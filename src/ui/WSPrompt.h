@@ -27,8 +27,10 @@ class WSPrompt : public Component {
 
  private:
   void OnCreated() override;
-  Routine FadeIn();
-  Routine FadeOutAndGo();
+  void OnLateUpdate() override;
+  Routine Leave();
+  /// While the player cannot act on it, or it would cover the description of a clue, it is out of sight at once.
+  bool IsInTheWay() const;
   void SetOpacity(float alpha);
   void SetAnimated(bool animated);
 
@@ -38,7 +40,12 @@ class WSPrompt : public Component {
   Ref<Image> plate;
   Ref<Animator> promptAnim, actionAnim, holoCharAnim;
   Ref<SpriteRenderer> holoCharSprite;
+  bool wanted = false;
   bool leaving = false;
+  /// Its time is up: it fades and goes.
+  bool gone = false;
+  bool animated = false;
+  float alpha = 0;
 };
 
 }  // namespace sorvane

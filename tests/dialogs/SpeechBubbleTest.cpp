@@ -1,4 +1,5 @@
 #include "dialogs/DialogStarter.h"
+#include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -16,22 +17,35 @@ TEST_F(SpeechBubbles, IsWholeWhileItsSpeakerIsInViewAndLeavesWithThem) {
   bubble->GetInChildren<Text>()->text = "A line that is a good deal wider than its speaker";
   const Ref<Object> tail = bubble->FindChild("Tail");
   PutPlayerAt({40, 1});
-  StepSeconds(10);
 
-  int inView = 0;
-  for (float dx = -40; dx <= 40; dx += 0.5f) {
-    SCOPED_TRACE(dx);
-    speaker->SetPosition(player->Position() + Vec2(dx, 0));
-    const Rect whole = ScreenRectOf(*bubble), visible = VisibleScreenRectOf(*bubble);
-    if (VisibleScreenRectOf(*tail).width == ScreenRectOf(*tail).width) {
-      ++inView;
-      EXPECT_EQ(visible.width, whole.width);
+  const Vec2i before = Screen::Size();
+  // Beside the picture, on a screen that is wider than a whole multiple of it, nothing may be drawn.
+  for (const Vec2i& screen : {Vec2i{1280, 720}, {1920, 1080}, {2400, 1080}}) {
+    Screen::SetSize(screen);
+    StepSeconds(10);
+    // Across the picture at the player's height, and then up and down through the middle of that.
+    Vec2 home = player->Position();
+    for (const Vec2& way : {Vec2{1, 0}, Vec2{0, 1}}) {
+      std::vector<float> inView;
+      for (float d = -40; d <= 40; d += 0.5f) {
+        SCOPED_TRACE(fmt::format("{}x{}, {} along ({}, {})", screen.x, screen.y, d, way.x, way.y));
+        speaker->SetPosition(home + way * d);
+        const Rect whole = ScreenRectOf(*bubble), visible = VisibleScreenRectOf(*bubble);
+        EXPECT_TRUE(visible.width == 0 || visible == whole) << "never cut off";
+        if (VisibleScreenRectOf(*tail) == ScreenRectOf(*tail)) {
+          inView.push_back(d);
+          EXPECT_EQ(visible, whole);
+        }
+        if (std::abs(d) > 30) EXPECT_EQ(visible.width, 0);
+      }
+      ASSERT_GT(inView.size(), way.x != 0 ? 30 : 10);
+      home.x += (inView.front() + inView.back()) / 2 * way.x;
     }
-    if (std::abs(dx) > 30) EXPECT_EQ(visible.width, 0);
   }
-  EXPECT_GT(inView, 30);
+  Screen::SetSize(before);
 
   bubble->Get<Canvas>()->tethered = false;
+  speaker->SetPosition(player->Position() + Vec2(40, 0));
   EXPECT_EQ(VisibleScreenRectOf(*bubble).width, ScreenRectOf(*bubble).width) << "a loudspeaker is heard from afar";
 }
 
@@ -51,6 +65,11 @@ TEST_F(SpeechBubbles, TheOlderOfTwoThatOverlapMakesWay) {
   near->object.SetActive(false);
   Step();
   EXPECT_TRUE(first->IsEnabled());
+
+  const auto atTheEdge = say(16.5f), farOutside = say(40);
+  EXPECT_EQ(VisibleScreenRectOf(farOutside->object).width, 0);
+  ASSERT_TRUE(ScreenRectOf(farOutside->object).Overlaps(ScreenRectOf(atTheEdge->object)));
+  EXPECT_TRUE(atTheEdge->IsEnabled()) << "one that is not shown hides nothing";
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 
+#include "dialogs/DialogCanvasContainer.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "game-support/DetectiveStreetTest.h"
 #include "input/InputScopes.h"
 #include "investigation/Investigatable.h"
@@ -8,6 +15,7 @@
 #include "investigation/NumberPadManager.h"
 #include "investigation/ObjectiveManager.h"
 #include "persistence/GameCell.h"
+#include "ui/WSPrompt.h"
 
 namespace sorvane {
 namespace {
@@ -138,6 +146,75 @@ TEST_F(InvestigationTest, KeepsAtMostThreeObjectivesAndTheBannerGoesByItself) {
   EXPECT_EQ(TextOf("Objective Text"), "A sound sleeper");
   StepSeconds(6);
   EXPECT_FALSE(FindObject("Objective Banner"));
+}
+
+TEST_F(InvestigationTest, AWorldPromptGivesWayWhileItCannotBeActedOnOrWouldCoverADescription) {
+  const auto prompt = Instantiate("Test Prompt", {.position = glass->Position()});
+  const Ref<Text> key = prompt->GetInChildren<Text>();
+  const Ref<SpriteRenderer> hologram = prompt->FindChild("HoloChar")->Get<SpriteRenderer>();
+  WSPrompt::Show(prompt->Name());
+  StepSeconds(1);
+  ASSERT_GT(key->color.a, 0.75f);
+  for (const InputScope scope : {InputScope::Dialog, InputScope::Cutscene, InputScope::Cell, InputScope::Tutorial}) {
+    InputScopes::EnterScope(scope);
+    Step();
+    EXPECT_EQ(key->color.a, 0) << EnumName(scope) << ", from its first frame on";
+    EXPECT_FALSE(hologram->IsEnabled()) << EnumName(scope);
+    InputScopes::LeaveScope(scope);
+    StepSeconds(1);
+    EXPECT_GT(key->color.a, 0.75f) << "after " << EnumName(scope);
+  }
+
+  Toggle();
+  EXPECT_GT(key->color.a, 0.75f) << "investigating is acting";
+  glass->InvestigatableClicked();
+  Step();
+  ASSERT_TRUE(ScreenRectOf(*glass->InfoPanel()).Overlaps(ScreenRectOf(*prompt->FindChild("Words"))));
+  EXPECT_EQ(key->color.a, 0);
+  Toggle();
+  StepSeconds(1);
+  EXPECT_GT(key->color.a, 0.75f);
+}
+
+TEST_F(InvestigationTest, TheBannersWaitForTheDialogueBoxToGoWhateverItsSize) {
+  const auto box = Find<DialogCanvasContainer>();
+  const auto objectives = Find<ObjectiveManager>();
+  const auto drawn = [](const Object& object) {
+    const auto frame = Frame::Of(object);
+    return object.IsActive() && frame && frame->alpha > 0 ? VisibleScreenRectOf(object) : Rect{};
+  };
+  const auto overlaps = [&] {
+    for (const char* banner : {"Objective Banner", "Case Banner"}) {
+      const auto shown = FindObject(banner);
+      const Rect notice = shown ? drawn(*shown) : Rect{};
+      if (notice.width == 0) continue;
+      for (const Object* part : {box->box.Get(), box->optionBox.Get(), box->characterPortrait->object.Parent()}) {
+        if (drawn(*part).Overlaps(notice)) return true;
+      }
+    }
+    return false;
+  };
+  const std::string line = "A line that runs on and on. ";
+  for (int lines = 1; lines <= 4; ++lines) {
+    SCOPED_TRACE(lines);
+    box->SetBoxOpen(true);
+    box->text->text.clear();
+    for (int i = 0; i < lines * 2; ++i) box->text->text += line;
+    for (std::size_t option = 0; option + 1 < std::size_t(lines); ++option) {
+      box->optionBox->SetActive(true);
+      box->Options()[option]->object.SetActive(true);
+      box->OptionText(option)->text = "An answer that takes its room";
+    }
+    objectives->SetLocalizedObjective("fixture.title");
+    for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame, Step()) ASSERT_FALSE(overlaps()) << frame;
+    box->HideOptions();
+    box->SetBoxOpen(false);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame, Step()) ASSERT_FALSE(overlaps()) << frame;
+    EXPECT_GT(drawn(Shown("Objective Banner")).width, 0) << "shown once the box has gone";
+    Look(fmt::format("objective-after-{}-lines", lines));
+    StepSeconds(6);
+    EXPECT_FALSE(FindObject("Objective Banner"));
+  }
 }
 
 TEST_F(InvestigationTest, AHiddenArrowAppearsWhenThePlayerPasses) {

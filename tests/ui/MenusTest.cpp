@@ -25,6 +25,7 @@
 #include "ui/IntroOutro.h"
 #include "ui/Pause.h"
 #include "ui/SaveIndicators.h"
+#include "ui/SelectionButton.h"
 #include "ui/SettingsMenu.h"
 #include "ui/TextBrightnessAndShadowAdjuster.h"
 
@@ -78,6 +79,33 @@ class MenusTest : public testing::Test {
 
   static std::string Selected() { return EventSystem::Current().Selected()->Name(); }
   static std::string TextOf(std::string_view path) { return FindObject(path)->Get<Text>()->text; }
+
+  /// From the settings' first page: each page, however it is left, gives the focus back to the row that opened it.
+  void ExpectEveryPageToLeadBackToItsRow() {
+    using enum Key;
+    EXPECT_EQ(Selected(), "Game");
+    for (const auto& [row, leave] : {std::pair{"Video", "Confirm"},
+                                     {"Audio", "Cancel"},
+                                     {"Show controls", "Close"},
+                                     {"Video", "Escape"},
+                                     {"Audio", "Discard"}}) {
+      SCOPED_TRACE(fmt::format("{} by {}", row, leave));
+      EventSystem::Current().Select(FindObject(fmt::format("Main/{}", row)));
+      Press({Enter});
+      EXPECT_NE(Selected(), row);
+      if (std::string_view(leave) == "Discard") {
+        host->Step(3);
+        FindObject("music")->Get<FloatSelectionButton>()->Btn_OnLeft();
+        Press({Escape, Left, Enter});
+      } else if (std::string_view(leave) == "Escape") {
+        Press({Escape});
+      } else {
+        EventSystem::Current().Select(FindObject(leave));
+        Press({Enter});
+      }
+      EXPECT_EQ(Selected(), row);
+    }
+  }
 
   /// No file can be written from now on, whoever runs the test.
   void BlockTheDataFolder() {
@@ -143,6 +171,12 @@ TEST_F(MenusTest, LeavingAChangedPageAsksAndDiscardingUndoesThePreview) {
   EXPECT_FALSE(Find<GameSettingsPanel>());
   EXPECT_EQ(text->color, (Color{1, 0, 0}));
   EXPECT_FLOAT_EQ(adjuster->GetShadowBrightness(), 0.35f);
+}
+
+TEST_F(MenusTest, LeavingASettingsPageFocusesItsRow) {
+  OpenMainMenu();
+  Tap("Settings");
+  ExpectEveryPageToLeadBackToItsRow();
 }
 
 TEST_F(MenusTest, ARoundingErrorInAStoredVolumeIsNoChange) {
@@ -240,6 +274,11 @@ TEST_F(PauseTest, EscapeStepsBackOneLayerAtATime) {
   Press({Escape});
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
+}
+
+TEST_F(PauseTest, LeavingASettingsPageFocusesItsRow) {
+  Press({Key::Escape, Key::Down, Key::Enter});
+  ExpectEveryPageToLeadBackToItsRow();
 }
 
 TEST_F(PauseTest, AGamepadReachesTheSettingsAndBack) {

@@ -1,7 +1,11 @@
+#include "dialogs/DialogCanvasContainer.h"
+#include "dialogs/DialogStarter.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
 #include "persistence/GameState.h"
+#include "scenes/Captions.h"
 #include "scenes/TestingVariables.h"
 #include "support/TestInput.h"
 #include "ui/DevConsole.h"
@@ -82,6 +86,39 @@ TEST_F(Overlays, AHiddenWorldPromptIsGoneAndNamingItAgainIsHarmless) {
   EXPECT_TRUE(StepUntil([&] { return !prompt; }));
   WSPrompt::Show(name);
   WSPrompt::Hide(name);
+}
+
+TEST_F(Overlays, TheInteractSymbolShowsOnlyWhereTheButtonWorks) {
+  PutPlayerAt(FindObject("Radio")->Position());
+  const auto shown = [] { return bool(FindObject("PromptIcon E")); };
+  ASSERT_TRUE(shown());
+  for (const InputScope scope : {InputScope::RingingCell, InputScope::Investigation, InputScope::Dialog}) {
+    InputScopes::EnterScope(scope);
+    Step();
+    EXPECT_FALSE(shown()) << EnumName(scope);
+    InputScopes::LeaveScope(scope);
+    Step(2);
+    EXPECT_TRUE(shown()) << "after " << EnumName(scope);
+  }
+}
+
+TEST_F(Overlays, ADialogueThatOpensWithTheSceneWaitsUntilTheDateAndPlaceHaveBeenRead) {
+  const Ref<Object> caption = Find<DateAndPlace>(Search::IncludeInactive)->object;
+  const auto box = Find<DialogCanvasContainer>();
+  PutPlayerAt({17, 1});
+  // As the switch to a story scene shows it.
+  caption->SetActive(false);
+  caption->SetActive(true);
+  Cast::Gary()->LoadAndStartDialog();
+  float readFor = 0;
+  int frame = 0;
+  for (; frame < 10 * kFramesPerSecond && !box->IsBoxShown(); ++frame, Step()) {
+    if (Frame::Of(*caption)->alpha >= 1) readFor += 1.f / kFramesPerSecond;
+  }
+  EXPECT_TRUE(box->IsBoxShown());
+  EXPECT_EQ(Frame::Of(*caption)->alpha, 0) << "gone before the box comes";
+  EXPECT_GE(readFor, 2) << "shown long enough to be read";
+  EXPECT_LT(frame, 5 * kFramesPerSecond) << "and hurried meanwhile";
 }
 
 TEST_F(Overlays, ANewFadeInTheCreditsStopsTheOldOne) {

@@ -18,9 +18,10 @@ class Canvas : public Renderer {
   CanvasSpace space = CanvasSpace::Screen;
   /// Higher ones lie on top. A canvas within another is laid out as any child, but drawn at its own order.
   int order = 0;
-  /// World canvases: moves aside as far as it must to stay within the picture.
+  /// World canvases: moves aside as far as it must to stay wholly within the picture.
   bool keepOnScreen = false;
-  /// With `keepOnScreen`: only as far as it still touches its object, so that it leaves the picture with that.
+  /// With `keepOnScreen`: shown only while its object is no further outside the picture than half the canvas's size,
+  /// so that it leaves the picture with that, at once and whole.
   bool tethered = false;
 
   void Draw(Painter& painter, const View& view) override;

@@ -46,7 +46,10 @@ Frame RootFrame(const Canvas& canvas) {
   if (canvas.keepOnScreen) {
     const Vec2 size = frame.rect.Size() * frame.scale;
     frame.corner = glm::max(picture.Min(), glm::min(frame.corner, picture.Max() - size));
-    if (canvas.tethered) frame.corner = glm::clamp(frame.corner, place - size, place);
+    // Whole or not at all: it stays at the edge while its object is within half its size beyond, and then goes.
+    const Vec2 beyond = glm::max(picture.Min() - place, place - picture.Max());
+    if (canvas.tethered && (beyond.x > size.x / 2 || beyond.y > size.y / 2))
+      frame.clip = Rect::FromCorners(frame.corner, frame.corner);
   }
   frame.corner = glm::round(frame.corner);
   return frame;

@@ -1,0 +1,25 @@
+// The banners at the top of the picture share it with the dialogue box, so they wait for the box to go.
+#pragma once
+
+#include "Game.h"
+
+namespace sorvane {
+
+class DialogCanvasContainer;
+
+/// Holds back every child that shows while the dialogue box is up, and shows it again from its beginning once the box
+/// has been gone for a moment, so that a notice that a conversation gives is read when the conversation is over.
+class GivesWayToDialogue : public Component {
+ public:
+  /// The children held back now, in their order.
+  const std::vector<Ref<Object>>& Held() const { return held_; }
+
+ private:
+  void OnLateUpdate() override;
+
+  Ref<DialogCanvasContainer> dialogue_;
+  std::vector<Ref<Object>> held_;
+  float boxGoneFor_ = 0;
+};
+
+}  // namespace sorvane
