@@ -243,6 +243,11 @@ void DialogStarter::StartScreenSpaceDialog(const XmlDialog& content, bool phoneC
   } else {
     InputScopes::EnterScope(InputScope::Dialog);
   }
+  // A line still overhead would stand over the box for as long as it lasts.
+  if (bStartedWorldSpaceDialog) {
+    worldSpaceLine_.Stop();
+    CloseWorldSpaceBubble();
+  }
   ++run_;
   dialog_ = *nextDialog_;
   dialogContainer = &content;
