@@ -228,6 +228,12 @@ Routine DialogStarter::ShowWorldSpaceLine(LocalizedString line) {
   CloseWorldSpaceBubble();
 }
 
+void DialogStarter::StopWorldSpaceLine() {
+  if (!bStartedWorldSpaceDialog) return;
+  worldSpaceLine_.Stop();
+  CloseWorldSpaceBubble();
+}
+
 void DialogStarter::CloseWorldSpaceBubble() {
   Dismiss(bubbleWorker_);
   if (goWorldSpaceBubble) goWorldSpaceBubble->SetActive(false);
@@ -244,10 +250,7 @@ void DialogStarter::StartScreenSpaceDialog(const XmlDialog& content, bool phoneC
     InputScopes::EnterScope(InputScope::Dialog);
   }
   // A line still overhead would stand over the box for as long as it lasts.
-  if (bStartedWorldSpaceDialog) {
-    worldSpaceLine_.Stop();
-    CloseWorldSpaceBubble();
-  }
+  StopWorldSpaceLine();
   ++run_;
   dialog_ = *nextDialog_;
   dialogContainer = &content;
