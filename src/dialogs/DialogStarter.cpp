@@ -228,6 +228,12 @@ Routine DialogStarter::ShowWorldSpaceLine(LocalizedString line) {
   CloseWorldSpaceBubble();
 }
 
+void DialogStarter::StopWorldSpaceLine() {
+  if (!bStartedWorldSpaceDialog) return;
+  worldSpaceLine_.Stop();
+  CloseWorldSpaceBubble();
+}
+
 void DialogStarter::CloseWorldSpaceBubble() {
   Dismiss(bubbleWorker_);
   if (goWorldSpaceBubble) goWorldSpaceBubble->SetActive(false);
@@ -243,6 +249,8 @@ void DialogStarter::StartScreenSpaceDialog(const XmlDialog& content, bool phoneC
   } else {
     InputScopes::EnterScope(InputScope::Dialog);
   }
+  // A line still overhead would stand over the box for as long as it lasts.
+  StopWorldSpaceLine();
   ++run_;
   dialog_ = *nextDialog_;
   dialogContainer = &content;

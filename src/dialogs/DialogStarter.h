@@ -47,6 +47,8 @@ class DialogStarter : public Component {
   /// Rings or dials, runs the dialogue and puts the communicator away.
   AwaitableRoutine StartPhoneCall(bool incomingCall);
   void AdaptWSTime(float seconds) { displayTimeForWSDialogs = seconds; }
+  /// Takes down the line overhead at once, if one shows.
+  void StopWorldSpaceLine();
   /// Types this in place of the current node's line, and goes on as that node says. Nothing while no node shows.
   void TypeStart(LocalizedString line);
   /// A spare answer button in the option box, inactive and bound to nothing.

@@ -26,7 +26,7 @@ void CountdownTimer::StartEventAtTime(std::string strEvent, float fTimeCode) {
 }
 
 void CountdownTimer::OnUpdate() {
-  if (stop) return;
+  if (stop || held) return;
   timeLeft -= Time::Delta();
   stop = timeLeft < 0;
   if (alarm && timeLeft < alarm->fEventTime) DispatchSceneEvent(std::exchange(alarm, std::nullopt)->strEventID);

@@ -13,6 +13,8 @@ class CountdownTimer : public Component {
   /// The display fades and stays away until the next start.
   void PauseTimer() { stop = true; }
   void ContinueTimer() { stop = false; }
+  /// While held the count stands still, and stays on show.
+  void Hold(bool held) { this->held = held; }
 
  private:
   struct Alarm {
@@ -25,6 +27,7 @@ class CountdownTimer : public Component {
 
   float timeLeft = 0;
   bool stop = true;
+  bool held = false;
   std::optional<Alarm> alarm;
 };
 

@@ -258,6 +258,36 @@ TEST_F(DialogStarterTest, AWorldSpaceLineLeavesThePlayerFreeAndFiresItsEventAtOn
   EXPECT_THAT(LoggedLines(), IsEmpty());
 }
 
+TEST_F(DialogStarterTest, TheBoxTakesOverFromTheSpeakersOwnBubble) {
+  Content::Current().Put("dialogindex.txt", "20=some/folder/bubble.xml\r\n32=some/folder/box.xml\r\n");
+  for (const auto& [file, settings, node] :
+       {std::tuple{"bubble", "", Last(1)},
+        std::tuple{"box", "<screenspace>true</screenspace>", Node(1, "<next>2</next>") + Last(2)}}) {
+    Content::Current().Put(fmt::format("Dialogs/{}.xml", file),
+                           fmt::format(R"(<Dialog><title lsref="test.title"/><settings>{}</settings>
+                                          <DialogOptions>{}</DialogOptions></Dialog>)",
+                                       settings, node));
+  }
+  ReloadDialogs();
+  starter->SetNextDialog(Dialog::I_4_Norton_final);
+  starter->LoadAndStartDialog();
+  Step();
+  ASSERT_TRUE(starter->goWorldSpaceBubble->IsActive());
+
+  starter->SetNextDialog(Dialog::I_4_Receptionist_waiting);
+  starter->LoadAndStartDialog();
+  EXPECT_FALSE(starter->goWorldSpaceBubble->IsActive());
+  EXPECT_FALSE(starter->IsShowingWorldSpaceLine());
+  // The say key is heard at once, not only once the bubble would have closed.
+  Say(Continue);
+  Say(Finish);
+  Step(5);
+  ExpectPlayerFree();
+  StepSeconds(4);
+  EXPECT_FALSE(starter->goWorldSpaceBubble->IsActive());
+  EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
+
 TEST_F(DialogStarterTest, APhoneCallRingsTalksAndHangsUp) {
   Set(Last(1));
   const Vec2 place = player->Position();

@@ -3,6 +3,8 @@
 #include "characters/ExtraController.h"
 #include "communicator/CaseEvaluation.h"
 #include "communicator/CellUIManager.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/XmlDialog.h"
 #include "directors/Staging.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/TypeRegistry.h"
@@ -117,10 +119,39 @@ class SceneDirector_I8 : public SceneDirectorCommons {
     return EnumFromName<Dialog>(fmt::format("I_8_Radio_{}", i)).value();
   }
 
+  /// While answers are on show, the operation waits for the player: the clock stands and the radio keeps quiet.
+  static bool AChoiceIsOffered() {
+    return std::ranges::any_of(FindAll<DialogStarter>(),
+                               [](const Ref<DialogStarter>& talk) { return !talk->OfferedChoices().empty(); });
+  }
+
+  static bool FiresAnEvent(Dialog line) {
+    const XmlDialog* content = Dialogs::Instance()->Get(line, false);
+    return content && !content->GetNode(XmlDialogNode::kFirstId).influencesSceneLogic.empty();
+  }
+
   Routine RadioChatter() {
+    const Ref<DialogStarter> radio = npcRadio->GetDialogStarter();
     for (int i = 1; i <= kRadioLines; ++i) {
-      StartDialog(npcRadio, ChooseRadioDialog(i));
-      co_await Seconds(6);
+      const Dialog line = ChooseRadioDialog(i);
+      StartDialog(npcRadio, line);
+      // Six seconds of the operation's time; a line that a choice cut short is heard again, unless it has set
+      // something going.
+      for (float left = 6; left > 0;) {
+        co_await NextFrame();
+        if (!AChoiceIsOffered()) {
+          left -= Time::Delta();
+          continue;
+        }
+        const bool cut = radio->IsShowingWorldSpaceLine() && !FiresAnEvent(line);
+        if (cut) radio->StopWorldSpaceLine();
+        countdown->Hold(true);
+        while (AChoiceIsOffered()) co_await NextFrame();
+        countdown->Hold(false);
+        if (!cut) continue;
+        StartDialog(npcRadio, line);
+        left = 6;
+      }
     }
   }
 
