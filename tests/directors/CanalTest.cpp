@@ -18,11 +18,7 @@ namespace {
 class CanalTest : public BundleTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Content::Current().Mount(SORVANE_BUILD_DIR "/fixture-bundle/boot.zip"));
-    Scenes::Current().LoadNow("Profile Selection");
-    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::UiOnly; }));
-    Find<ISavegameManager>()->CreateSavegame(0, GameSettings(), GameState(), GameCell());
-    SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I5, FadeSettings::FadeWithoutAudio);
+    ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I5));
     // Long enough for the train that brings Dize to have come and gone.
     Step(60 * kFramesPerSecond);
   }

@@ -19,11 +19,7 @@ namespace {
 class PlazaTest : public BundleTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Content::Current().Mount(SORVANE_BUILD_DIR "/fixture-bundle/boot.zip"));
-    Scenes::Current().LoadNow("Profile Selection");
-    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::UiOnly; }));
-    Find<ISavegameManager>()->CreateSavegame(0, GameSettings(), GameState(), GameCell());
-    SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I8, FadeSettings::FadeWithoutAudio);
+    ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I8));
     ASSERT_TRUE(StepUntil([] { return Gary() && Gary()->BTalking; }));
   }
 

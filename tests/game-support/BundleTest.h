@@ -3,6 +3,14 @@
 
 #include "Game.h"
 #include "app/ComponentTypes.h"
+#include "cameras/FadeSettings.h"
+#include "engine/assets/Scenes.h"
+#include "input/InputScopes.h"
+#include "persistence/GameCell.h"
+#include "persistence/GameSettings.h"
+#include "persistence/GameState.h"
+#include "persistence/ISavegameManager.h"
+#include "scenes/SceneHandler.h"
 #include "support/WorldTest.h"
 
 namespace sorvane {
@@ -12,6 +20,15 @@ class BundleTest : public WorldTest {
   BundleTest() {
     RegisterComponentTypes();
     EXPECT_TRUE(Content::Current().Mount(SORVANE_BUILD_DIR "/fixture-bundle/bundle.zip"));
+  }
+
+  /// Starts the game from its slot menu, with a new savegame, and goes straight to the scene.
+  void StartNewGameIn(StorySceneId scene) {
+    ASSERT_TRUE(Content::Current().Mount(SORVANE_BUILD_DIR "/fixture-bundle/boot.zip"));
+    Scenes::Current().LoadNow("Profile Selection");
+    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::UiOnly; }));
+    Find<ISavegameManager>()->CreateSavegame(0, GameSettings(), GameState(), GameCell());
+    SceneHandler::Instance()->SwitchToStoryScene(scene, FadeSettings::FadeWithoutAudio);
   }
 };
 
