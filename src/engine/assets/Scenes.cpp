@@ -5,6 +5,7 @@
 #include "engine/assets/Builder.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -65,7 +66,10 @@ void Scenes::Advance(Pending& pending) {
     DestroyAll();
     pending.cleared = true;
   } else if (load.allowActivation) {
-    if (pending.cleared) Content::Current().ReleaseUnused();
+    if (pending.cleared) {
+      Content::Current().ReleaseUnused();
+      GiveBackFreedMemory();
+    }
     Activate(load, *pending.scene);
     load.progress = 1;
     load.isDone = true;

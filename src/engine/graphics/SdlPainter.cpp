@@ -1,5 +1,6 @@
 #include "engine/graphics/SdlPainter.h"
 
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -63,6 +64,8 @@ void SdlPainter::Draw(const Texture& texture, const Rect& source, const Rect& de
     upload.picture = texture.Lifetime();
     if (releasesUploaded_) texture.ReleasePixels();
     upload.released = !texture.HoldsPixels();
+    if (upload.released)
+      releasedBytes_ += static_cast<std::size_t>(texture.Size().x) * texture.Size().y * sizeof(Pixel);
   }
   Copy(uploaded, source, destination, brush);
 }
@@ -134,8 +137,13 @@ Texture SdlPainter::Capture() const {
 }
 
 void SdlPainter::Present() {
+  constexpr std::size_t kWorthGivingBack = 16 << 20;
   SDL_RenderPresent(renderer_.get());
   ForgetUnused();
+  if (releasedBytes_ > kWorthGivingBack) {
+    releasedBytes_ = 0;
+    GiveBackFreedMemory();
+  }
 }
 
 void SdlPainter::ForgetUnused() {

@@ -53,6 +53,8 @@ class SdlPainter final : public Painter {
   SdlPtr<SDL_Renderer> renderer_;
   bool isSlow_;
   bool releasesUploaded_;
+  /// The pixels of pictures let go since the freed memory was last given back.
+  std::size_t releasedBytes_ = 0;
   std::unordered_map<std::uint64_t, Upload> textures_, surfaces_;
 };
 

@@ -62,8 +62,17 @@ const Asset<Texture>* SpriteRenderer::Picture() const {
 void SpriteRenderer::OnEnabled() {
   // A scene's pictures are decoded while the rest of it is being built.
   if (!Texture::DecodesAhead()) return;
-  if (const Asset<Texture>* picture = Picture(); picture && !picture->IsLoaded())
-    Texture::StartDecoding(picture->Name());
+  if (const Asset<Texture>* picture = Picture(); picture && !picture->IsLoaded()) {
+    decoding_ = picture->Name();
+    Texture::StartDecoding(decoding_);
+  }
+}
+
+void SpriteRenderer::OnDisabled() {
+  // Put away before it was drawn, as a scene's conditions do with what is not for this scene.
+  if (decoding_.empty()) return;
+  if (const Asset<Texture>* picture = Picture(); picture && !picture->IsLoaded()) Texture::CancelDecoding(decoding_);
+  decoding_.clear();
 }
 
 void SpriteRenderer::SetPaletteSwap(const PaletteSwap& swap) {

@@ -47,6 +47,7 @@ class SpriteRenderer : public Renderer {
   bool MayShowIn(const Rect& area) const override;
   const Asset<Texture>* Picture() const override;
   void OnEnabled() override;
+  void OnDisabled() override;
 
   Asset<Sprite> sprite;
   Color color;
@@ -67,6 +68,8 @@ class SpriteRenderer : public Renderer {
   const Sprite& Swapped();
 
   std::unique_ptr<PaletteSwap> paletteSwap_;
+  /// The picture whose decoding it asked for, until it is drawn or put away.
+  std::string decoding_;
   std::map<std::string, Sprite> swappedFrames_;
 };
 

@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <deque>
 #include <future>
 #include <map>
+#include <mutex>
+#include <optional>
 
 #include "engine/assets/Content.h"
 #include "engine/graphics/SdlHandles.h"
@@ -19,9 +22,97 @@ std::uint64_t NewId() {
   return ++last;
 }
 
-/// Started on the main thread and taken there by Load.
-std::map<std::string, std::future<Texture>, std::less<>>& Decoding() {
-  static std::map<std::string, std::future<Texture>, std::less<>> decoding;
+/// Pictures waiting to be decoded, a few at a time, on threads of their own. Started, cancelled and taken on the
+/// main thread, and taken from the queue by the decoders.
+class Decodes {
+ public:
+  void Start(std::string_view name, std::string bytes) {
+    if (const auto known = jobs_.find(name); known != jobs_.end()) {
+      ++known->second->wanted;
+      return;
+    }
+    auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
+    job->result = job->promise.get_future();
+    jobs_.emplace(name, job);
+    const std::lock_guard lock(mutex_);
+    queue_.push_back(job);
+    if (running_ < kDecodersAtOnce) {
+      ++running_;
+      decoders_.push_back(std::async(std::launch::async, [this] { Decode(); }));
+    }
+  }
+
+  /// Nothing if it was never started. Decodes it here if no decoder has come to it yet.
+  std::optional<Texture> Take(std::string_view name) {
+    const auto known = jobs_.find(name);
+    if (known == jobs_.end()) return std::nullopt;
+    const std::shared_ptr<Job> job = known->second;
+    jobs_.erase(known);
+    if (Unqueue(*job)) return Texture::FromPng(job->bytes);
+    return job->result.get();
+  }
+
+  /// One that nobody wants any longer, and that no decoder has come to, is not decoded.
+  void Cancel(std::string_view name) {
+    const auto known = jobs_.find(name);
+    if (known == jobs_.end() || --known->second->wanted > 0) return;
+    if (Unqueue(*known->second)) jobs_.erase(known);
+  }
+
+  void Clear() {
+    {
+      const std::lock_guard lock(mutex_);
+      queue_.clear();
+    }
+    decoders_.clear();
+    jobs_.clear();
+  }
+
+ private:
+  static constexpr int kDecodersAtOnce = 2;
+
+  struct Job {
+    std::string bytes;
+    std::promise<Texture> promise;
+    std::future<Texture> result;
+    int wanted = 1;
+  };
+
+  bool Unqueue(const Job& job) {
+    const std::lock_guard lock(mutex_);
+    return std::erase_if(queue_, [&](const auto& queued) { return queued.get() == &job; }) > 0;
+  }
+
+  void Decode() {
+    for (;;) {
+      std::shared_ptr<Job> job;
+      {
+        const std::lock_guard lock(mutex_);
+        if (queue_.empty()) {
+          --running_;
+          return;
+        }
+        job = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      try {
+        job->promise.set_value(Texture::FromPng(job->bytes));
+      } catch (...) {
+        job->promise.set_exception(std::current_exception());
+      }
+    }
+  }
+
+  std::map<std::string, std::shared_ptr<Job>, std::less<>> jobs_;
+  std::mutex mutex_;
+  std::deque<std::shared_ptr<Job>> queue_;
+  int running_ = 0;
+  std::vector<std::future<void>> decoders_;
+};
+
+Decodes& Decoding() {
+  static Decodes decoding;
   return decoding;
 }
 
@@ -44,10 +135,8 @@ Texture::Texture(Vec2i size) : size_(size), pixels_(std::make_shared<Pixel[]>(Co
 bool Texture::Exists(std::string_view name) { return Content::Current().Exists(FileOf(name)); }
 
 std::shared_ptr<const Texture> Texture::Load(std::string_view name) {
-  if (const auto started = Decoding().find(name); started != Decoding().end()) {
-    std::future<Texture> decoded = std::move(started->second);
-    Decoding().erase(started);
-    auto texture = std::make_shared<Texture>(decoded.get());
+  if (std::optional<Texture> decoded = Decoding().Take(name)) {
+    auto texture = std::make_shared<Texture>(std::move(*decoded));
     texture->name_ = name;
     return texture;
   }
@@ -59,17 +148,18 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view name) {
 }
 
 void Texture::StartDecoding(std::string_view name) {
-  if (Decoding().contains(name)) return;
   auto bytes = Content::Current().Read(FileOf(name));
   if (!bytes) return;
   // The decoder sets itself up on first use, which must not happen on two threads at once.
   IMG_Init(IMG_INIT_PNG);
-  Decoding().emplace(name, std::async(std::launch::async, [bytes = std::move(*bytes)] { return FromPng(bytes); }));
+  Decoding().Start(name, std::move(*bytes));
 }
+
+void Texture::CancelDecoding(std::string_view name) { Decoding().Cancel(name); }
 
 bool Texture::DecodesAhead() { return decodesAhead; }
 void Texture::SetDecodingAhead(bool on) { decodesAhead = on; }
-void Texture::DropDecoded() { Decoding().clear(); }
+void Texture::DropDecoded() { Decoding().Clear(); }
 
 Texture Texture::FromPng(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -31,8 +31,10 @@ class Texture {
   /// As an asset, a texture is named by its sheet: sprites/NAME.png.
   static bool Exists(std::string_view name);
   static std::shared_ptr<const Texture> Load(std::string_view name);
-  /// Begins to decode sprites/NAME.png on a thread of its own; the next Load of that name takes the result.
+  /// Queues sprites/NAME.png for decoding on a thread of its own; the next Load of that name takes the result.
   static void StartDecoding(std::string_view name);
+  /// Once each start has been cancelled, one that has not begun is not decoded.
+  static void CancelDecoding(std::string_view name);
   /// Whether sprites start decoding their pictures as soon as they are enabled: while there is a window to draw in.
   static bool DecodesAhead();
   static void SetDecodingAhead(bool on);

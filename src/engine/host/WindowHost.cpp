@@ -2,14 +2,11 @@
 
 #include <SDL_opengl.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <cstring>
 #include <thread>
 
 #include "engine/core/Find.h"
+#include "engine/core/Memory.h"
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SdlPainter.h"
@@ -25,7 +22,6 @@ namespace {
 /// A little under a step: it holds the loop back where vertical sync does not, and never makes it miss a refresh.
 constexpr auto kShortestFrame = std::chrono::duration<double>(0.99 / kFramesPerSecond);
 
-constexpr int kLargeBlock = 128 * 1024;
 /// Without a graphics card, a still screen that waits for the player is drawn less often the longer nothing happens.
 struct Rest {
   std::int64_t afterFrames;
@@ -36,11 +32,8 @@ constexpr Rest kRests[] = {{10 * kFramesPerSecond, 30}, {2 * kFramesPerSecond, 8
 class SdlLibrary {
  public:
   SdlLibrary() {
-#ifdef __GLIBC__
-    // A window lets the pixels of its pictures go once they are on the device. Left to itself, the allocator would
-    // soon keep such large blocks for reuse rather than give them back.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
+    // A window lets the pixels of its pictures go once they are on the device.
+    KeepLargeBlocksApart();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
