@@ -60,6 +60,7 @@ void CaseEvaluation::EvaluateBullet() {
 }
 
 void CaseEvaluation::EvaluateSolarSystem() {
+  numberOfCorrectAnswersSolarSystem = 0;
   const auto judge = [this](std::size_t position, std::string_view solution, std::string& answer, bool& solved) {
     answer = listOfSelectedAttributes.at(position);
     if (answer != solution) return;

@@ -1,5 +1,5 @@
 // Judges the stored answers of a case sheet. Directors evaluate a case, then read the results. A solved flag stays set
-// and the counter keeps counting for as long as this component lives.
+// for as long as this component lives.
 #pragma once
 
 #include "Game.h"
@@ -35,6 +35,7 @@ class CaseEvaluation : public Component {
   // "solar-system"
   std::string ghara, newJoran, tyllanium;
   bool bSolvedGhara = false, bSolvedNewJoran = false, bSolvedTyllanium = false;
+  /// Of the last evaluation.
   int numberOfCorrectAnswersSolarSystem = 0;
   // "ad-spot"
   std::string personWhoStartedBroadcast;

@@ -53,7 +53,11 @@ void CasesPanel::CreateCaseButton(const std::string& caseID) {
 
 void CasesPanel::addNewCase(const std::string& caseId) {
   const XmlCasesCase& content = CellData::GetCase(caseId);
-  if (StateOfCase(caseId) != CaseState::Hidden) return CreateCaseButton(caseId);
+  // One handed out before keeps its state. One that the scene shows without an entry of its own is new all the same.
+  const auto& handedOut = Stored().list;
+  if (std::ranges::any_of(handedOut,
+                          [&](const GcCase& each) { return each.id == caseId && each.state != CaseState::Hidden; }))
+    return CreateCaseButton(caseId);
   Stored().SetCaseState(caseId, CaseState::Ongoing);
   Stored().SetCaseUnread(caseId, true);
   CreateCaseButton(caseId);

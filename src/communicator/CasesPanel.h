@@ -22,7 +22,7 @@ class CasesPanel : public ListPage {
   static void Describe(Type<CasesPanel>& type);
 
   void spawnButtons();
-  /// Does nothing for a case that is listed already; throws for one that the content lacks.
+  /// Does nothing for a case that was handed out before; throws for one that the content lacks.
   void addNewCase(const std::string& caseId);
   void SetCaseReadyForSubmission(const std::string& caseId);
   /// Replaces any earlier wait.

@@ -50,13 +50,11 @@ void GameInput::AddProgressListener(InputActionButton& inputButton, const Tracke
   if (!tracker) {
     tracker = instance_->object.Add<HoldProgressTracker>([&](auto& added) { added.TrackedAction = inputButton; });
   }
-  tracker->TrackedActionComplete.Clear();
-  tracker->TrackedActionComplete.Subscribe(owner, std::move(onComplete));
-  tracker->OnUpdateProgress.Subscribe(owner, std::move(onUpdateConfirmationProgress));
+  tracker->AddListener(owner, std::move(onComplete), std::move(onUpdateConfirmationProgress));
 }
 
 void GameInput::RemoveProgressListener(InputActionButton& inputButton, const Tracked* owner) {
-  if (const auto tracker = FindTracker(inputButton)) tracker->OnUpdateProgress.Unsubscribe(owner);
+  if (const auto tracker = FindTracker(inputButton)) tracker->RemoveListener(owner);
 }
 
 }  // namespace sorvane

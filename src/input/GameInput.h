@@ -46,7 +46,8 @@ class GameInput : public Component {
   /// The two axes of the interface, each 0 within its dead zone.
   static Vec2 GetNavigation();
 
-  /// Reports how far a one-second hold of the button has come, from 0 to 1. Only the latest `onComplete` is kept.
+  /// Reports how far a one-second hold of the button has come, from 0 to 1. A hold completes for the latest listener
+  /// only, and one listener's `onComplete` replaces its earlier one.
   static void AddProgressListener(InputActionButton& inputButton, const Tracked* owner,
                                   std::function<void()> onComplete,
                                   std::function<void(float)> onUpdateConfirmationProgress);

@@ -21,11 +21,27 @@ void HoldProgressTracker::Restart(bool holding) {
   SetEnabled(holding);
 }
 
+void HoldProgressTracker::AddListener(const Tracked* owner, std::function<void()> onComplete,
+                                      std::function<void(float)> onProgress) {
+  std::erase_if(completions_, [&](const Completion& each) { return each.owner == owner; });
+  completions_.push_back({owner, std::move(onComplete)});
+  OnUpdateProgress.Subscribe(owner, std::move(onProgress));
+}
+
+void HoldProgressTracker::RemoveListener(const Tracked* owner) {
+  OnUpdateProgress.Unsubscribe(owner);
+  std::erase_if(completions_, [&](const Completion& each) { return each.owner == owner; });
+  Restart(false);
+}
+
 void HoldProgressTracker::OnUpdate() {
   OnUpdateProgress(static_cast<float>(++heldFrames_) / kHoldFrames);
   if (heldFrames_ < kHoldFrames) return;
-  TrackedActionComplete();
   SetEnabled(false);
+  std::erase_if(completions_, [](const Completion& each) { return !each.owner; });
+  if (completions_.empty()) return;
+  const Completion latest = completions_.back();
+  Guarded(*latest.owner, latest.run);
 }
 
 void HoldInteractionProgressTracker::OnCreated() {

@@ -10,14 +10,25 @@ class HoldProgressTracker : public Component {
  public:
   Ref<InputActionButton> TrackedAction;
   Event<float> OnUpdateProgress;
-  Event<> TrackedActionComplete;
+
+  /// A hold completes for the latest listener alone; the one before it takes the next hold once that one has gone.
+  void AddListener(const Tracked* owner, std::function<void()> onComplete, std::function<void(float)> onProgress);
+  /// A hold in progress ends with it, for it was meant for what the listener stood for.
+  void RemoveListener(const Tracked* owner);
 
  private:
+  struct Completion {
+    Ref<const Tracked> owner;
+    std::function<void()> run;
+  };
+
   void OnStarted() override;
   void OnUpdate() override;
   void Restart(bool holding);
 
   int heldFrames_ = 0;
+  /// Oldest first.
+  std::vector<Completion> completions_;
 };
 
 /// Follows an engine action that has a hold time of its own. Set TrackedAction before it starts.

@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "input/GameInput.h"
+#include "input/InputScopes.h"
 #include "investigation/InvestigationController.h"
 
 namespace sorvane {
@@ -38,7 +40,11 @@ void HUDUIManager::ToggleInvestigationModeFromHUD() {
   Find<InvestigationController>(Search::IncludeInactive)->OnToggleInvestigationMode();
 }
 
-void HUDUIManager::ToggleHighlightModeFromHUD() { Find<HighlightMode>()->ToggleHighlights(); }
+void HUDUIManager::ToggleHighlightModeFromHUD() {
+  // The icon stands for the key, and works only where the key does.
+  if (!InputScopes::Allows(ActionMap::HighlightToggleActions, GameInput::togglehighlightButton)) return;
+  Find<HighlightMode>()->ToggleHighlights();
+}
 
 void HUDUIManager::DisableHighlightMode() { highlightModeIcon.button->interactable = false; }
 void HUDUIManager::EnableHighlightMode() { highlightModeIcon.button->interactable = true; }

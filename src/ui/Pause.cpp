@@ -54,6 +54,7 @@ void Pause::OnDisabled() {
 void Pause::PauseGame() {
   BGamePausedCell = true;
   Audio::Current().listenerPaused = true;
+  if (!BGamePaused) scaleBeforePause_ = Time::Scale();
   BGamePaused = true;
   Time::SetScale(0);
   if (const auto focus = Find<FocusManager>()) focus->ResetLastSelected("pause");
@@ -66,7 +67,8 @@ void Pause::UNPauseGame() {
   StartRoutine(ReleaseCell());
   Audio::Current().listenerPaused = false;
   BGamePaused = false;
-  Time::SetScale(1);
+  // A slow shot goes on as slowly as before. Whatever set the time while the game was paused has the last word.
+  if (Time::Scale() == 0) Time::SetScale(scaleBeforePause_);
   pauseUiScreen->SetActive(false);
   InputScopes::LeaveScope(InputScope::Pause);
   OnGamePauseStateChanged(false);
@@ -161,6 +163,8 @@ void Pause::BackToMenu() {
   confirmAudio->Play();
   MainMenuDialog->SetActive(false);
   UNPauseGame();
+  // The scene is left, and a slow shot with it.
+  Time::SetScale(1);
   handler->SwitchToStoryScene(StorySceneId::MainMenu, FadeSettings::FadeWithAudio);
 }
 

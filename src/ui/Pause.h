@@ -60,6 +60,7 @@ class Pause : public SceneSingleton<Pause> {
 
   Ref<SceneHandler> handler;
   bool switchedInputOff_ = false;
+  float scaleBeforePause_ = 1;
 };
 
 }  // namespace sorvane

@@ -89,6 +89,18 @@ TEST_F(CaseEvaluationTest, ASolvedCaseStaysSolvedButTheTimeWindowFollowsTheSheet
   EXPECT_EQ(Results(*evaluation), "gadle+bullet");
 }
 
+TEST_F(CaseEvaluationTest, EachEvaluationOfThePlanetsCountsItsOwnRightAnswers) {
+  const auto evaluation = Spawn<CaseEvaluation>();
+  for (const auto& [answers, results] : {std::pair<std::vector<std::string>, std::string>{
+                                             {"ghara", "new-joran", "tyllanium"}, "3+ghara+joran+tyllanium"},
+                                         {{"ghara", "new-joran", "tyllanium"}, "3+ghara+joran+tyllanium"},
+                                         {{"drovia", "new-joran", "ghara"}, "1+ghara+joran+tyllanium"}}) {
+    Answer("solar-system", answers);
+    evaluation->EvaluateCase("solar-system");
+    EXPECT_EQ(Results(*evaluation), results);
+  }
+}
+
 }  // namespace
 
 }  // namespace sorvane

@@ -21,6 +21,7 @@
 #include "engine/ui/Layout.h"
 #include "game-support/DetectiveStreetTest.h"
 #include "input/InputScopes.h"
+#include "persistence/CellData.h"
 #include "persistence/GameCell.h"
 
 namespace sorvane {
@@ -93,6 +94,28 @@ TEST_F(CommunicatorTest, HandingOutACaseTwiceChangesNothing) {
   cell->casesPanel->SetCaseReadyForSubmission("fixture-noise");
   cell->casesPanel->addNewCase("fixture-noise");
   EXPECT_EQ(StateOfCase("fixture-noise"), CaseState::Waiting);
+  EXPECT_EQ(cell->casesPanel->object.ChildCount(), 1);
+}
+
+TEST_F(CommunicatorTest, ACaseThatTheSceneAlreadyShowsIsStillAnnouncedWhenHandedOut) {
+  Content& content = Content::Current();
+  std::string cases = content.Read("cell/cases.xml").value();
+  const std::string noise = R"(<Case id="fixture-noise">)";
+  const auto at = cases.find("<defaultStatusByScene />", cases.find(noise));
+  cases.replace(at, std::string_view("<defaultStatusByScene />").size(),
+                "<defaultStatusByScene><ongoing>I1</ongoing></defaultStatusByScene>");
+  content.Put("cell/cases.xml", cases);
+  CellData::Instance()->ReloadData();
+  cell->casesPanel->spawnButtons();
+  ASSERT_EQ(cell->casesPanel->object.ChildCount(), 1);
+  const Ref<Object> banner = FindObject("Case Banner", Search::IncludeInactive);
+  ASSERT_FALSE(banner->IsActiveSelf());
+
+  cell->casesPanel->addNewCase("fixture-noise");
+  ASSERT_EQ(saved.Cases.list.size(), 1);
+  EXPECT_EQ(saved.Cases.list[0].state, CaseState::Ongoing);
+  EXPECT_TRUE(saved.Cases.IsCaseUnread("fixture-noise"));
+  EXPECT_TRUE(banner->IsActiveSelf());
   EXPECT_EQ(cell->casesPanel->object.ChildCount(), 1);
 }
 

@@ -335,6 +335,28 @@ TEST_F(PauseTest, TheOutroYieldsToThePauseAndLeadsToTheMenuOnceItsButtonHasFaded
   AwaitScene(StorySceneId::MainMenu);
 }
 
+TEST_F(PauseTest, APauseGivesBackTheSlowMotionItStopped) {
+  for (const bool byFocus : {true, false}) {
+    SCOPED_TRACE(byFocus ? "the window lost its focus" : "the player paused");
+    Time::SetScale(0.25f);
+    if (byFocus) {
+      World::Current().SetFocus(false);
+      World::Current().SetFocus(true);
+    } else {
+      Press({Key::Escape});
+    }
+    EXPECT_EQ(Time::Scale(), 0);
+    Press({Key::Escape});
+    EXPECT_FALSE(pause->BGamePaused);
+    EXPECT_EQ(Time::Scale(), 0.25f);
+  }
+  // Whatever set the time while the game was paused, as an error message does when it goes, has the last word.
+  Press({Key::Escape});
+  Time::SetScale(1);
+  Press({Key::Escape});
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(PauseTest, RegainingFocusLeavesADirectorsToken) {
   InputScopes::EnterScope(InputScope::Disabled);
   World::Current().SetFocus(false);

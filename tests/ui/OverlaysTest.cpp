@@ -157,24 +157,93 @@ TEST_F(Overlays, TheScreenLogShowsWhatItIsSetToNewestFirst) {
   EXPECT_EQ(screen->label->text, "\n [Log] : second\n [Log] : first");
 }
 
+/// Whether a tap on the highlight icon, or a press of its key, switches highlight mode.
+bool Toggles(const std::function<void()>& use) {
+  const auto icon = FindObject("Highlight Icon", Search::IncludeInactive);
+  const std::string before = icon->Get<Image>()->sprite.Name();
+  use();
+  return icon->Get<Image>()->sprite.Name() != before;
+}
+
+void TapTheHighlightIcon() { TestInput::Tap(TestInput::CentreOf(*FindObject("Highlight Icon"))); }
+
 TEST_F(Overlays, AnIconOfTheDisplayTakesNoTapFromTheMomentItBeginsToFade) {
   const auto icon = FindObject("Highlight Icon");
-  const auto tapToggles = [&] {
-    const std::string before = icon->Get<Image>()->sprite.Name();
-    TestInput::Tap(TestInput::CentreOf(*icon));
-    return icon->Get<Image>()->sprite.Name() != before;
+  StepSeconds(2);
+  EXPECT_TRUE(Toggles(TapTheHighlightIcon));
+  for (const InputScope scope : {InputScope::Cutscene, InputScope::Dialog}) {
+    SCOPED_TRACE(EnumName(scope));
+    InputScopes::EnterScope(scope);
+    Step(2);
+    ASSERT_TRUE(icon->IsActive());
+    EXPECT_FALSE(Toggles(TapTheHighlightIcon));
+    StepSeconds(2);
+    EXPECT_FALSE(icon->IsActive());
+    InputScopes::LeaveScope(scope);
+    StepSeconds(2);
+    EXPECT_TRUE(Toggles(TapTheHighlightIcon));
+  }
+}
+
+TEST_F(Overlays, TheHighlightIconWorksWhereItsKeyDoesAndNowhereElse) {
+  StepSeconds(2);
+  for (const auto& [scope, works] : {std::pair{InputScope::Player, true},
+                                     {InputScope::RingingCell, true},
+                                     {InputScope::Sitting, false},
+                                     {InputScope::UiOnly, false},
+                                     {InputScope::Tutorial, false}}) {
+    SCOPED_TRACE(EnumName(scope));
+    InputScopes::EnterScope(scope);
+    Step(2);
+    EXPECT_EQ(Toggles([&] { host.Press(Key::H); }), works);
+    EXPECT_EQ(Toggles(TapTheHighlightIcon), works);
+    InputScopes::LeaveScope(scope);
+    Step(2);
+  }
+}
+
+TEST_F(Overlays, TwoTutorialsShownAtOnceCloseEachByAHoldOfItsOwn) {
+  const auto panels = Find<UITutorial>(Search::IncludeInactive);
+  const auto picture = Find<ScreenSpaceTutorial>(Search::IncludeInactive);
+  panels->SetNextUITutorial(panels->news);
+  panels->ShowNextUITutorial();
+  picture->ShowItemInForeground(0);
+  Step();
+  EXPECT_TRUE(Hold({Key::Enter}, [&] { return !picture->object.IsActiveSelf(); }));
+  EXPECT_TRUE(panels->news->IsActive());
+  EXPECT_TRUE(Hold({Key::Enter}, IsFree));
+}
+
+TEST_F(Overlays, AHoldEndsWithTheTutorialItWasFor) {
+  const auto tutorial = Find<UITutorial>(Search::IncludeInactive);
+  const auto closeAndShow = [&](const Ref<Object>& next) {
+    tutorial->HideUITutorial();
+    tutorial->SetNextUITutorial(next);
+    tutorial->ShowNextUITutorial();
   };
-  StepSeconds(2);
-  EXPECT_TRUE(tapToggles());
-  InputScopes::AddCutsceneMarker();
-  Step(2);
-  ASSERT_TRUE(icon->IsActive());
-  EXPECT_FALSE(tapToggles());
-  StepSeconds(2);
-  EXPECT_FALSE(icon->IsActive());
-  InputScopes::RemoveCutsceneMarker();
-  StepSeconds(2);
-  EXPECT_TRUE(tapToggles());
+  tutorial->SetNextUITutorial(tutorial->news);
+  tutorial->ShowNextUITutorial();
+  Step();
+  // Completed, but before the panel goes a tap has closed it and the next one has come up.
+  bool completed = false;
+  EXPECT_TRUE(Hold({Key::Enter}, [&] {
+    if (completed || tutorial->news->Get<UITutorialPanel>()->fillButtonImage->fillAmount < 1) return completed;
+    closeAndShow(tutorial->logs);
+    return completed = true;
+  }));
+  StepSeconds(1);
+  EXPECT_TRUE(tutorial->logs->IsActive()) << "closed by a hold that was not its own";
+
+  // Half done when a tap closes the panel and the next one comes up.
+  host.Post(KeyEvent{Key::Enter, true});
+  StepSeconds(0.6);
+  closeAndShow(tutorial->messages);
+  StepSeconds(0.6);
+  EXPECT_TRUE(tutorial->messages->IsActive()) << "closed by a hold that was not its own";
+  EXPECT_EQ(tutorial->messages->Get<UITutorialPanel>()->fillButtonImage->fillAmount, 0);
+  host.Post(KeyEvent{Key::Enter, false});
+  Step(3);
+  EXPECT_TRUE(Hold({Key::Enter}, IsFree));
 }
 
 TEST_F(Overlays, AHintClosesOnTheInputItTeachesAndMayLeadToAnother) {
