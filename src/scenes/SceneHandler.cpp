@@ -125,8 +125,18 @@ Routine SceneHandler::LeaveScene(StorySceneId previous, StorySceneId target, Fad
   InputScopes::ResetStackAndEnterInputScope(InputScope::Disabled);
 
   if (savegameManager->CurrentSavegame() && StorySceneIds::IsGameScene(target)) {
-    GameMetadata::Current()->lastStoryScene = target;
-    if (!savegameManager->WriteEverything()) {
+    GameMetadata& metadata = *GameMetadata::Current();
+    // Unsaved, the target is not where the savegame resumes: a later write of the settings would say it is.
+    const StorySceneId resumeAt = std::exchange(metadata.lastStoryScene, target);
+    bool written = false;
+    try {
+      written = savegameManager->WriteEverything();
+    } catch (...) {
+      metadata.lastStoryScene = resumeAt;
+      throw;
+    }
+    if (!written) {
+      metadata.lastStoryScene = resumeAt;
       Log::Error("Could not write the current savegame.");
       co_await NextFrame();
     }
