@@ -78,7 +78,8 @@ TEST_F(ContainerTest, SetsAnUnreadableFileAsideInsteadOfOverwritingIt) {
   std::vector<bool> answers;
   ConsoleSupport::OnDataLoaded.Subscribe(&log, [&](bool hadContent) { answers.push_back(hadContent); });
   container->LoadDataFromFile();
-  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("exception is GetSavedData")));
+  EXPECT_THAT(log.TakeProblems(), testing::IsEmpty()) << "no file is what a first start finds";
+  EXPECT_THAT(log.infos, testing::Contains(HasSubstr("No such file")));
   PutOnDisk("");
   for (const std::string number : {"1", "2"}) {
     PutOnDisk("garbage " + number);
