@@ -18,15 +18,38 @@ void ConsoleSupport::LoadDataFromFile() {
   try {
     bytes = saveLoad_->GetSavedData(saveFileName);
   } catch (const std::system_error& error) {
-    Log::Error("exception is GetSavedData {}", error.what());
     fileIsUnreadable_ = error.code() != std::errc::no_such_file_or_directory;
+    if (fileIsUnreadable_) {
+      Log::Error("exception is GetSavedData {}", error.what());
+    } else {
+      Log::Info("There are no savegames yet: {}", error.what());
+    }
   }
   if (!bytes.empty()) {
     std::optional<GeneralData> read = ConvertFromBinary<GeneralData>(bytes);
     fileIsUnreadable_ = !read;
     generalData_ = std::move(read).value_or(GeneralData{});
   }
+  if (fileIsUnreadable_) SetUnreadableFileAside();
   OnDataLoaded(!bytes.empty());
+}
+
+void ConsoleSupport::SetUnreadableFileAside() {
+  try {
+    KeepUnreadableFileAside();
+  } catch (const std::system_error& error) {
+    // Then it stays where it is, and the first write tries again, or fails rather than replace it.
+    Log::Error("The unreadable savegame file could not be set aside: {}", error.what());
+    keptUnreadableFileAs_ = saveFileName;
+  }
+}
+
+void ConsoleSupport::KeepUnreadableFileAside() {
+  if (saveLoad_->IsSaveExist(saveFileName)) {
+    keptUnreadableFileAs_ = saveLoad_->KeepAside(saveFileName);
+    Log::Warning("The savegame file could not be read; it is kept as {}", *keptUnreadableFileAs_);
+  }
+  fileIsUnreadable_ = false;
 }
 
 void ConsoleSupport::Commit(const std::function<void()>& writes) {
@@ -62,10 +85,7 @@ bool ConsoleSupport::Write(Entries& entries, std::string_view key, std::optional
 
 void ConsoleSupport::WriteFile() {
   try {
-    if (fileIsUnreadable_ && saveLoad_->IsSaveExist(saveFileName)) {
-      Log::Warning("The savegame file could not be read; it is kept as {}", saveLoad_->KeepAside(saveFileName));
-    }
-    fileIsUnreadable_ = false;
+    if (fileIsUnreadable_) KeepUnreadableFileAside();
     saveLoad_->WriteToFile(saveFileName, ConvertToBinary(generalData_));
   } catch (const std::system_error& error) {
     Log::Error("exception is WriteToFile {}", error.what());

@@ -55,6 +55,9 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// In memory only.
   void ClearAllSlotData() { generalData_.allDataBytes.clear(); }
 
+  /// The name under which the last file that could not be read is kept, once; then nothing until another is found.
+  std::optional<std::string> TakeNameOfUnreadableFile() { return std::exchange(keptUnreadableFileAs_, std::nullopt); }
+
  protected:
   void OnInstanceCreated() override;
 
@@ -83,12 +86,17 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   bool Write(Entries& entries, std::string_view key, std::optional<std::string> data);
   /// Logs and throws std::system_error.
   void WriteFile();
+  /// Renames a file that could not be read, so that no write replaces it. Throws std::system_error.
+  void KeepUnreadableFileAside();
+  /// The same at once after reading; if it fails, the file stays in the way of the first write.
+  void SetUnreadableFileAside();
 
   Ref<SaveLoadBase> saveLoad_;
   GeneralData generalData_;
   bool committing_ = false;
-  /// The file could not be read. It may still be someone's savegames, so it is set aside before the first write.
+  /// The file could not be read. It may still be someone's savegames, so it is set aside before any write.
   bool fileIsUnreadable_ = false;
+  std::optional<std::string> keptUnreadableFileAs_;
 };
 
 }  // namespace sorvane

@@ -1,6 +1,7 @@
 #include "persistence/SavegameManager.h"
 
 #include "persistence/GameCell.h"
+#include "persistence/GameMetadata.h"
 #include "persistence/SavegameConverter.h"
 #include "scenes/SceneHandler.h"
 #include "scenes/TestingVariables.h"
@@ -78,10 +79,15 @@ bool SavegameManager::DeleteSavegame(int slotIndex) {
 
 bool SavegameManager::CreateSavegame(int slotIndex, const GameSettings& gameSettings, const GameState& gameState,
                                      const GameCell& gameCell) {
-  const bool created = Write(Action::CreateSavegame, slotIndex, [&] {
+  const auto work = [&] {
     currentSavegame_ = CreateSavegame0(gameSettings, gameState, gameCell);
     currentSlotIndex_ = slotIndex;
     WriteEverything0(*currentSavegame_, slotIndex, DateTime::Now());
+  };
+  // A savegame that is not on the disk is no one's to play, and the player has left the one before for the slots.
+  const bool created = Write(Action::CreateSavegame, slotIndex, work, [this] {
+    currentSavegame_.reset();
+    currentSlotIndex_ = kNoSlot;
   });
   if (created) OnCurrentSavegameChanged(*currentSavegame_, slotIndex, true);
   return created;
@@ -113,15 +119,24 @@ bool SavegameManager::Read(Action action, int slotIndex, const std::function<voi
   return true;
 }
 
-bool SavegameManager::Write(Action action, int slotIndex, const std::function<void()>& work) {
+bool SavegameManager::Write(Action action, int slotIndex, const std::function<void()>& work,
+                            const std::function<void()>& undo) {
   OnWriteStarted(action, slotIndex);
-  if (!Attempt(action, slotIndex, OnWriteError, [&] { Commit(work); })) return false;
+  // The container takes back what a failed commit wrote to it; the dates and the locale that the writes stamp on the
+  // current savegame are taken back here, so that nothing tells of a save that did not happen.
+  const std::shared_ptr<ISavegame> savegame = currentSavegame_;
+  const std::optional<GameMetadata> metadata = savegame ? std::optional(*savegame->metadata) : std::nullopt;
+  const auto takeBack = [&] {
+    if (savegame) *savegame->metadata = *metadata;
+    if (undo) undo();
+  };
+  if (!Attempt(action, slotIndex, OnWriteError, [&] { Commit(work); }, takeBack)) return false;
   OnWriteCompleted(action, slotIndex);
   return true;
 }
 
 bool SavegameManager::Attempt(Action action, int slotIndex, const Event<int, const SavegameManagerException&>& onError,
-                              const std::function<void()>& work) {
+                              const std::function<void()>& work, const std::function<void()>& undo) {
   SavegameManagerException failure(SavegameManagerException::ErrorCode::UnknownError);
   try {
     work();
@@ -131,6 +146,7 @@ bool SavegameManager::Attempt(Action action, int slotIndex, const Event<int, con
   } catch (const std::exception& error) {
     failure.cause = error.what();
   }
+  if (undo) undo();
   failure.slotIndex = slotIndex;
   failure.action = action;
   onError(slotIndex, failure);

@@ -66,9 +66,12 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
 
  private:
   bool Read(Action action, int slotIndex, const std::function<void()>& work);
-  bool Write(Action action, int slotIndex, const std::function<void()>& work);
+  /// A failed write leaves the savegames in memory as they were; `undo` takes back what `work` changed beyond the
+  /// container and the current savegame's metadata.
+  bool Write(Action action, int slotIndex, const std::function<void()>& work, const std::function<void()>& undo = {});
+  /// Runs `undo` before the error is announced.
   bool Attempt(Action action, int slotIndex, const Event<int, const SavegameManagerException&>& onError,
-               const std::function<void()>& work);
+               const std::function<void()>& work, const std::function<void()>& undo = {});
   ISavegame& RequireSavegame() const;
   void OnStorySceneLoading(StorySceneId next);
 

@@ -113,20 +113,41 @@ Routine SceneHandler::Switch(StorySceneId target, FadeSettings fadeSettings, boo
       co_await LoadEngineScene(engineSceneName);
     }
     EnterScene(previous, *registeredSceneDirectors.at(target));
-  } catch (...) {
+  } catch (const std::exception& error) {
     switchTarget.reset();
-    throw;
+    Log::Error("The switch to {} failed: {}", target, error.what());
+    GiveBackControl();
+    co_return;
   }
   switchTarget.reset();
   co_await PlayIntro(engineSceneName);
+}
+
+void SceneHandler::GiveBackControl() {
+  // Where the switch stopped, the old scene may be gone or the new one only half set up; the player gets what is there.
+  Guarded(*this, [&] { bindings->UpdateBindings(); });
+  ScreenLoading::Instance()->Show(false);
+  if (fading->BlackScreenOpacity() > 0) fading->FadeInPictureCo();
+  InputScopes::ResetStackAndEnterInputScope(bindings->SceneInputScope());
+  TouchControlsManager::Instance()->OnSceneSwitch();
 }
 
 Routine SceneHandler::LeaveScene(StorySceneId previous, StorySceneId target, FadeSettings fadeSettings) {
   InputScopes::ResetStackAndEnterInputScope(InputScope::Disabled);
 
   if (savegameManager->CurrentSavegame() && StorySceneIds::IsGameScene(target)) {
-    GameMetadata::Current()->lastStoryScene = target;
-    if (!savegameManager->WriteEverything()) {
+    GameMetadata& metadata = *GameMetadata::Current();
+    // Unsaved, the target is not where the savegame resumes: a later write of the settings would say it is.
+    const StorySceneId resumeAt = std::exchange(metadata.lastStoryScene, target);
+    bool written = false;
+    try {
+      written = savegameManager->WriteEverything();
+    } catch (...) {
+      metadata.lastStoryScene = resumeAt;
+      throw;
+    }
+    if (!written) {
+      metadata.lastStoryScene = resumeAt;
       Log::Error("Could not write the current savegame.");
       co_await NextFrame();
     }

@@ -55,6 +55,8 @@ class SceneHandler : public SceneSingleton<SceneHandler> {
   Routine LoadEngineScene(std::string name);
   void EnterScene(StorySceneId previous, ISceneDirector& next);
   Routine PlayIntro(std::string engineSceneName);
+  /// Ends a switch that has failed on the way.
+  void GiveBackControl();
   void UnloadActiveDirector();
 
   Asset<Template> sceneDirectorsTemplate;

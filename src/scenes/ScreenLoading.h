@@ -17,12 +17,12 @@ class ScreenLoading : public PersistentSingleton<ScreenLoading> {
 
   bool sceneisLoading() const { return LoadingPanel && LoadingPanel->IsActiveSelf(); }
   void SetProgress(float fraction);
+  void Show(bool shown);
 
   bool isPaused = false;
 
  private:
   void OnInstanceCreated() override;
-  void Show(bool shown);
   Routine Animate();
 
   Ref<Object> LoadingPanel;

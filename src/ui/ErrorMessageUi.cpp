@@ -1,6 +1,7 @@
 #include "ui/ErrorMessageUi.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "input/InputScopes.h"
 #include "persistence/SavegameManager.h"
@@ -80,6 +81,13 @@ std::string ErrorMessageUi::GetErrorMessage(SavegameAction action, ErrorCode cod
   return text + Localized("ui.error.messages.contact-address") + '\n';
 }
 
+void ErrorMessageUi::ShowUnreadableFile(std::string_view keptAs) {
+  if (TestingVariables::Current().bSuppressSavegameErrorPopups || errorMessagePanel->IsActiveSelf()) return;
+  ShowErrorMessagePanel(
+      fmt::format("{}\n{}\n{}\n", Format(Localized("ui.error.messages.unreadable-file"), std::string(keptAs)),
+                  Localized("ui.error.messages.unreadable-folder"), Localized("ui.error.messages.contact-address")));
+}
+
 void ErrorMessageUi::OnCreated() {
   SavegameManager::OnWriteError.Subscribe(this, &ErrorMessageUi::OnError);
   SavegameManager::OnReadError.Subscribe(this, &ErrorMessageUi::OnError);
@@ -93,15 +101,15 @@ void ErrorMessageUi::OnError(int /*slotIndex*/, const SavegameManagerException& 
 
 void ErrorMessageUi::ShowLastError() {
   if (TestingVariables::Current().bSuppressSavegameErrorPopups || errorMessagePanel->IsActiveSelf()) return;
-  if (lastException) ShowErrorMessagePanel(*lastException);
+  if (lastException) ShowErrorMessagePanel(GetErrorMessage(lastException->action, lastException->code));
 }
 
-void ErrorMessageUi::ShowErrorMessagePanel(const SavegameManagerException& exception) {
+void ErrorMessageUi::ShowErrorMessagePanel(const std::string& message) {
   ClaimInput();
   audioListenerPaused = std::exchange(Audio::Current().listenerPaused, true);
   timeScale = Time::Scale();
   Time::SetScale(0);
-  SetLabel(*txtErrorMessage, GetErrorMessage(exception.action, exception.code));
+  SetLabel(*txtErrorMessage, message);
   errorMessagePanel->SetActive(true);
 }
 

@@ -31,13 +31,15 @@ class ErrorMessageUi : public Component {
 
   /// Whatever kind of error it was.
   void ShowLastError();
+  /// That the savegame file could not be read, and the name under which it is kept.
+  void ShowUnreadableFile(std::string_view keptAs);
   void Btn_Close() { HideErrorMessagePanel(); }
 
  private:
   void OnCreated() override;
   void OnUpdate() override;
   void OnError(int slotIndex, const SavegameManagerException& exception);
-  void ShowErrorMessagePanel(const SavegameManagerException& exception);
+  void ShowErrorMessagePanel(const std::string& message);
   void HideErrorMessagePanel();
   /// The automatic save fails within a scene switch, which has switched input off and resets the scopes as it goes.
   void ClaimInput();

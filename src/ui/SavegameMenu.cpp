@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "input/GameInput.h"
+#include "persistence/ConsoleSupport.h"
 #include "persistence/GameCell.h"
 #include "persistence/GameState.h"
 #include "persistence/SavegameManager.h"
@@ -83,6 +84,10 @@ void SavegameMenu::OnStarted() {
   UpdateSlots();
   EnableButtons(true);
   EventSystem::Current().Reselect(slotButtons.at(0)->btnSlot->object);
+  // Its slots now read as empty; the player must not think his savegames lost.
+  if (const auto keptAs = ConsoleSupport::Instance()->TakeNameOfUnreadableFile()) {
+    if (const auto popUp = Find<ErrorMessageUi>(Search::IncludeInactive)) popUp->ShowUnreadableFile(*keptAs);
+  }
 }
 
 void SavegameMenu::UpdateSlots() {

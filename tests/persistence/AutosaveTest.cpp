@@ -3,7 +3,9 @@
 #include "engine/core/Files.h"
 #include "game-support/DetectiveStreetTest.h"
 #include "input/InputScopes.h"
+#include "persistence/GameMetadata.h"
 #include "persistence/GameState.h"
+#include "persistence/SavegameManager.h"
 #include "scenes/SceneHandler.h"
 
 namespace sorvane {
@@ -16,12 +18,16 @@ TEST_F(AutosaveTest, AnUnwritableDiskRaisesThePopUpAndTheGameGoesOn) {
   const std::string before = ReadWholeFile(file);
   std::filesystem::create_directory(file.string() + ".tmp");
   GameState::Current()->bGotCox = true;
+  const ISavegame& savegame = *SavegameManager::Instance()->CurrentSavegame();
+  savegame.metadata->lastStoryScene = StorySceneId::I1;
+  const std::string metadata = savegame.SerializeMetadata();
   SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I2, FadeSettings::FadeWithoutAudio, true);
   StepSeconds(5);
   Look("save-error");
   EXPECT_TRUE(FindObject("Screen Blocker"));
   EXPECT_EQ(ReadWholeFile(file), before);
   EXPECT_THAT(log.TakeProblems(), testing::Contains("Could not write the current savegame."));
+  EXPECT_EQ(savegame.SerializeMetadata(), metadata) << "neither the time nor the scene of a save that did not happen";
 
   host.Press(Key::Enter);
   EXPECT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));

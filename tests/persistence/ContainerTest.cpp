@@ -78,7 +78,8 @@ TEST_F(ContainerTest, SetsAnUnreadableFileAsideInsteadOfOverwritingIt) {
   std::vector<bool> answers;
   ConsoleSupport::OnDataLoaded.Subscribe(&log, [&](bool hadContent) { answers.push_back(hadContent); });
   container->LoadDataFromFile();
-  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("exception is GetSavedData")));
+  EXPECT_THAT(log.TakeProblems(), testing::IsEmpty()) << "no file is what a first start finds";
+  EXPECT_THAT(log.infos, testing::Contains(HasSubstr("No such file")));
   PutOnDisk("");
   for (const std::string number : {"1", "2"}) {
     PutOnDisk("garbage " + number);
@@ -111,11 +112,24 @@ TEST_F(ContainerTest, AFullDiskIsAnErrorAndLeavesTheOldSaveWhole) {
   EXPECT_TRUE(GameState::Current()->bGotCox);
 }
 
+TEST_F(ContainerTest, AFailedWriteLeavesTheSavegameAsItWas) {
+  PutOnDisk(Sample("two-slots.bin"));
+  ASSERT_TRUE(manager->LoadSavegame(2));
+  manager->CurrentSavegame()->settings->locale.id = "de_DE";
+  const std::string before = manager->CurrentSavegame()->SerializeMetadata();
+  EXPECT_FALSE((FullDisk(), manager->WriteEverything()));
+  EXPECT_FALSE((FullDisk(), manager->WriteSettings()));
+  EXPECT_EQ(manager->CurrentSavegame()->SerializeMetadata(), before) << "no date of a save that did not happen";
+  EXPECT_EQ(log.TakeProblems().size(), 2);
+}
+
 TEST_F(ContainerTest, AnUnwritableFolderNeitherCreatesNorDeletesASlot) {
   PutOnDisk(Sample("two-slots.bin"));
   // Permissions would not stop a test that runs as root.
   std::filesystem::create_directory(file.string() + ".tmp");
   EXPECT_FALSE(Create(1));
+  EXPECT_FALSE(manager->CurrentSavegame()) << "a savegame that is not on the disk is no one's to play";
+  EXPECT_EQ(manager->CurrentSlotIndex(), -1);
   EXPECT_FALSE(manager->DeleteSavegame(2));
   EXPECT_FALSE(container->WriteCommonData(7, "seven"));
 
@@ -125,6 +139,12 @@ TEST_F(ContainerTest, AnUnwritableFolderNeitherCreatesNorDeletesASlot) {
   EXPECT_TRUE(VersionOf(2));
   EXPECT_EQ(ReadWholeFile(file), Sample("two-slots.bin"));
   EXPECT_EQ(log.TakeProblems().size(), 3);
+
+  ASSERT_TRUE(manager->LoadSavegame(0));
+  TestingVariables::Instance()->Settings.bThrowSavegameExceptions = true;
+  EXPECT_THROW(Create(1), SavegameManagerException);
+  EXPECT_FALSE(GameState::Current()) << "nor the one that was current before";
+  EXPECT_EQ(log.TakeProblems().size(), 1);
 }
 
 TEST_F(ContainerTest, AProcessKilledWhileSavingLosesNoSlotAndMixesNoTwoSaves) {

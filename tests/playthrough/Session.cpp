@@ -20,8 +20,6 @@ namespace {
 
 /// What the game logs in normal play.
 constexpr std::string_view kOrdinaryProblems[] = {
-    // A first launch finds no savegames.
-    "exception is GetSavedData",
     // The explosions of the prologue schedule themselves, and players may fire an event again while it runs.
     "There already is a running scene event with the given id",
     // A director waits for a gesture that has ended already.

@@ -2,6 +2,7 @@
 
 #include "cameras/CameraManager.h"
 #include "cameras/FadeSettings.h"
+#include "cameras/Fading.h"
 #include "engine/physics/Collider.h"
 #include "game-support/StreetTest.h"
 #include "persistence/GameState.h"
@@ -9,6 +10,7 @@
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneConditions.h"
 #include "scenes/ScreenLoading.h"
+#include "scenes/TestingVariables.h"
 #include "scenes/TimeOfDayAdjusters.h"
 
 namespace sorvane {
@@ -154,6 +156,30 @@ TEST_F(Switching, OneBegunDuringAnIntroNeverGivesThePlayerControlOfThatScene) {
   SwitchTo(ProfileSelection);
   EXPECT_FALSE(StepUntil([] { return std::ranges::count(InputScopes::StackContents(), InputScope::Player) > 0; }, 10));
   EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::UiOnly));
+}
+
+TEST_F(Switching, OneWhoseStepFailsGivesThePlayerTheSceneThatIsThere) {
+  const std::pair<const char*, std::function<void()>> spoilers[] = {
+      // A condition that has nothing to switch on or off.
+      {"entering", [] { Object::Create("Sign").Add<StorySceneCondition>()->activeInStoryScenes = {I3}; }},
+      // The autosave throws with this switch on, and a folder in the way of the new file makes it fail.
+      {"leaving",
+       [this] {
+         TestingVariables::Instance()->Settings.bThrowSavegameExceptions = true;
+         TestingVariables::Instance()->Settings.bSuppressSavegameErrorPopups = true;
+         std::filesystem::create_directory(dataFolder.path / "Sorvane/saveData.tmp");
+       }},
+  };
+  for (const auto& [step, spoil] : spoilers) {
+    spoil();
+    SwitchTo(I3);
+    EXPECT_TRUE(BecomesFree()) << step;
+    StepSeconds(2);
+    EXPECT_EQ(Fading::Instance()->BlackScreenOpacity(), 0) << step;
+    EXPECT_FALSE(ScreenLoading::Instance()->sceneisLoading()) << step;
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr("The switch to I3 failed"))) << step;
+  }
+  EXPECT_THAT(entered, ElementsAre());
 }
 
 }  // namespace

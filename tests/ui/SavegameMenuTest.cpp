@@ -2,6 +2,7 @@
 #include "ui/SavegameMenu.h"
 
 #include "cameras/FadeSettings.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game-support/DetectiveStreetTest.h"
@@ -68,6 +69,33 @@ TEST_F(SavegameMenuTest, ASlotThatCannotBeLoadedOrDeletedSaysWhy) {
   EXPECT_THAT(PopUpText(), HasSubstr(Localized("ui.error.messages.reason-fragment.out-of-space")));
   EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), StorySceneId::ProfileSelection);
   EXPECT_EQ(log.TakeProblems().size(), 3);
+}
+
+TEST_F(SavegameMenuTest, ADamagedFileIsSetAsideAndThePlayerToldOnce) {
+  const auto file = dataFolder.path / "Sorvane/saveData";
+  const std::string whole = ReadWholeFile(file);
+  RandomSource random(3);
+  std::string noise(400, ' ');
+  for (char& byte : noise) byte = static_cast<char>(random.Range(0, 256));
+  const std::pair<const char*, std::string> damages[] = {{"noise", noise}, {"cut off", whole.substr(0, 300)}};
+
+  for (int number = 1; const auto& [damage, bytes] : damages) {
+    WriteFileAtomically(file, bytes);
+    ConsoleSupport::Instance()->LoadDataFromFile();
+    SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::ProfileSelection, FadeSettings::FadeWithoutAudio, true);
+    StepSeconds(5);
+    if (number == 1) Look("unreadable-file");
+    const std::string keptAs = fmt::format("saveData.unreadable-{}", number++);
+    EXPECT_THAT(PopUpText(), HasSubstr(keptAs)) << damage;
+    EXPECT_EQ(ReadWholeFile(file.parent_path() / keptAs), bytes) << damage;
+    host.Press(Key::Enter);
+    EXPECT_FALSE(FindObject("Screen Blocker")) << damage;
+    EXPECT_EQ(TextOf("Slot 1/Choose/Label"), "New game") << damage;
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr(keptAs))) << damage;
+  }
+  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::ProfileSelection, FadeSettings::FadeWithoutAudio, true);
+  StepSeconds(5);
+  EXPECT_FALSE(FindObject("Screen Blocker")) << "the player has been told";
 }
 
 TEST_F(SavegameMenuTest, TheExplanationShowsItsSymbolFromTheFifthSecondToTheThirteenth) {
