@@ -70,6 +70,31 @@ TEST_F(Staging, AChainOfTargetsChoosesItsStairs) {
   EXPECT_EQ(gary->Position(), Vec2(37, 1));
 }
 
+Routine NoteWhereStill(Ref<CharacterController> who, std::optional<Vec2>& where) {
+  co_await who->WaitForMovement();
+  where = who->Position();
+}
+
+TEST_F(Staging, AChainOfMovesCountsAsMovingUntilItsLastLegEnds) {
+  const AwaitableRoutine tour = gary->RunToMultiple({1, 2, 3, 4});
+  std::optional<Vec2> still;
+  director->StartRoutine(NoteWhereStill(gary, still));
+  const Vec2 end(37, 1);
+  ASSERT_TRUE(StepUntil([&] {
+    EXPECT_TRUE(gary->IsMoving() || gary->Position() == end);
+    return tour.HasFinished();
+  }));
+  EXPECT_FALSE(gary->IsMoving());
+  EXPECT_EQ(still, end);
+
+  const AwaitableRoutine cut = gary->RunToMultiple({1, 2});
+  Step(5);
+  gary->Stop();
+  Step();
+  EXPECT_FALSE(gary->IsMoving()) << "a stop ends the route too";
+  EXPECT_FALSE(cut.HasFinished());
+}
+
 TEST_F(Staging, NoFidgetCutsAStagedActionShort) {
   // A fidget is due in every frame in which one may start, and the rare one 20 s after a walk.
   const auto idle = gary->character->Idle;
