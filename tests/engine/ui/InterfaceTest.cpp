@@ -85,6 +85,29 @@ TEST_F(InterfaceTest, TheCanvasCoversThePictureAtItsFactorAtEverySize) {
   }
 }
 
+TEST_F(InterfaceTest, ALetterComesOutTheSameWhereverItStandsAtAnOddFactor) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 #.#.#\n");
+  Screen::SetSize({960, 540});
+  // A pixel of the font is one and a half of the screen's, and the two letters begin half a pixel apart.
+  for (const float x : {10.f, 11.f}) Spawn<Text>(&AddBox(canvas, Anchor::TopLeft, {20, 20}, {x, -x * 2}))->text = "a";
+  const Texture picture = host.Picture();
+  const auto inkOfRow = [&](int y) {
+    std::vector<int> columns;
+    for (int x = 0; x < 60; ++x) {
+      if (picture.At(x, y).r > 128) columns.push_back(x);
+    }
+    if (!columns.empty())
+      std::ranges::transform(columns, columns.begin(), [first = columns[0]](int x) { return x - first; });
+    return columns;
+  };
+  std::vector<std::vector<int>> letters;
+  for (int y = 0; y < 60; ++y) {
+    if (auto ink = inkOfRow(y); !ink.empty() && (letters.empty() || ink != letters.back())) letters.push_back(ink);
+  }
+  ASSERT_FALSE(letters.empty());
+  EXPECT_THAT(letters, testing::Each(letters.front()));
+}
+
 TEST_F(InterfaceTest, AFittedStackFollowsItsTextAtOnce) {
   Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
   Object& bubble = AddBox(canvas, Anchor::Centre, {}, {}, Fit::Both);
