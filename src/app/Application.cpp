@@ -23,10 +23,21 @@ std::string ReadDebugSettings(const std::filesystem::path& file) {
   return text.str();
 }
 
+/// Beside the program in the build folder; in an installed prefix, the program is in bin/ and its archives in
+/// share/sorvane/.
+std::filesystem::path ArchiveFolder(const std::filesystem::path& programFolder) {
+  const std::filesystem::path installed = programFolder.parent_path() / "share" / "sorvane";
+  if (!std::filesystem::exists(programFolder / kBootArchiveName) &&
+      std::filesystem::exists(installed / kBootArchiveName)) {
+    return installed;
+  }
+  return programFolder;
+}
+
 }  // namespace
 
 Surroundings Surroundings::Real() {
-  return {.programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path(),
+  return {.programFolder = ArchiveFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path()),
           .seed = std::random_device()(),
           .wallClock = std::chrono::system_clock::now};
 }

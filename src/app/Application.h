@@ -14,7 +14,8 @@ namespace sorvane {
 
 /// What a run takes from its surroundings rather than from the command line.
 struct Surroundings {
-  /// Those of a player: the running program's folder, a random seed and the real date.
+  /// Those of a player: the archives beside the running program or in the share/sorvane/ of its prefix, a random seed
+  /// and the real date.
   static Surroundings Real();
 
   /// Where the archives lie.

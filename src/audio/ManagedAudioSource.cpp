@@ -32,10 +32,14 @@ AwaitableRoutine ManagedAudioSource::Play(const Asset<AudioAsset>& audioAsset,
   if (!audioAsset.Get() || audioAsset->audioClips.empty()) return AwaitableRoutine::NoOp;
   StopFade();
   if (!dontCancelSchedules) acm->StopScheduleRoutine(*this);
-  audioAsset->ApplySettingsTo(*audioSource);
-  audioSource->volume = Clamp01(nominalVolumeOverride.value_or(audioSource->volume));
+  return StartClip(*audioAsset, nominalVolumeOverride);
+}
+
+AwaitableRoutine ManagedAudioSource::StartClip(const AudioAsset& audioAsset, std::optional<float> nominalVolume) {
+  audioAsset.ApplySettingsTo(*audioSource);
+  audioSource->volume = Clamp01(nominalVolume.value_or(audioSource->volume));
   audioSource->Play();
-  if (audioAsset->loop || !audioSource->clip.Get()) return AwaitableRoutine::NoOp;
+  if (audioAsset.loop || !audioSource->clip.Get()) return AwaitableRoutine::NoOp;
   return StartTimer(*this, audioSource->clip->Length());
 }
 
@@ -44,8 +48,15 @@ void ManagedAudioSource::ScheduleClip(Asset<AudioAsset> audioAsset, std::optiona
 }
 
 Routine ManagedAudioSource::PlayWhenStopped(Asset<AudioAsset> audioAsset, std::optional<float> nominalVolumeOverride) {
+  const bool followsAnother = IsPlaying();
   while (IsPlaying() || Audio::Current().listenerPaused) co_await NextFrame();
-  Play(audioAsset, nominalVolumeOverride);
+  if (!followsAnother) {
+    Play(audioAsset, nominalVolumeOverride);
+  } else if (audioAsset.Get() && !audioAsset->audioClips.empty()) {
+    // It carries on from the clip before it, at the volume the source has now and under the fade that may be running,
+    // so that music hushed or swelling during its intro stays so.
+    StartClip(*audioAsset, NominalVolume());
+  }
 }
 
 void ManagedAudioSource::Stop() {

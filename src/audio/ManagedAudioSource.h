@@ -19,7 +19,8 @@ class ManagedAudioSource : public Component {
   /// The handle finishes when the clip has played out, and at once for a loop.
   AwaitableRoutine Play(const Asset<AudioAsset>& audioAsset, std::optional<float> nominalVolumeOverride = {},
                         bool dontCancelSchedules = false);
-  /// Plays the asset as soon as the source has stopped.
+  /// Plays the asset as soon as the source has stopped. Queued behind a clip that plays, it takes over at the volume
+  /// of that moment, and a fade under way goes on.
   void ScheduleClip(Asset<AudioAsset> audioAsset, std::optional<float> nominalVolumeOverride = {});
   void Stop();
   void SetVolume(float nominalVolume);
@@ -47,6 +48,7 @@ class ManagedAudioSource : public Component {
 
  private:
   void StopFade();
+  AwaitableRoutine StartClip(const AudioAsset& audioAsset, std::optional<float> nominalVolume);
   Routine Fade(float from, float to, float duration, bool stopAfterFade);
   Routine PlayWhenStopped(Asset<AudioAsset> audioAsset, std::optional<float> nominalVolumeOverride);
 

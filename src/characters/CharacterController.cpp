@@ -25,6 +25,17 @@ Way WayBetween(Vec2 from, Vec2 to) {
   return front ? kDownFront : kDownSide;
 }
 
+/// Ends a route however its routine ends: at its last leg, or stopped with its owner.
+struct RouteEnd {
+  explicit RouteEnd(Ref<CharacterMovement> routeOf) : movement(std::move(routeOf)) {}
+  RouteEnd(const RouteEnd&) = delete;
+  RouteEnd& operator=(const RouteEnd&) = delete;
+  ~RouteEnd() {
+    if (movement) movement->EndRoute();
+  }
+  Ref<CharacterMovement> movement;
+};
+
 }  // namespace
 
 Destination::Destination(int npcTargetIndex) : point((*SceneBindings::Instance()->npcTargets)[npcTargetIndex]) {}
@@ -146,7 +157,14 @@ AwaitableRoutine CharacterController::RunToMultiple(std::vector<int> npcTargetIn
 }
 
 Routine CharacterController::Visit(std::vector<int> npcTargetIndices, Move move) {
-  for (const int index : npcTargetIndices) co_await (this->*move)(index, {});
+  // Whoever waits for the character to stop waits for the last leg. Ended early, the route still lets go.
+  const Ref<CharacterMovement> movement = character->Movement;
+  const RouteEnd routeEnd(movement);
+  for (std::size_t i = 0; i < npcTargetIndices.size(); ++i) {
+    const AwaitableRoutine leg = (this->*move)(npcTargetIndices[i], {});
+    if (i + 1 < npcTargetIndices.size()) movement->ContinueAfterThisMove();
+    co_await leg;
+  }
 }
 
 void CharacterController::Stop() {

@@ -36,6 +36,9 @@ void CharacterIdle::OnUpdate() {
   const Posture posture = character->GetPosture();
   if (!AllowIdleVariation()) {
     timeOfLastIdle = timeOfLastRareIdle = now;
+  } else if (character->Animation->IsBusyWithOneShot()) {
+    // A fidget would cut short the one-shot under way, which the story may be waiting for; one that comes due waits
+    // for its end. The clocks run on, so that the rare one still comes to those who stand still long enough.
   } else if (HasRareIdleVariation(posture) && now >= timeOfLastRareIdle + rareIdleIntervalInSeconds) {
     timeOfLastIdle = timeOfLastRareIdle = now;
     StartRareIdleVariation();

@@ -33,10 +33,13 @@ void CharacterMovement::Turn(float destinationX, OrientationPolicy orientationPo
 Routine CharacterMovement::Travel(Vec2 destination, float speed, std::function<void()> onArrival) {
   const auto place = [this](Vec2 position) { object.SetLocalPosition(position); };
   co_await Interpolation2().LerpWithSpeed(destination, speed).Apply(object.LocalPosition(), place);
+  arriving = true;
   if (onArrival) onArrival();
+  arriving = false;
 }
 
 void CharacterMovement::Stop() {
+  if (!arriving) continuesAfterMove = false;
   StopAllRoutines();
   move = AwaitableRoutine::NoOp;
 }

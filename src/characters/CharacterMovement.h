@@ -21,8 +21,12 @@ class CharacterMovement : public Component {
   /// Ends the move where it is. Its handle never finishes.
   void Stop();
   Routine WaitForMovement();
+  /// For a route of several moves, called as one leg has begun: the character counts as moving past that leg's end,
+  /// until the next leg begins. Any stop but the leg's own arrival ends that, and so does any other move.
+  void ContinueAfterThisMove() { continuesAfterMove = true; }
+  void EndRoute() { continuesAfterMove = false; }
 
-  bool IsOnStagedMove() const { return !move.HasFinished(); }
+  bool IsOnStagedMove() const { return !move.HasFinished() || continuesAfterMove; }
   virtual bool IsMoving() const { return IsOnStagedMove(); }
 
  private:
@@ -32,6 +36,8 @@ class CharacterMovement : public Component {
 
   Ref<CharacterOrientation> characterOrientation;
   AwaitableRoutine move;
+  bool continuesAfterMove = false;
+  bool arriving = false;
 };
 
 }  // namespace sorvane

@@ -24,7 +24,8 @@ void SpriteAnimationBase::SetExclusiveBool(std::string_view parameter) {
 AwaitableRoutine SpriteAnimationBase::SetExclusiveBoolAndWaitForAnimation(std::string_view parameter) {
   if (!IsEnabled()) return AwaitableRoutine::NoOp;
   SetExclusiveBool(parameter);
-  return AwaitableRoutine::Start(this, FollowIntoClip());
+  lastOneShot = AwaitableRoutine::Start(this, FollowIntoClip());
+  return lastOneShot;
 }
 
 Routine SpriteAnimationBase::FollowIntoClip() {

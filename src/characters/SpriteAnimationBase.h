@@ -19,6 +19,8 @@ class SpriteAnimationBase : public Component {
   /// The one-shot clip that is playing. Without one, warns and gives a finished handle.
   AwaitableRoutine WaitForActiveAnimation();
   bool IsPlayingOneShot() const { return inOneShot; }
+  /// From asking for a one-shot action until its clip has ended, and while any one-shot clip plays.
+  bool IsBusyWithOneShot() const { return !lastOneShot.HasFinished() || !waitForAnimation.HasFinished(); }
 
   void OnAnimationStateEntered(const AnimationState& state);
   void PlayAnimationSfx_AnimEventCallback(Asset<AudioAsset> audioAsset);
@@ -39,6 +41,7 @@ class SpriteAnimationBase : public Component {
 
   bool inOneShot = false;
   AwaitableRoutine waitForAnimation;
+  AwaitableRoutine lastOneShot;
   std::vector<std::string> trueBools;
 };
 

@@ -38,7 +38,7 @@ void SameLevelDoor::OnUpdate() {
 }
 
 void SameLevelDoor::OnPlayerEntered() {
-  SetPromptBusy(bDoorOpen);
+  SetPromptBusy(bDoorOpen && !ClosesByHand());
   OfferPrompt();
 }
 
@@ -48,7 +48,7 @@ void SameLevelDoor::ActivateInteractable() {
     elevator->StandsAt(*this) ? DoorOpens() : elevator->Move(false);
   } else if (!bDoorOpen) {
     DoorOpens();
-  } else if (!bDoorIsAutomatic && Time::Now() >= fDoorOpenedAtTime + kShortestOpening) {
+  } else if (ClosesByHand() && !closingCallReceived && Time::Now() >= fDoorOpenedAtTime + kShortestOpening) {
     DoorCloses();
   }
 }
@@ -59,8 +59,11 @@ void SameLevelDoor::DoorOpens(bool stayOpenUntilITellYouOtherwise, bool suppress
   Get<Animator>()->SetBool("DoorIsOpen", true);
   fDoorOpenedAtTime = Time::Now();
   bDoorOpen = true;
-  SetPromptBusy(true);
-  SetUsable(false);
+  // One that is closed by hand stays within reach for the press that closes it.
+  if (!ClosesByHand()) {
+    SetPromptBusy(true);
+    SetUsable(false);
+  }
   LevelSectionManager::Instance()->SetSpecificSection(NearAndFarSection().second, true);
 }
 

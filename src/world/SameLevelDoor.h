@@ -35,6 +35,8 @@ class SameLevelDoor : public Prop {
   void OnUpdate() override;
   void OnPlayerEntered() override;
   Routine CloseWhenAllowed();
+  /// Neither automatic nor a lift's: a press opens it and the next one closes it.
+  bool ClosesByHand() const { return !bDoorIsAutomatic && !bIsElevatorDoor; }
   /// The player's section, and the one beyond the door.
   std::pair<int, int> NearAndFarSection() const;
 

@@ -53,6 +53,29 @@ TEST_F(AudioManagerTest, TheLoopFollowsItsIntroButNotDuringAPause) {
   EXPECT_TRUE(intro.HasFinished() && music->IsPlaying() && music->IsLooping());
 }
 
+TEST_F(AudioManagerTest, ALoopTakesOverFromItsIntroAtTheVolumeOfTheMomentAndTheFadeGoesOn) {
+  struct Case {
+    const char* what;
+    float fadeTo, fadeSeconds;
+    float atTakeOver, atEnd;
+  };
+  // The intro lasts 2 s and starts at volume 1; the fade begins 1 s into it.
+  for (const auto& [what, fadeTo, fadeSeconds, atTakeOver, atEnd] : {
+           Case{"a hush still under way", 0, 2, 0.5f, 0},
+           Case{"a hush already over", 0, 0.5f, 0, 0},
+           Case{"a swell still under way", 1, 2, 0.5f, 1},
+       }) {
+    audio->PlayWithIntro(Music1, Sound(2), Sound(9, true), fadeTo == 0 ? 1 : 0);
+    StepSeconds(1);
+    audio->FadeTo(Music1, fadeTo, fadeSeconds);
+    ASSERT_TRUE(StepUntil([&] { return music->IsLooping(); }, 1.5)) << what;
+    EXPECT_NEAR(music->NominalVolume(), atTakeOver, 0.03) << what;
+    StepSeconds(3.5);
+    EXPECT_EQ(music->NominalVolume(), atEnd) << what;
+    music->Stop();
+  }
+}
+
 TEST_F(AudioManagerTest, AFadeReplacesTheLastAndOnlyAStoppingOneDropsTheQueue) {
   audio->PlayWithIntro(Music1, Sound(3), Sound(5, true), 1);
   audio->FadeOutAndStop(Music1, 2);

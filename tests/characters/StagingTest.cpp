@@ -1,5 +1,6 @@
 // What directors rely on when they move and animate characters.
 #include "characters/CharacterAnimation.h"
+#include "characters/CharacterIdle.h"
 #include "characters/CharacterMovement.h"
 #include "characters/NpcTargets.h"
 #include "engine/animation/Animator.h"
@@ -67,6 +68,53 @@ TEST_F(Staging, AChainOfTargetsChoosesItsStairs) {
   }));
   EXPECT_THAT(gaits, ElementsAre("running", "runupsidestairs", "running", "rundownfrontstairs"));
   EXPECT_EQ(gary->Position(), Vec2(37, 1));
+}
+
+Routine NoteWhereStill(Ref<CharacterController> who, std::optional<Vec2>& where) {
+  co_await who->WaitForMovement();
+  where = who->Position();
+}
+
+TEST_F(Staging, AChainOfMovesCountsAsMovingUntilItsLastLegEnds) {
+  const AwaitableRoutine tour = gary->RunToMultiple({1, 2, 3, 4});
+  std::optional<Vec2> still;
+  director->StartRoutine(NoteWhereStill(gary, still));
+  const Vec2 end(37, 1);
+  ASSERT_TRUE(StepUntil([&] {
+    EXPECT_TRUE(gary->IsMoving() || gary->Position() == end);
+    return tour.HasFinished();
+  }));
+  EXPECT_FALSE(gary->IsMoving());
+  EXPECT_EQ(still, end);
+
+  const AwaitableRoutine cut = gary->RunToMultiple({1, 2});
+  Step(5);
+  gary->Stop();
+  Step();
+  EXPECT_FALSE(gary->IsMoving()) << "a stop ends the route too";
+  EXPECT_FALSE(cut.HasFinished());
+}
+
+TEST_F(Staging, NoFidgetCutsAStagedActionShort) {
+  // A fidget is due in every frame in which one may start, and the rare one 20 s after a walk.
+  const auto idle = gary->character->Idle;
+  *idle->FindField<float>("idleIntervalInSeconds") = 0;
+  *idle->FindField<bool>("hasRareUprightIdleVariation") = true;
+  *idle->FindField<float>("rareIdleIntervalInSeconds") = 20;
+  ASSERT_TRUE(Finishes(gary->WalkTo({17, 1})));
+  ASSERT_TRUE(StepUntil([&] { return State() == "idlevar1"; }, 1));
+  EXPECT_TRUE(StepUntil([&] { return State() == "rareidle"; }, 25)) << "the others leave room for it";
+
+  for (const auto action : {&NpcController::Smoke, &NpcController::Interact, &NpcController::KneelExamine,
+                            &NpcController::TakeOutCell, &NpcController::Shoot, &NpcController::GetShot}) {
+    const AwaitableRoutine played = std::invoke(action, *gary);
+    Step();
+    const std::string name(State());
+    const float length = gary->Get<Animator>()->CurrentState().length;
+    const float start = Time::Now();
+    ASSERT_TRUE(Finishes(played)) << name;
+    EXPECT_NEAR(Time::Now() - start, length, 0.08) << name;
+  }
 }
 
 TEST_F(Staging, AnActionLastsItsClipUnlessAnotherCutsItShort) {

@@ -6,6 +6,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogStarter.h"
 #include "dialogs/SubtitleReader.h"
+#include "engine/core/Files.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/ui/Text.h"
 #include "input/InputScopes.h"
@@ -44,8 +45,8 @@ std::string Report::ToJson() const {
       .dump(1);
 }
 
-Session::Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose, bool windowed)
-    : dataDirectory_(std::move(dataDirectory)), seed_(seed), verbose_(verbose), windowed_(windowed) {
+Session::Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose, bool windowed, Vec2i screen)
+    : dataDirectory_(std::move(dataDirectory)), seed_(seed), verbose_(verbose), windowed_(windowed), screen_(screen) {
   Log::OnEveryLine.Subscribe(this, &Session::OnLogLine);
   SceneHandler::OnStorySceneLoading.Subscribe(this, [this](StorySceneId, StorySceneId next) { OnSceneLoaded(next); });
   SceneHandler::OnBeforeSwitchingScene.Subscribe(this, &Session::OnSwitch);
@@ -64,9 +65,8 @@ void Session::Launch() {
   game_.reset();
   game_.emplace(Options{.dataDirectory = dataDirectory_, .verbose = verbose_},
                 Surroundings{.programFolder = Surroundings::Real().programFolder, .seed = seed_});
-  constexpr Vec2i kScreen{1280, 720};
-  if (windowed_) window_.emplace(WindowOptions{.title = "Sorvane", .size = kScreen, .waitForRefresh = false});
-  host_.emplace(kScreen);
+  if (windowed_) window_.emplace(WindowOptions{.title = "Sorvane", .size = screen_, .waitForRefresh = false});
+  host_.emplace(screen_);
   game_->Start();
 }
 
@@ -130,7 +130,11 @@ void Session::Frames(int count) {
 void Session::SavePicture(const std::filesystem::path& file) {
   if (!host_) return;
   std::filesystem::create_directories(file.parent_path());
-  host_->SavePicture(file);
+  if (window_) {
+    WriteFileAtomically(file, window_->Picture().ToPng());
+  } else {
+    host_->SavePicture(file);
+  }
 }
 
 StorySceneId Session::Scene() const {

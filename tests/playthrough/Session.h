@@ -43,8 +43,11 @@ struct Report {
 
 class Session : public Tracked {
  public:
-  /// In a window, a frame in twenty is drawn there too.
-  Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose, bool windowed = false);
+  /// In a window, a frame in twenty is drawn there too, and pictures are taken from it.
+  Session(std::filesystem::path dataDirectory, std::uint64_t seed, bool verbose, bool windowed = false,
+          Vec2i screen = kScreen);
+
+  static constexpr Vec2i kScreen{1280, 720};
 
   /// Ends the running game, if any, as closing its window would.
   void Launch();
@@ -83,6 +86,7 @@ class Session : public Tracked {
   std::uint64_t seed_;
   bool verbose_;
   bool windowed_;
+  Vec2i screen_;
   std::optional<Application> game_;
   std::optional<WindowHost> window_;
   std::optional<HeadlessHost> host_;

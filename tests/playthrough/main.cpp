@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Screen.h"
 #include "playthrough/Route.h"
 
 using namespace sorvane;
@@ -17,6 +19,7 @@ struct Arguments {
   fs::path route, dataDirectory, report;
   InputDevice input = InputDevice::Keyboard;
   bool verbose = false, windowed = false;
+  Vec2i screen = Session::kScreen;
   RouteOptions options;
 };
 
@@ -36,19 +39,31 @@ void Declare(CLI::App& app, Arguments& arguments) {
   app.add_option("--every", arguments.options.shotInterval, "Also take a picture every so many seconds");
   app.add_option("--report", arguments.report, "Write what happened here, as JSON");
   app.add_flag("--verbose", arguments.verbose, "Print the whole log");
-  app.add_flag("--window", arguments.windowed, "Also draw a frame in twenty in a real window");
+  app.add_flag("--window", arguments.windowed, "Also draw a frame in twenty in a real window, and take pictures there");
+  app.add_option_function<std::string>(
+         "--screen",
+         [&arguments](const std::string& text) {
+           const auto sides = Split(text, 'x');
+           const auto width = ParseNumber<int>(sides.front()), height = ParseNumber<int>(sides.back());
+           if (sides.size() != 2 || width < kNativeResolution.x || height < kNativeResolution.y) {
+             throw CLI::ValidationError("--screen", fmt::format("'{}' is no size of at least 320x180", text));
+           }
+           arguments.screen = {*width, *height};
+         },
+         "Play on a screen, or in a window, of this size (1280x720)")
+      ->option_text("WxH");
 }
 
 /// Plays the route undisturbed, to learn where the bursts can fall.
 SceneLengths Rehearse(const Arguments& arguments, const std::vector<Step>& route, const fs::path& dataDirectory) {
-  Session session(dataDirectory, arguments.options.seed, false);
+  Session session(dataDirectory, arguments.options.seed, false, false, arguments.screen);
   RouteRunner(session, arguments.input, {.wishes = arguments.options.wishes}).Run(route);
   return session.report.sceneLengths;
 }
 
 bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::path& dataDirectory) {
   const auto start = std::chrono::steady_clock::now();
-  Session session(dataDirectory, arguments.options.seed, arguments.verbose, arguments.windowed);
+  Session session(dataDirectory, arguments.options.seed, arguments.verbose, arguments.windowed, arguments.screen);
   RouteRunner runner(session, arguments.input, arguments.options);
   bool passed = true;
   try {

@@ -6,6 +6,7 @@
 #include "persistence/GameCell.h"
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneHandler.h"
+#include "ui/PromptIcon.h"
 #include "world/CableCar.h"
 #include "world/Car.h"
 #include "world/CountdownTimer.h"
@@ -13,6 +14,7 @@
 #include "world/Elevator.h"
 #include "world/InteractableTrigger.h"
 #include "world/NewsOMat.h"
+#include "world/Prop.h"
 #include "world/SameLevelDoor.h"
 
 namespace sorvane {
@@ -116,6 +118,22 @@ TEST_F(Props, ASideDoorOpensTheWayAndHandsOverTheSection) {
   door->AllowClosing();
   Step(2);
   EXPECT_FALSE(door->IsOpen());
+}
+
+TEST_F(Props, AManualSideDoorStaysOpenUntilASecondPressClosesIt) {
+  const auto door = FindObject("Side Door")->Get<SameLevelDoor>();
+  door->bDoorIsAutomatic = false;
+  PutPlayerAt({99, 1});
+  ASSERT_TRUE(Use());
+  StepSeconds(5);
+  EXPECT_TRUE(door->IsOpen());
+  EXPECT_FALSE(PlayerPrompt()->BOnGoingInteraction) << "the prompt offers to close it";
+
+  ASSERT_TRUE(Use());
+  EXPECT_FALSE(door->IsOpen());
+  EXPECT_FALSE(PlayerPrompt()->BOnGoingInteraction);
+  ASSERT_TRUE(Use());
+  EXPECT_TRUE(door->IsOpen());
 }
 
 TEST_F(Props, ALiftForOneRideStaysDead) {

@@ -8,6 +8,7 @@
 #include "app/ComponentTypes.h"
 #include "check/Check.h"
 #include "driver/Archives.h"
+#include "driver/Icon.h"
 #include "engine/core/Files.h"
 
 namespace {
@@ -20,7 +21,12 @@ struct Options {
 };
 
 void Write(const content::Build& build, const Options& options) {
-  if (!options.out.empty()) content::WriteArchives(build, options.out);
+  if (!options.out.empty()) {
+    content::WriteArchives(build, options.out);
+    for (const auto& [name, bytes] : content::Icons(build.output.files)) {
+      engine::WriteFileAtomically(options.out / "icons" / name, bytes);
+    }
+  }
   if (options.unpacked.empty()) return;
   for (const auto& [name, bytes] : build.output.files) engine::WriteFileAtomically(options.unpacked / name, bytes);
 }
@@ -51,7 +57,8 @@ int main(int argc, char** argv) {
   CLI::App app("Builds Sorvane's bundle from its sources, and checks it. See docs/content.md.");
   app.add_option("sources", options.sources, "Source folders, later ones laid over earlier ones (default: content)")
       ->check(CLI::ExistingDirectory);
-  app.add_option("--out", options.out, "Write the boot archive, the bundle and the manifest into this folder");
+  app.add_option("--out", options.out,
+                 "Write the boot archive, the bundle, the manifest and the icons into this folder");
   app.add_option("--unpacked", options.unpacked, "Write the bundle's files one by one into this folder");
   app.add_option("--cache", options.cache,
                  "Keep pictures and sound here between runs; SORVANE_CONTENT_CACHE overrides it");

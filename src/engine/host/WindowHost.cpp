@@ -120,6 +120,13 @@ class WindowHost::Window {
     painter_.Present();
   }
 
+  Texture Picture() {
+    DrawFrame(painter_);
+    Texture picture = painter_.Capture();
+    painter_.Present();
+    return picture;
+  }
+
  private:
   bool HasFlag(Uint32 flag) const { return SDL_GetWindowFlags(window_.get()) & flag; }
   bool MayRest() const {
@@ -216,6 +223,7 @@ WindowHost::~WindowHost() = default;
 
 void WindowHost::PollEvents() { window_->PollEvents(); }
 void WindowHost::Draw() { window_->Draw(); }
+Texture WindowHost::Picture() { return window_->Picture(); }
 
 void WindowHost::Run() {
   using std::chrono::steady_clock;

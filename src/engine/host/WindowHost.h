@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/graphics/Texture.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class WindowHost {
   /// The two halves of a frame that are not the world's, for whoever steps it in a loop of their own.
   void PollEvents();
   void Draw();
+  /// Draws the world into the window as it is now, and reads back what the window shows.
+  Texture Picture();
 
  private:
   class Window;

@@ -7,8 +7,8 @@ namespace engine {
 
 enum class CanvasSpace { Screen, World };
 
-/// A screen canvas covers the picture, and measures 640 by 360 units, or more where that keeps a unit a whole number
-/// of pixels. A world canvas is a Box that follows its object's place in the world, at the same scale whatever the
+/// A screen canvas covers the picture and measures 640 by 360 units whatever its size, so that a unit is half a pixel
+/// of the world. A world canvas is a Box that follows its object's place in the world, at the same scale whatever the
 /// zoom, under all screen canvases. A disabled canvas shows nothing and takes no pointers.
 class Canvas : public Renderer {
  public:

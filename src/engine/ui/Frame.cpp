@@ -57,10 +57,7 @@ Frame RootFrame(const Canvas& canvas) {
 
 }  // namespace
 
-float CanvasScale() {
-  const float exact = Picture().width / Canvas::kReferenceSize.x;
-  return exact < 1 ? exact : std::floor(exact);
-}
+float CanvasScale() { return Picture().width / Canvas::kReferenceSize.x; }
 
 Rect Intersection(const Rect& a, const Rect& b) {
   const Vec2 min = glm::max(a.Min(), b.Min());

@@ -37,7 +37,8 @@ struct Frame {
 
 Rect Intersection(const Rect& a, const Rect& b);
 
-/// The pixels to a canvas unit on a screen of the present size.
+/// The pixels to a canvas unit on a screen of the present size: half the picture's factor, so that the interface grows
+/// with the world, also at odd factors (1.5 at 960 by 540).
 float CanvasScale();
 
 }  // namespace engine

@@ -40,7 +40,11 @@ void DrawGlyph(const Pen& pen, const Glyph& glyph, const TextStyle& style, Vec2 
   const Texture& picture = glyph.Picture(style.bold, style.italic, outlined);
   const Vec2 corner = baseline + Vec2(glyph.bearing.x, -glyph.bearing.y) - Vec2(Glyph::kMargin);
   const Vec2 size = picture.Size();
-  pen.painter.Draw(picture, Rect::FromCorners({0, 0}, size), pen.ToPixels(Rect::FromCorners(corner, corner + size)),
+  // Where a pixel of the font is not a whole number of screen pixels, a glyph starts on a whole pixel and keeps one
+  // size, so that a letter comes out the same wherever it stands.
+  const Rect exact = pen.ToPixels(Rect::FromCorners(corner, corner + size));
+  const Vec2 start = glm::round(exact.Min());
+  pen.painter.Draw(picture, Rect::FromCorners({0, 0}, size), Rect::FromCorners(start, start + glm::round(exact.Size())),
                    {.color = pen.Faded(color)});
 }
 

@@ -59,11 +59,53 @@ class InterfaceTest : public WorldTest {
   std::vector<std::string> heard;
 };
 
-TEST_F(InterfaceTest, AUnitIsAWholeNumberOfPixelsWithinThePicture) {
+TEST_F(InterfaceTest, TheCanvasCoversThePictureAtItsFactorAtEverySize) {
+  const Object& whole = AddBox(canvas, Anchor::Fill, {});
   const Object& corner = AddBox(canvas, Anchor::TopRight, {10, 20}, {-5, -5});
-  EXPECT_EQ(ScreenRectOf(corner), (Rect{1250, 670, 20, 40}));
-  Screen::SetSize({1700, 900});
-  EXPECT_EQ(ScreenRectOf(corner), (Rect{1620, 850, 20, 40}));
+  // The picture is the largest whole multiple of 320 by 180 that fits; two units of the canvas are one of its pixels.
+  const struct {
+    Vec2i screen;
+    Rect picture;
+    Rect corner;
+  } cases[] = {
+      {{1280, 720}, {0, 0, 1280, 720}, {1250, 670, 20, 40}},
+      {{960, 540}, {0, 0, 960, 540}, {937.5f, 502.5f, 15, 30}},
+      {{1600, 900}, {0, 0, 1600, 900}, {1562.5f, 837.5f, 25, 50}},
+      {{1700, 900}, {50, 0, 1600, 900}, {1612.5f, 837.5f, 25, 50}},
+      {{1920, 1080}, {0, 0, 1920, 1080}, {1875, 1005, 30, 60}},
+      {{2560, 1440}, {0, 0, 2560, 1440}, {2500, 1340, 40, 80}},
+      {{1000, 700}, {20, 80, 960, 540}, {957.5f, 582.5f, 15, 30}},
+  };
+  for (const auto& [screen, picture, cornerOnScreen] : cases) {
+    SCOPED_TRACE(testing::PrintToString(screen));
+    Screen::SetSize(screen);
+    EXPECT_EQ(ScreenRectOf(whole), picture);
+    EXPECT_EQ(ScreenRectOf(corner), cornerOnScreen);
+    EXPECT_EQ(SizeOf(canvas), Canvas::kReferenceSize);
+  }
+}
+
+TEST_F(InterfaceTest, ALetterComesOutTheSameWhereverItStandsAtAnOddFactor) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 #.#.#\n");
+  Screen::SetSize({960, 540});
+  // A pixel of the font is one and a half of the screen's, and the two letters begin half a pixel apart.
+  for (const float x : {10.f, 11.f}) Spawn<Text>(&AddBox(canvas, Anchor::TopLeft, {20, 20}, {x, -x * 2}))->text = "a";
+  const Texture picture = host.Picture();
+  const auto inkOfRow = [&](int y) {
+    std::vector<int> columns;
+    for (int x = 0; x < 60; ++x) {
+      if (picture.At(x, y).r > 128) columns.push_back(x);
+    }
+    if (!columns.empty())
+      std::ranges::transform(columns, columns.begin(), [first = columns[0]](int x) { return x - first; });
+    return columns;
+  };
+  std::vector<std::vector<int>> letters;
+  for (int y = 0; y < 60; ++y) {
+    if (auto ink = inkOfRow(y); !ink.empty() && (letters.empty() || ink != letters.back())) letters.push_back(ink);
+  }
+  ASSERT_FALSE(letters.empty());
+  EXPECT_THAT(letters, testing::Each(letters.front()));
 }
 
 TEST_F(InterfaceTest, AFittedStackFollowsItsTextAtOnce) {
