@@ -35,10 +35,20 @@ void Atmo::OnTriggerEnter(Collider& other) {
 }
 
 void AtmoManager::RegulateAtmos(Ref<Atmo> atmo) {
+  regulated_ = atmo;
   for (const auto& zone : arAtmoZoneObjects) {
     if (zone && &zone->object != &atmo->object && &zone->object != &object) zone->FadeOutAtmo();
   }
   atmo->FadeInAtmo();
+}
+
+void AtmoManager::OnStorySceneLoaded0(ISceneDirector&) {
+  CollectZones();
+  // The player is found in the zone where a place begins before the switch is over, and the switch freezes the fade
+  // that this began. Without a new one, that zone would be all but silent until he walked into another.
+  if (regulated_ && std::ranges::find(arAtmoZoneObjects, regulated_) != arAtmoZoneObjects.end()) {
+    regulated_->FadeInAtmo();
+  }
 }
 
 void AtmoManager::TurnOffAllAtmos() {

@@ -42,10 +42,13 @@ class AtmoManager : public SceneHandlerEventObserver {
 
  private:
   void OnEnabled() override { FindNamedZones(object); }
-  void OnStorySceneLoaded0(ISceneDirector&) override { CollectZones(); }
+  void OnStorySceneLoaded0(ISceneDirector&) override;
   void OnTimeOfDayChanged0(TimeOfDayChangedArgs) override { CollectZones(); }
   void FindNamedZones(const Object& parent);
   void CollectZones() { arAtmoZoneObjects = object.GetAllInChildren<Atmo>(); }
+
+  /// The zone faded in last.
+  Ref<Atmo> regulated_;
 };
 
 }  // namespace sorvane

@@ -1,17 +1,51 @@
 #include "dialogs/SpeechBubble.h"
 
+#include "dialogs/SubtitleReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "ui/GivesWayToDialogue.h"
 
 namespace sorvane {
+namespace {
+
+struct BubblesShown {
+  std::int64_t count = 0;
+};
+
+/// Where it is drawn on the screen; empty when it is not.
+Rect Seen(const Object& object) {
+  const Rect seen = VisibleScreenRectOf(object);
+  return seen.width > 0 && seen.height > 0 ? seen : Rect{};
+}
+
+}  // namespace
+
+void SpeechBubble::OnEnabled() { shownAs_ = ++PerWorld<BubblesShown>().count; }
+
+bool SpeechBubble::IsShown() const { return shown_ && Seen(object).width > 0; }
+
+bool SpeechBubble::GivesWay() const {
+  const Rect mine = ScreenRectOf(object);
+  // One whose speaker is too far outside the picture to be shown covers nothing.
+  const bool covered = std::ranges::any_of(FindAll<SpeechBubble>(), [&](const Ref<SpeechBubble>& other) {
+    return other->shownAs_ > shownAs_ && Seen(other->object).Overlaps(mine);
+  });
+  if (covered) return true;
+  // The narration speaks over the whole scene; a remark meanwhile would be read in the middle of it.
+  if (std::ranges::any_of(FindAll<SubtitleReader>(),
+                          [](const Ref<SubtitleReader>& reader) { return reader->IsShowing(); }))
+    return true;
+  // The objective and case notices come and go in their corner; a remark that would lie over one waits.
+  return std::ranges::any_of(FindAll<GivesWayToDialogue>(), [&](const Ref<GivesWayToDialogue>& notices) {
+    return std::ranges::any_of(notices->object.Children(), [&](const Object* notice) {
+      return notice->IsActive() && Seen(*notice).Overlaps(mine);
+    });
+  });
+}
 
 void SpeechBubble::OnLateUpdate() {
-  const bool covered = std::ranges::any_of(FindAll<SpeechBubble>(), [this](const Ref<SpeechBubble>& other) {
-    // One whose speaker is too far outside the picture to be shown covers nothing.
-    const Rect seen = VisibleScreenRectOf(other->object);
-    return other->shownAt > shownAt && seen.width > 0 && seen.height > 0 && seen.Overlaps(ScreenRectOf(object));
-  });
-  for (const auto& canvas : object.GetAllInChildren<Canvas>()) canvas->SetEnabled(!covered);
+  shown_ = !GivesWay();
+  for (const auto& canvas : object.GetAllInChildren<Canvas>()) canvas->SetEnabled(shown_);
 }
 
 }  // namespace sorvane

@@ -1,4 +1,5 @@
-// Keeps speech bubbles readable: one that a newer one overlaps is not shown meanwhile.
+// Keeps speech bubbles readable: a bubble is not shown while a newer one overlaps it, while the narration's subtitles
+// are up, or where it would lie over a notice of the heads-up display.
 #pragma once
 
 #include "Game.h"
@@ -6,10 +7,18 @@
 namespace sorvane {
 
 class SpeechBubble : public Component {
-  void OnEnabled() override { shownAt = Time::Frame(); }
-  void OnLateUpdate() override;
+ public:
+  /// Whether it can be seen: its speaker is near enough to the picture, and nothing has made it give way.
+  bool IsShown() const;
 
-  std::int64_t shownAt = 0;
+ private:
+  void OnEnabled() override;
+  void OnLateUpdate() override;
+  bool GivesWay() const;
+
+  /// Counts the bubbles shown, so that of two shown in one frame the later is the newer.
+  std::int64_t shownAs_ = 0;
+  bool shown_ = true;
 };
 
 }  // namespace sorvane

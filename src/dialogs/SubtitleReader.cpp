@@ -106,4 +106,6 @@ Routine SubtitleReader::FadeOut() {
   subtitlesMask->alpha = 1;
 }
 
+bool SubtitleReader::IsShowing() const { return subtitlesMask && subtitlesMask->object.IsActive(); }
+
 }  // namespace sorvane

@@ -32,6 +32,8 @@ class SubtitleReader : public Component {
   void HideSubtitleText();
 
   std::string ReturnSubtitles(const VoiceoverAsset& asset) const;
+  /// While its strip is up, scrolling or fading out.
+  bool IsShowing() const;
   AwaitableRoutine WaitForSubtitles() const { return waitforScrolling.value_or(AwaitableRoutine()); }
   /// Finishes when the voice is to begin.
   AwaitableRoutine WaitForVoiceoverEntry() const { return waitForVoiceoverEntry; }

@@ -27,7 +27,11 @@ void ObjectiveManager::AddObjective(const std::string& strRefId, bool displayObj
   std::vector<std::string>& objectives = GameCell::Current()->currentObjectives;
   if (objectives.size() >= kMaxObjectives) return Log::Error("Too many ongoing objectives!");
   objectives.push_back(strRefId);
-  if (displayObjectiveInHud) SetObjective(strRefId);
+  if (displayObjectiveInHud) {
+    SetObjective(strRefId);
+  } else if (!firstUnannounced) {
+    firstUnannounced = strRefId;
+  }
 }
 
 void ObjectiveManager::ObjectiveCompleted(const std::string& strRefId) {
@@ -35,9 +39,24 @@ void ObjectiveManager::ObjectiveCompleted(const std::string& strRefId) {
   if (const auto first = std::ranges::find(objectives, strRefId); first != objectives.end()) objectives.erase(first);
 }
 
+void ObjectiveManager::ShowDefaultObjectivesAddedMessage() {
+  const std::vector<std::string>& objectives = GameCell::Current()->currentObjectives;
+  // A banner that names what to do says more than one that only says there is something; the first open objective
+  // stands in when the new ones were added by another scene.
+  if (const std::optional<std::string> first = std::exchange(firstUnannounced, std::nullopt);
+      first && std::ranges::find(objectives, *first) != objectives.end()) {
+    SetObjective(*first);
+  } else if (!objectives.empty()) {
+    SetObjective(objectives.front());
+  } else {
+    SetObjective("objective.new-objectives");
+  }
+}
+
 void ObjectiveManager::RemoveAllObjectives() { GameCell::Current()->currentObjectives.clear(); }
 
 void ObjectiveManager::SetObjective(const std::string& strRefId) {
+  firstUnannounced.reset();
   tObjectiveText->UpdateText(strRefId);
   // Off first, so that a banner which is still showing starts over and the new text gets its full time.
   animationPanel->SetActive(false);

@@ -17,11 +17,15 @@ class ObjectiveManager : public Component {
   void AddObjective(const std::string& strRefId, bool displayObjectiveInHud);
   void ObjectiveCompleted(const std::string& strRefId);
   void RemoveAllObjectives();
-  /// For after several objectives have been added without showing them.
-  void ShowDefaultObjectivesAddedMessage() { SetObjective("objective.new-objectives"); }
+  /// For after several objectives have been added without showing them: the banner shows the first of them, and the
+  /// cell holds the rest.
+  void ShowDefaultObjectivesAddedMessage();
 
  private:
   void SetObjective(const std::string& strRefId);
+
+  /// The first objective added without being shown since the banner last showed one.
+  std::optional<std::string> firstUnannounced;
 
   /// Its animation hides it again.
   Ref<Object> animationPanel;

@@ -19,6 +19,8 @@ SceneDirector_ProfileSelection::SceneDirector_ProfileSelection()
 
 Routine SceneDirector_ProfileSelection::SceneIntro() {
   camera->BeginSchedule().SkipToPosition({0, 0}).AndSimultaneously().SkipToZoomLevel(ZoomLevel::Normal).Execute();
+  // The first thing a player meets should not be silence.
+  audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_main_menu_intro, Mx().ac_mx_main_menu_loop);
   co_return;
 }
 

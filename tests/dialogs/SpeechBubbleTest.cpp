@@ -1,9 +1,12 @@
 #include "dialogs/DialogStarter.h"
+#include "dialogs/SpeechBubble.h"
+#include "dialogs/SubtitleReader.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
+#include "investigation/ObjectiveManager.h"
 
 namespace sorvane {
 namespace {
@@ -70,6 +73,48 @@ TEST_F(SpeechBubbles, TheOlderOfTwoThatOverlapMakesWay) {
   EXPECT_EQ(VisibleScreenRectOf(farOutside->object).width, 0);
   ASSERT_TRUE(ScreenRectOf(farOutside->object).Overlaps(ScreenRectOf(atTheEdge->object)));
   EXPECT_TRUE(atTheEdge->IsEnabled()) << "one that is not shown hides nothing";
+}
+
+TEST_F(SpeechBubbles, GivesWayToOneShownInTheSameFrameToTheNarrationAndToTheNotices) {
+  const auto bubble = [](Vec2 at) {
+    const auto made = Instantiate("Speech Bubble", {.position = at});
+    made->SetActive(true);
+    made->GetInChildren<Text>()->text = "A remark that runs over two lines of the bubble";
+    return made->Get<SpeechBubble>();
+  };
+  const auto first = bubble({3, 2}), second = bubble({3.25f, 2});
+  Step(2);
+  EXPECT_NE(first->IsShown(), second->IsShown()) << "one of two shown in one frame";
+  second->object.SetActive(false);
+  Step();
+  ASSERT_TRUE(first->IsShown());
+
+  const auto subtitles = Find<SubtitleReader>();
+  subtitles->ShowCustomSubtitles("The narration", 1);
+  Step();
+  EXPECT_FALSE(first->IsShown()) << "during the narration";
+  ASSERT_TRUE(StepUntil([&] { return !subtitles->IsShowing(); }, 10));
+  Step();
+  EXPECT_TRUE(first->IsShown()) << "after it";
+  first->object.SetActive(false);
+
+  // Over the whole picture, no bubble is seen over a notice.
+  Find<ObjectiveManager>()->SetLocalizedObjective("fixture.title");
+  Step(30);
+  const auto banner = FindObject("Objective Banner");
+  ASSERT_TRUE(banner && VisibleScreenRectOf(*banner).width > 0);
+  int metTheBanner = 0;
+  for (float x = -12; x <= 12; x += 1.5f) {
+    for (float y = 1; y <= 9; y += 1) {
+      const auto remark = bubble(player->Position() + Vec2{x, y});
+      Step();
+      const bool overlaps = ScreenRectOf(remark->object).Overlaps(VisibleScreenRectOf(*banner));
+      metTheBanner += overlaps;
+      EXPECT_FALSE(overlaps && remark->IsShown()) << x << ", " << y;
+      remark->object.SetActive(false);
+    }
+  }
+  EXPECT_GT(metTheBanner, 0) << "the sweep reaches the notice's corner";
 }
 
 }  // namespace

@@ -148,6 +148,27 @@ TEST_F(InvestigationTest, KeepsAtMostThreeObjectivesAndTheBannerGoesByItself) {
   EXPECT_FALSE(FindObject("Objective Banner"));
 }
 
+TEST_F(InvestigationTest, TheNewObjectivesBannerNamesTheFirstNewObjective) {
+  constexpr std::string_view kPierObjective =
+      "Find out who took the crates from the pier, and get the code for the loading dock.";
+  const auto objectives = Find<ObjectiveManager>();
+  objectives->AddObjective("fixture.title", true);
+  StepSeconds(6);
+  objectives->AddObjective("fixture.objective", false);
+  objectives->AddObjective("fixture.line", false);
+  objectives->ShowDefaultObjectivesAddedMessage();
+  Step();
+  EXPECT_EQ(TextOf("Objective Text"), kPierObjective);
+  EXPECT_THAT(GameCell::Current()->currentObjectives,
+              ElementsAre("fixture.title", "fixture.objective", "fixture.line"));
+
+  StepSeconds(6);
+  objectives->ObjectiveCompleted("fixture.title");
+  objectives->ShowDefaultObjectivesAddedMessage();
+  Step();
+  EXPECT_EQ(TextOf("Objective Text"), kPierObjective) << "with nothing new, the first open objective";
+}
+
 TEST_F(InvestigationTest, AWorldPromptGivesWayWhileItCannotBeActedOnOrWouldCoverADescription) {
   const auto prompt = Instantiate("Test Prompt", {.position = glass->Position()});
   const Ref<Text> key = prompt->GetInChildren<Text>();

@@ -15,9 +15,24 @@ float Aligned(Alignment alignment, float room, int length) {
   return std::floor((room - static_cast<float>(length)) * static_cast<float>(alignment) / 2);
 }
 
-float EdgeAlpha(const Rect& cell, const Rect& visible, float fade) {
+/// A line comes in at one edge by itself, and leaves at the other with the first line of its paragraph, so that no
+/// sentence is seen without its beginning. `paragraphStart` is that first line's cell.
+float EdgeAlpha(const Rect& cell, const Rect& paragraphStart, const Rect& visible, float fade) {
   if (fade <= 0) return 1;
-  return Clamp01(std::min(cell.Min().y - visible.Min().y, visible.Max().y - cell.Max().y) / fade);
+  return Clamp01(std::min(paragraphStart.Min().y - visible.Min().y, visible.Max().y - cell.Max().y) / fade);
+}
+
+/// For each line, the first of its paragraph: paragraphs are parted by lines without a character.
+std::vector<int> FirstLinesOfParagraphs(const TextLayout& layout) {
+  std::vector<bool> empty(layout.lines.size(), true);
+  for (const auto& character : layout.characters) {
+    if (character.glyph || character.icon) empty[character.line] = false;
+  }
+  std::vector<int> first(layout.lines.size());
+  for (std::size_t line = 0; line < first.size(); ++line) {
+    first[line] = line > 0 && !empty[line - 1] ? first[line - 1] : static_cast<int>(line);
+  }
+  return first;
 }
 
 void DrawGlyph(const Pen& pen, const Glyph& glyph, const TextStyle& style, Vec2 baseline, Color color, bool outlined) {
@@ -86,6 +101,7 @@ void Text::Draw(Pen& pen) const {
   const Rect visibleArea = pen.painter.VisibleArea();
   const auto shown =
       std::span(layout.characters).first(std::clamp<int>(visibleCharacters, 0, std::ssize(layout.characters)));
+  const std::vector<int> paragraphs = edgeFade > 0 ? FirstLinesOfParagraphs(layout) : std::vector<int>{};
 
   const auto forEachShown = [&](auto draw) {
     for (const auto& character : shown) {
@@ -94,7 +110,14 @@ void Text::Draw(Pen& pen) const {
                       static_cast<float>(character.advance), static_cast<float>(line.height)};
       const Rect pixels = glyphPen.ToPixels(cell);
       if (!pixels.Overlaps(visibleArea)) continue;
-      glyphPen.alpha = pen.alpha * base.a * EdgeAlpha(pixels, visibleArea, edgeFade * pen.scale.y);
+      if (edgeFade > 0) {
+        const auto& first = layout.lines[paragraphs[character.line]];
+        const Rect start =
+            glyphPen.ToPixels(Rect{cell.x, top + first.top, cell.width, static_cast<float>(first.height)});
+        glyphPen.alpha = pen.alpha * base.a * EdgeAlpha(pixels, start, visibleArea, edgeFade * pen.scale.y);
+      } else {
+        glyphPen.alpha = pen.alpha * base.a;
+      }
       draw(character, layout.styles[character.style], cell, Vec2(cell.x, top + line.baseline));
     }
   };

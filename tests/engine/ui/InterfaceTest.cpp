@@ -208,6 +208,31 @@ TEST_F(InterfaceTest, ALineFadesBeforeAMaskWouldCutIt) {
   }
 }
 
+TEST_F(InterfaceTest, AParagraphLeavesTheMaskWithItsFirstLine) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  Object& mask = AddBox(canvas, Anchor::BottomLeft, {20, 80});
+  mask.Add<Mask>();
+  Object& lines = AddBox(mask, Anchor::BottomLeft, {20, 52});
+  const auto text = lines.Add<Text>();
+  text->text = "a\na\n\na";
+  text->color = kWhite;
+  text->edgeFade = 10;
+  // The first line's top is 3 below the mask's: it is fading out, and the second line with it, but not the third.
+  lines.SetLocalPosition({0, 25});
+  host.Step();
+  const Texture picture = host.Picture();
+  const auto brightest = [&](float bottom) {
+    int found = 0;
+    for (int y = 720 - static_cast<int>(2 * (bottom + 13)); y < 720 - static_cast<int>(2 * bottom); ++y) {
+      for (int x = 0; x < 40; ++x) found = std::max<int>(found, picture.At(x, y).r);
+    }
+    return found;
+  };
+  EXPECT_NEAR(brightest(64), 77, 3) << "the first line";
+  EXPECT_NEAR(brightest(51), 77, 3) << "the rest of its paragraph";
+  EXPECT_NEAR(brightest(25), 255, 3) << "the next paragraph";
+}
+
 TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {
   Object& mask = AddBox(canvas, Anchor::BottomLeft, {100, 10});
   mask.Add<Mask>();
