@@ -39,6 +39,28 @@ class InterfaceTest : public WorldTest {
     return object;
   }
 
+  /// A text of one-pixel glyphs that fades at the edges of a mask at the bottom left of the screen.
+  Object& FadingText(float maskHeight, Vec2 size, std::string text) {
+    Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+    Object& mask = AddBox(canvas, Anchor::BottomLeft, {20, maskHeight});
+    mask.Add<Mask>();
+    Object& lines = AddBox(mask, Anchor::BottomLeft, size);
+    const auto shown = lines.Add<Text>();
+    shown->text = std::move(text);
+    shown->color = kWhite;
+    shown->edgeFade = 10;
+    return lines;
+  }
+
+  /// The brightest red in the band of a 13-unit line whose bottom is so high above the screen's, at two pixels a unit.
+  static int BrightestLineAt(const Texture& picture, float bottom) {
+    int found = 0;
+    for (int y = 720 - static_cast<int>(2 * (bottom + 13)); y < 720 - static_cast<int>(2 * bottom); ++y) {
+      for (int x = 0; x < 40; ++x) found = std::max<int>(found, picture.At(x, y).r);
+    }
+    return found;
+  }
+
   Ref<Button> AddButton(Object& parent, std::string name, Vec2 at = {}) {
     Object& object = AddBox(parent, Anchor::Centre, {100, 40}, at);
     object.SetName(name);
@@ -187,15 +209,7 @@ TEST_F(InterfaceTest, AListScrollsByDragAndScrollbarAndHidesWhatIsOutside) {
 }
 
 TEST_F(InterfaceTest, ALineFadesBeforeAMaskWouldCutIt) {
-  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
-  Object& mask = AddBox(canvas, Anchor::BottomLeft, {20, 53});
-  mask.Add<Mask>();
-  Object& line = AddBox(mask, Anchor::BottomLeft, {20, 13});
-  const auto text = line.Add<Text>();
-  text->text = "a";
-  text->color = kWhite;
-  text->edgeFade = 10;
-
+  Object& line = FadingText(53, {20, 13}, "a");
   for (const auto& [height, expected] : {std::pair{0, 0}, {5, 128}, {20, 255}, {35, 128}, {44, 0}}) {
     line.SetLocalPosition({0, height});
     host.Step();
@@ -209,28 +223,14 @@ TEST_F(InterfaceTest, ALineFadesBeforeAMaskWouldCutIt) {
 }
 
 TEST_F(InterfaceTest, AParagraphLeavesTheMaskWithItsFirstLine) {
-  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
-  Object& mask = AddBox(canvas, Anchor::BottomLeft, {20, 80});
-  mask.Add<Mask>();
-  Object& lines = AddBox(mask, Anchor::BottomLeft, {20, 52});
-  const auto text = lines.Add<Text>();
-  text->text = "a\na\n\na";
-  text->color = kWhite;
-  text->edgeFade = 10;
+  Object& lines = FadingText(80, {20, 52}, "a\na\n\na");
   // The first line's top is 3 below the mask's: it is fading out, and the second line with it, but not the third.
   lines.SetLocalPosition({0, 25});
   host.Step();
   const Texture picture = host.Picture();
-  const auto brightest = [&](float bottom) {
-    int found = 0;
-    for (int y = 720 - static_cast<int>(2 * (bottom + 13)); y < 720 - static_cast<int>(2 * bottom); ++y) {
-      for (int x = 0; x < 40; ++x) found = std::max<int>(found, picture.At(x, y).r);
-    }
-    return found;
-  };
-  EXPECT_NEAR(brightest(64), 77, 3) << "the first line";
-  EXPECT_NEAR(brightest(51), 77, 3) << "the rest of its paragraph";
-  EXPECT_NEAR(brightest(25), 255, 3) << "the next paragraph";
+  EXPECT_NEAR(BrightestLineAt(picture, 64), 77, 3) << "the first line";
+  EXPECT_NEAR(BrightestLineAt(picture, 51), 77, 3) << "the rest of its paragraph";
+  EXPECT_NEAR(BrightestLineAt(picture, 25), 255, 3) << "the next paragraph";
 }
 
 TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {
