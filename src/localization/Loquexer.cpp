@@ -60,7 +60,7 @@ Routine LoquexerWorker::ReadItOutLoud([[maybe_unused]] std::shared_ptr<LoquexerW
 
   float lag = 0;
   for (int visible = 0; visible <= charCount && output_; ++visible) {
-    // Tags written out in the text count for the positions but are no characters, so some may lie past the end.
+    // What stands after the last character runs with it.
     while (next != instructions.end() && ((*next)->FirstIndexOfScopeInDisplayText <= visible || visible == charCount)) {
       const auto instruction = *next++;
       co_await Perform(instruction);
