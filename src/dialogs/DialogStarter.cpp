@@ -36,6 +36,11 @@ constexpr char kMissingTitle[] = "ui.cell.missing-title-replacement-text";
 /// The player does not walk for less.
 constexpr float kTalkingPositionTolerance = 0.5f;
 
+/// All starters share one dialogue box; this is whose screen-space dialogue has it.
+struct TheBox {
+  Ref<DialogStarter> holder;
+};
+
 void Dismiss(std::shared_ptr<LoquexerWorker>& worker) {
   if (!worker) return;
   worker->Stop();
@@ -115,10 +120,14 @@ void DialogStarter::OnUpdate() {
   }
   if (say && !bStartedWorldSpaceDialog) OnSayPressed();
 
-  const bool busy = bWorldSpace ? bStartedWorldSpaceDialog : BTalking;
-  if (interact && bWaitingForPress && BAddressable && !busy &&
-      InputScopes::CurrentPlayerState() == InputState::Normal) {
+  const bool busy = bWorldSpace ? bStartedWorldSpaceDialog : BTalking || IsWaitingForTheBox();
+  const bool playerIsFree = InputScopes::CurrentPlayerState() == InputState::Normal;
+  if (interact && bWaitingForPress && BAddressable && !busy && playerIsFree && MayStartForThePlayer()) {
     LoadAndStartDialog();
+  }
+  if (bContactStartPending && bWaitingForPress && !busy && playerIsFree && MayStartForThePlayer()) {
+    bContactStartPending = false;
+    if (bContactsPlayer && !TestingVariables::Current().bIgnoreSceneEvents) LoadAndStartDialog();
   }
   if (!BTalking) UpdateOutlineColor();
 }
@@ -129,12 +138,20 @@ void DialogStarter::OnTriggerEnter(Collider& other) {
     promptIcon->BOnGoingInteraction = BTalking || bContactsPlayer;
     if (BAddressable && !BTalking) promptIcon->ChangePromptIcon(kTalkPrompt);
   }
-  if (bContactsPlayer && !BTalking && !TestingVariables::Current().bIgnoreSceneEvents) LoadAndStartDialog();
+  if (bContactsPlayer && !BTalking && !IsWaitingForTheBox() && !TestingVariables::Current().bIgnoreSceneEvents) {
+    if (MayStartForThePlayer()) {
+      LoadAndStartDialog();
+    } else {
+      bContactStartPending = true;
+    }
+  }
   bWaitingForPress = true;
 }
 
 void DialogStarter::OnTriggerExit(Collider& other) {
-  if (other.object.HasTag(Tags::Player)) bWaitingForPress = false;
+  if (!other.object.HasTag(Tags::Player)) return;
+  bWaitingForPress = false;
+  bContactStartPending = false;
 }
 
 void DialogStarter::UpdateOutlineColor() {
@@ -177,6 +194,25 @@ const XmlDialog* DialogStarter::LoadNextDialog() const {
   }
 }
 
+Ref<DialogStarter> DialogStarter::OtherInTheBox() const {
+  const Ref<DialogStarter> holder = PerWorld<TheBox>().holder;
+  // One that was switched off while the scene was being left has not given the box back.
+  const bool holds = holder && holder.Get() != this && holder->dialogContainer && holder->object.IsActive();
+  return holds ? holder : nullptr;
+}
+
+bool DialogStarter::WaitsForAStoryStep() const { return boxWorker_ && boxWorker_->AwaitedSceneEvent(); }
+
+bool DialogStarter::MayStartForThePlayer() const { return bWorldSpace || !OtherInTheBox(); }
+
+Routine DialogStarter::WaitForTheBox(bool phoneCall) {
+  co_await Until([this] {
+    const Ref<DialogStarter> other = OtherInTheBox();
+    return !other || other->WaitsForAStoryStep();
+  });
+  LoadAndStartDialog(phoneCall);
+}
+
 void DialogStarter::LoadAndStartDialog(bool phoneCall) {
   const XmlDialog* content = LoadNextDialog();
   if (!content) return;
@@ -184,6 +220,23 @@ void DialogStarter::LoadAndStartDialog(bool phoneCall) {
   if (!equipped || !object.IsActive()) {
     return Log::Error("{} is inactive or lacks what it takes to show the dialog {}", object.Path(), *nextDialog_);
   }
+  if (const Ref<DialogStarter> other = bWorldSpace ? nullptr : OtherInTheBox()) {
+    // Its line is held by a step of the story, so the step is what asks for this one: were this to wait for that
+    // dialogue, the two would wait for each other.
+    if (other->WaitsForAStoryStep()) {
+      Log::Info("The dialog {} takes over from the dialog {}, whose line waits for it", *nextDialog_, other->dialog_);
+      other->FinishDialog();
+    }
+    // The end of the other one may have begun yet another.
+    if (OtherInTheBox()) {
+      waitingForTheBox_.Stop();
+      waitingForTheBox_ = StartRoutine(WaitForTheBox(phoneCall));
+      return;
+    }
+    if (BTalking) return;
+  }
+  waitingForTheBox_.Stop();
+  bContactStartPending = false;
   OnDialogStarted(*this);
   if (bWorldSpace) {
     StartWorldSpaceDialog(*content);
@@ -254,6 +307,7 @@ void DialogStarter::StartScreenSpaceDialog(const XmlDialog& content, bool phoneC
   ++run_;
   dialog_ = *nextDialog_;
   dialogContainer = &content;
+  PerWorld<TheBox>().holder = this;
   node_ = nullptr;
   BTalking = true;
   BeginInteraction();
@@ -320,8 +374,10 @@ void DialogStarter::Abandon(std::string_view reason) {
 }
 
 void DialogStarter::FinishDialog() {
+  waitingForTheBox_.Stop();
   if (!dialogContainer) return;
   dialogContainer = nullptr;
+  if (PerWorld<TheBox>().holder.Get() == this) PerWorld<TheBox>().holder = nullptr;
   const int run = ++run_;
   StopDialogFlow();
   if (object.IsActive()) {

@@ -41,8 +41,11 @@ class DialogStarter : public Component {
   /// Takes over the dialogue's settings at once. It stays set after it was played.
   void SetNextDialog(Dialog id);
   /// A dialogue that is unset or unusable is logged and does not start. For a phone call the player does not walk up.
+  /// There is one box. While another character's screen-space dialogue has it, this one waits for its end, unless
+  /// that dialogue's line is held by a story step: the step is then what asks for this one, and that dialogue ends so
+  /// that this one can begin.
   void LoadAndStartDialog(bool phoneCall = false);
-  /// Ends a screen-space dialogue wherever it is.
+  /// Ends a screen-space dialogue wherever it is, or one that waits for the box.
   void FinishDialog();
   /// Rings or dials, runs the dialogue and puts the communicator away.
   AwaitableRoutine StartPhoneCall(bool incomingCall);
@@ -65,6 +68,8 @@ class DialogStarter : public Component {
   /// In the order of their buttons.
   const std::vector<const XmlDialogNodeChoice*>& OfferedChoices() const { return offered_; }
   bool IsShowingWorldSpaceLine() const { return bStartedWorldSpaceDialog; }
+  /// A start waits until another character's dialogue has given up the box.
+  bool IsWaitingForTheBox() const { return waitingForTheBox_.IsRunning(); }
 
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
@@ -108,6 +113,13 @@ class DialogStarter : public Component {
   // Starting and ending
   /// Null, with the reason logged, unless the next dialogue can be played.
   const XmlDialog* LoadNextDialog() const;
+  /// The starter whose screen-space dialogue has the box now, if it is another one.
+  Ref<DialogStarter> OtherInTheBox() const;
+  /// Its line holds until a story step has ended.
+  bool WaitsForAStoryStep() const;
+  /// The player's own starts, by a touch or the interact button, are not taken while another dialogue has the box.
+  bool MayStartForThePlayer() const;
+  Routine WaitForTheBox(bool phoneCall);
   void BeginInteraction();
   void EndInteraction();
   void UpdateOutlineColor();
@@ -161,6 +173,8 @@ class DialogStarter : public Component {
   bool bStartedWorldSpaceDialog = false;
   /// The player is within this object's trigger.
   bool bWaitingForPress = false;
+  /// The player touched the trigger while another dialogue had the box; staying in it starts this once he is free.
+  bool bContactStartPending = false;
   bool bInteractButtonPressed = false;
   bool bSayButtonPressed = false;
   bool bSkipDialog = false;
@@ -182,7 +196,7 @@ class DialogStarter : public Component {
   /// Rises whenever a dialogue starts or ends, which any scene event fired from here may make it do.
   int run_ = 0;
   std::vector<RoutineHandle> flow_;
-  RoutineHandle timer_, worldSpaceLine_;
+  RoutineHandle timer_, worldSpaceLine_, waitingForTheBox_;
   std::shared_ptr<LoquexerWorker> boxWorker_, bubbleWorker_;
 
   std::vector<Ref<DialogStarter>> npcSpeakers;
@@ -198,13 +212,15 @@ class DialogStarter : public Component {
   Ref<Outlines> outlines;
 };
 
-/// `co_await WaitForDialog(npc)` lasts while a screen-space dialogue of that character runs.
+/// `co_await WaitForDialog(npc)` lasts while a screen-space dialogue of that character runs or waits for the box.
 class WaitForDialog final : public Wait {
  public:
   explicit WaitForDialog(Ref<DialogStarter> starter) : dialogToWaitFor(std::move(starter)) {}
   explicit WaitForDialog(const Ref<NpcController>& npc);
 
-  bool IsOver() override { return !dialogToWaitFor || !dialogToWaitFor->BTalking; }
+  bool IsOver() override {
+    return !dialogToWaitFor || (!dialogToWaitFor->BTalking && !dialogToWaitFor->IsWaitingForTheBox());
+  }
 
  private:
   Ref<DialogStarter> dialogToWaitFor;

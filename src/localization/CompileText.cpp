@@ -1,5 +1,6 @@
 #include "localization/CompileText.h"
 
+#include "engine/text/RichText.h"
 #include "persistence/SettingsManager.h"
 
 namespace sorvane {
@@ -12,7 +13,12 @@ GameSettings::DialogSettings CurrentDialogSettings() {
 std::optional<loquex::CompiledText> CompileText(std::string_view text, std::string_view kind) {
   loquex::LoquexErrorHandler errors;
   try {
-    return loquex::LoquexUtil::FormatStringAndExtractInstructions(text, !CurrentDialogSettings().coloredText, &errors);
+    // The reveal goes by what the text component shows.
+    const auto countShown = [](std::string_view shown) {
+      return static_cast<int>(RichText::Parse(shown).characters.size());
+    };
+    return loquex::LoquexUtil::FormatStringAndExtractInstructions(text, !CurrentDialogSettings().coloredText, &errors,
+                                                                  countShown);
   } catch (const std::exception&) {
     Log::Error("There was an error while parsing Loquex expressions in this {}: {}\n{}", kind, text, errors.ToString());
     return std::nullopt;

@@ -16,6 +16,7 @@ LoquexerWorker::LoquexerWorker(Ref<Loquexer> parent, Ref<Text> output, LoquexerS
 void LoquexerWorker::DisplayText(std::string_view text, WritingDirection writingDirection, bool adjustTextAlignment) {
   workerRoutine_.Stop();
   skipReveal_ = stopped_ = false;
+  awaitedSceneEvent_.reset();
 
   const Ref<LocalizationManager> localization = Find<LocalizationManager>();
   auto [displayText, instructions] = CompileText(text).value_or(loquex::CompiledText{});
@@ -38,6 +39,7 @@ bool LoquexerWorker::SkipReveal() const { return skipReveal_ || !CurrentDialogSe
 
 void LoquexerWorker::Stop() {
   stopped_ = true;
+  awaitedSceneEvent_.reset();
   workerRoutine_.Stop();
 }
 
@@ -60,7 +62,7 @@ Routine LoquexerWorker::ReadItOutLoud([[maybe_unused]] std::shared_ptr<LoquexerW
 
   float lag = 0;
   for (int visible = 0; visible <= charCount && output_; ++visible) {
-    // Tags written out in the text count for the positions but are no characters, so some may lie past the end.
+    // What stands after the last character runs with it.
     while (next != instructions.end() && ((*next)->FirstIndexOfScopeInDisplayText <= visible || visible == charCount)) {
       const auto instruction = *next++;
       co_await Perform(instruction);
@@ -85,7 +87,9 @@ Routine LoquexerWorker::ReadItOutLoud([[maybe_unused]] std::shared_ptr<LoquexerW
 Routine LoquexerWorker::Perform(std::shared_ptr<const loquex::LqInstruction> instruction) {
   instruction->Redo(settings_);
   if (settings_.WaitForSceneEventId) {
+    awaitedSceneEvent_ = settings_.WaitForSceneEventId;
     co_await SceneEventDispatcher::WaitForSceneEventIfRunning(*settings_.WaitForSceneEventId);
+    awaitedSceneEvent_.reset();
     skipReveal_ = false;
   }
   if (settings_.ExtraWaitTime > 0 && !SkipReveal()) {

@@ -10,6 +10,8 @@ class LqFormatting : public LoquexCommand {
   bool RequiresClosure() const final { return true; }
   virtual std::string GetOpeningTag() const = 0;
   virtual std::string GetClosingTag() const = 0;
+  /// How many characters the opening tag puts into the text.
+  virtual int ShownCharacters() const { return 0; }
 
  protected:
   using LoquexCommand::LoquexCommand;
@@ -61,6 +63,8 @@ class LqfIcon final : public LqFormatting {
   explicit LqfIcon(Arguments arguments);
   std::string GetOpeningTag() const override;
   std::string GetClosingTag() const override { return ""; }
+  /// The icon's glyph.
+  int ShownCharacters() const override { return 1; }
 
   static std::string CreateLoquexStringWithAllIconCommandsInARow();
 

@@ -29,7 +29,8 @@ class LqInstruction : public LoquexCommand {
   virtual void Undo(ILoquexInterpreter& /*interpreter*/) const {}
   std::string ToString() const final;
 
-  /// How many characters (not bytes, and not the icons) precede the instruction and, if there is one, its closure.
+  /// How many characters the player sees before the instruction and, if there is one, its closure: not bytes, and no
+  /// tags, but an icon is one.
   int FirstIndexOfScopeInDisplayText = 0;
   std::optional<int> FirstIndexAfterScopeInDisplayText;
 

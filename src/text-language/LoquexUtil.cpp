@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <map>
 
 #include "text-language/Formatting.h"
@@ -117,19 +118,31 @@ class Compiler {
   ILoquexErrorHandler& errors_;
 };
 
-int CountCharacters(std::string_view utf8) {
-  return static_cast<int>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xc0) != 0x80; }));
+/// A byte that begins no well-formed sequence counts as one, as it shows as one replacement character.
+int CountCodePoints(std::string_view utf8) {
+  int count = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++count) {
+    const auto lead = static_cast<unsigned char>(utf8[i++]);
+    const int length = std::countl_one(lead);
+    if (length < 2 || length > 4) continue;
+    for (int taken = 1; taken < length && i < utf8.size() && (utf8[i] & 0xc0) == 0x80; ++taken) ++i;
+  }
+  return count;
 }
 
-void Open(const LoquexExpression& expression, int visible, CompiledText& result) {
+/// All commands of an expression stand before what its icon shows. Returns what that is.
+int Open(const LoquexExpression& expression, int visible, CompiledText& result) {
+  int shown = 0;
   for (const auto& command : expression.Commands) {
     if (const auto* formatting = dynamic_cast<const LqFormatting*>(command.get())) {
       result.displayText += formatting->GetOpeningTag();
+      shown += formatting->ShownCharacters();
     } else if (const auto instruction = std::dynamic_pointer_cast<LqInstruction>(command)) {
       instruction->FirstIndexOfScopeInDisplayText = visible;
       result.instructions.push_back(instruction);
     }
   }
+  return shown;
 }
 
 void Close(const LoquexExpression& opening, int visible, CompiledText& result) {
@@ -142,18 +155,19 @@ void Close(const LoquexExpression& opening, int visible, CompiledText& result) {
   }
 }
 
-CompiledText Render(std::string_view input, const std::vector<LoquexExpression>& expressions) {
+CompiledText Render(std::string_view input, const std::vector<LoquexExpression>& expressions,
+                    const CharacterCounter& countShown) {
   CompiledText result;
   std::size_t position = 0;
   int visible = 0;
   for (const LoquexExpression& expression : expressions) {
     const std::string_view plain = input.substr(position, expression.StartIndex - position);
     result.displayText += plain;
-    visible += CountCharacters(plain);
+    visible += countShown ? countShown(plain) : CountCodePoints(plain);
     position = expression.EndIndex + 1;
 
     if (!expression.IsClosure()) {
-      Open(expression, visible, result);
+      visible += Open(expression, visible, result);
     } else if (const auto opening = expression.OpeningExpressionStartIndex) {
       Close(*std::ranges::lower_bound(expressions, *opening, {}, &LoquexExpression::StartIndex), visible, result);
     } else {
@@ -172,14 +186,15 @@ std::optional<std::vector<LoquexExpression>> LoquexUtil::ParseText(std::string_v
 }
 
 CompiledText LoquexUtil::FormatStringAndExtractInstructions(std::string_view input, bool ignoreColorTags,
-                                                            ILoquexErrorHandler* errorHandler) {
+                                                            ILoquexErrorHandler* errorHandler,
+                                                            const CharacterCounter& countShown) {
   if (!errorHandler) {
     LoquexErrorHandler unread;
-    return FormatStringAndExtractInstructions(input, ignoreColorTags, &unread);
+    return FormatStringAndExtractInstructions(input, ignoreColorTags, &unread, countShown);
   }
   try {
     if (const auto expressions = ParseText(input, ignoreColorTags, *errorHandler)) {
-      return Render(input, *expressions);
+      return Render(input, *expressions, countShown);
     }
   } catch (const std::out_of_range& error) {
     errorHandler->RecordError(error.what());

@@ -2,10 +2,16 @@
 // README.md in this folder describes the language.
 #pragma once
 
+#include <functional>
+
 #include "text-language/Errors.h"
 #include "text-language/Instructions.h"
 
 namespace loquex {
+
+/// How many characters a stretch of display text shows: the tags that the text component reads show none. Without
+/// one, every code point counts, and so does every byte that begins none.
+using CharacterCounter = std::function<int(std::string_view displayText)>;
 
 struct CompiledText {
   std::string displayText;
@@ -18,8 +24,11 @@ struct CompiledText {
 /// few) or std::runtime_error (anything else).
 class LoquexUtil {
  public:
+  /// Instructions are placed by the characters that the player sees before them, as `countShown` counts the text
+  /// written out and the icons count one each.
   static CompiledText FormatStringAndExtractInstructions(std::string_view input, bool ignoreColorTags,
-                                                         ILoquexErrorHandler* errorHandler = nullptr);
+                                                         ILoquexErrorHandler* errorHandler = nullptr,
+                                                         const CharacterCounter& countShown = {});
 
   static std::string FormatString(std::string_view input, bool ignoreColorTags,
                                   ILoquexErrorHandler* errorHandler = nullptr) {

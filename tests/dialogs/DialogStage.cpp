@@ -18,6 +18,8 @@ NoteTakingDirector::NoteTakingDirector() : SceneDirectorBase({.id = StorySceneId
     return Routine();
   });
   Gate("mood", [this] { return gateAnswer; });
+  SceneEvent("hand-over", [this] { return HandOverToSaito("hand-over", false); });
+  SceneEvent("hand-over-later", [this] { return HandOverToSaito("hand-over-later", true); });
 }
 
 void NoteTakingDirector::SetDialogValues(const std::string& dialogEvent, bool value, const std::string& source) {
@@ -27,6 +29,14 @@ void NoteTakingDirector::SetDialogValues(const std::string& dialogEvent, bool va
 Routine NoteTakingDirector::Note(std::string id) {
   happenings.push_back(id);
   co_await Seconds(0.2);
+}
+
+Routine NoteTakingDirector::HandOverToSaito(std::string id, bool aFrameLater) {
+  if (aFrameLater) co_await NextFrame();
+  const Ref<DialogStarter> saito = FindObject("Saito")->Get<DialogStarter>();
+  saito->LoadAndStartDialog();
+  co_await WaitForDialog(saito);
+  happenings.push_back(id);
 }
 
 DialogStage::DialogStage() {

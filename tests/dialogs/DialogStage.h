@@ -26,6 +26,8 @@ class NoteTakingDirector : public SceneDirectorBase {
 
  private:
   Routine Note(std::string id);
+  /// Lets Saito speak, as soon as this step begins or a frame later.
+  Routine HandOverToSaito(std::string id, bool aFrameLater);
 };
 
 class DialogStage : public WorldTest {

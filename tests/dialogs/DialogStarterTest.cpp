@@ -20,6 +20,7 @@ using enum DialogStarter::Awaiting;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class DialogStarterTest : public DialogStage {
  protected:
@@ -39,13 +40,33 @@ class DialogStarterTest : public DialogStage {
         R"(<DialogOption name="{}"><inhalt lsref="{}"/><speaker id="{}" lsref="test.speaker"/>{}</DialogOption>)", id,
         line, speaker, rest);
   }
-  static std::string Last(int id) { return Node(id, "<next>-1</next>"); }
+  static std::string Last(int id, std::string_view speaker = "gary") {
+    return Node(id, "<next>-1</next>", "test.line", speaker);
+  }
   static std::string Choices(std::initializer_list<std::pair<int, std::string_view>> targetsAndConditions) {
     std::string xml;
     for (const auto& [next, condition] : targetsAndConditions) {
       xml += fmt::format(R"(<choice lsref="test.answer" next="{}" condition="{}"/>)", next, condition);
     }
     return "<choices>" + xml + "</choices>";
+  }
+
+  /// Gives Gary these nodes and Saito, who has a line of his own, the next dialogue.
+  Ref<DialogStarter> SetWithSaito(const std::string& garys, const std::string& saitosSettings) {
+    Content::Current().Put("dialogindex.txt", "20=some/folder/gary.xml\r\n32=some/folder/saito.xml\r\n");
+    for (const auto& [file, settings, nodes] :
+         {std::tuple{"gary", std::string("<screenspace>true</screenspace>"), garys},
+          std::tuple{"saito", saitosSettings, Last(1, "saito")}}) {
+      Content::Current().Put(fmt::format("Dialogs/{}.xml", file),
+                             fmt::format(R"(<Dialog><title lsref="test.title"/><settings>{}</settings>
+                                            <DialogOptions>{}</DialogOptions></Dialog>)",
+                                         settings, nodes));
+    }
+    ReloadDialogs();
+    starter->SetNextDialog(Dialog::I_4_Norton_final);
+    const Ref<DialogStarter> saito = FindObject("Saito")->Get<DialogStarter>();
+    saito->SetNextDialog(Dialog::I_4_Receptionist_waiting);
+    return saito;
   }
 
   void Await(DialogStarter::Awaiting what) {
@@ -241,6 +262,77 @@ TEST_F(DialogStarterTest, ALineWithoutAnAnswerIsLoggedEvenIfItsEndBeginsTheNextD
   director->bWary = true;
   Await(Choice);
   EXPECT_THAT(LoggedLines(), ElementsAre("1 #62a3dc"));
+}
+
+TEST_F(DialogStarterTest, ATouchWhileAnotherHasTheBoxStartsOnceThePlayerIsFreeIfHeStays) {
+  const Ref<DialogStarter> saito =
+      SetWithSaito(Node(1, Choices({{2, ""}})) + Last(2),
+                   "<screenspace>true</screenspace><contactsplayer>true</contactsplayer><dontwalktotarget>true"
+                   "</dontwalktotarget>");
+  for (const bool stays : {false, true}) {
+    SCOPED_TRACE(stays);
+    starter->LoadAndStartDialog();
+    Await(Choice);
+    const Vec2 place = player->Position();
+    player->SetPosition(saito->Position());
+    Step(2);
+    EXPECT_FALSE(saito->BTalking);
+    EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Dialog, InputScope::Player));
+    if (!stays) player->SetPosition(place);
+
+    Step(2);
+    host.Press(Key::Enter);
+    Say(Finish);
+    Step(5);
+    EXPECT_FALSE(starter->BTalking);
+    EXPECT_EQ(saito->BTalking, stays);
+    if (stays) {
+      ASSERT_TRUE(StepUntil([&] { return saito->Awaits() == Finish; }));
+      host.Press(Key::Space);
+      Step(5);
+    }
+    ExpectPlayerFree();
+    EXPECT_FALSE(saito->BTalking);
+  }
+  // Gary's second log has replaced the first.
+  EXPECT_THAT(LoggedLines(), ElementsAre("1 #62a3dc", "2 #62a3dc", "1 #ffcf6b"));
+}
+
+TEST_F(DialogStarterTest, ADirectorsStartWaitsForTheDialogueInTheBoxUnlessItsLineWaitsForThatStep) {
+  const Ref<DialogStarter> saito = SetWithSaito(Last(1), "<screenspace>true</screenspace>");
+  starter->LoadAndStartDialog();
+  Await(Finish);
+  saito->LoadAndStartDialog();
+  StepSeconds(2);
+  EXPECT_FALSE(saito->BTalking);
+  EXPECT_FALSE(WaitForDialog(saito).IsOver());
+  EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Dialog, InputScope::Player));
+  host.Press(Key::Space);
+  ASSERT_TRUE(StepUntil([&] { return saito->Awaits() == Finish; }));
+  EXPECT_FALSE(starter->BTalking);
+  host.Press(Key::Space);
+  Step(5);
+  ExpectPlayerFree();
+
+  // The step that the line waits for lets Saito speak, and waits for him.
+  for (const std::string step : {"hand-over", "hand-over-later"}) {
+    SCOPED_TRACE(step);
+    director->happenings.clear();
+    SetWithSaito(Node(1, "<next>2</next>", "test." + step) + Last(2), "<screenspace>true</screenspace>");
+    starter->LoadAndStartDialog();
+    ASSERT_TRUE(StepUntil([&] { return saito->BTalking; }));
+    EXPECT_FALSE(starter->BTalking);
+    EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::Dialog, InputScope::Player));
+    ASSERT_TRUE(StepUntil([&] { return saito->Awaits() == Finish; }));
+    EXPECT_THAT(Find<DialogCanvasContainer>()->text->text, Not(HasSubstr("Go on")));
+    host.Press(Key::Space);
+    Step(5);
+    ExpectPlayerFree();
+    EXPECT_THAT(director->happenings, ElementsAre(step));
+    EXPECT_EQ(starter->Awaits(), Nothing);
+    EXPECT_FALSE(saito->BTalking);
+  }
+  EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 
 TEST_F(DialogStarterTest, AWorldSpaceLineLeavesThePlayerFreeAndFiresItsEventAtOnce) {

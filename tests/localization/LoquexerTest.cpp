@@ -60,6 +60,17 @@ TEST_F(LoquexerTest, InstructionsTimeTheReveal) {
   EXPECT_THAT(Timing(R"(\[s:5]abc)"), ElementsAre(0, 3, 6));
 }
 
+TEST_F(LoquexerTest, InstructionsStandAfterWhatThePlayerHasSeen) {
+  // An icon is one character and a tag that the text reads none; a broken byte, or a tag that it does not read,
+  // shows as it is written.
+  const std::pair<std::string_view, std::vector<int>> cases[] = {
+      {R"(a\[g:key-e]\\\[p:1]b)", {0, 15, 90}}, {R"(<b>a</b><color=#ff0000>b</color>\[p:1]c)", {0, 15, 90}},
+      {"a\x80\\[p:1]b", {0, 15, 90}},           {"a\rb\\[p:1]c", {0, 15, 90}},
+      {R"(<u>\[p:1]a)", {0, 15, 30, 105}},
+  };
+  for (const auto& [text, frames] : cases) EXPECT_EQ(Timing(text), frames) << text;
+}
+
 TEST_F(LoquexerTest, ScopesOfNoOrOneCharacterEndToo) {
   EXPECT_THAT(Timing(R"(\[!]\\a\[s:5]b\\cd)"), ElementsAre(0, 15, 30, 45));
 }

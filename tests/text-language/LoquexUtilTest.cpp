@@ -77,10 +77,19 @@ TEST(LoquexUtil, InstructionsArePlacedByVisibleCharacters) {
   const auto [text, instructions] =
       LoquexUtil::FormatStringAndExtractInstructions(R"(Größe\[g:1]\\ \[b, p:1e1]ab\\\[ew:go-on_now, s:2]c)", false);
   ASSERT_EQ(instructions.size(), 3);
-  EXPECT_EQ(instructions[0]->FirstIndexOfScopeInDisplayText, 6);
+  // The icon is one character.
+  EXPECT_EQ(instructions[0]->FirstIndexOfScopeInDisplayText, 7);
   EXPECT_EQ(instructions[0]->LengthOfScopeInDisplayText(), 2);
-  EXPECT_EQ(instructions[2]->FirstIndexOfScopeInDisplayText, 8);
+  EXPECT_EQ(instructions[2]->FirstIndexOfScopeInDisplayText, 9);
   EXPECT_FALSE(instructions[2]->FirstIndexAfterScopeInDisplayText);
+
+  // Each byte that begins no well-formed sequence shows as a character of its own.
+  EXPECT_EQ(LoquexUtil::FormatStringAndExtractInstructions("a\x80\xc3\xa9\xa9\xe2\x82"
+                                                           "b\\[p:1]",
+                                                           false)
+                .instructions[0]
+                ->FirstIndexOfScopeInDisplayText,
+            6);
 
   Recorder recorder;
   for (const auto& instruction : instructions) instruction->Redo(recorder);
