@@ -258,7 +258,7 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
     AddCutsceneMarker();
     co_await player->WalkTo(6);
     player->LookToTheLeft();
-    co_await npcSmith->WaitForActiveAnimation();
+    co_await npcSmith->FinishGesture();
     co_await NextFrame();
     npcSmith->GiveKey();
     co_await player->TakeKey();

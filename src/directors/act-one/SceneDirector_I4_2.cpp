@@ -223,7 +223,7 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
     npcPianist->LoadAndStartDialog();
     co_await Seconds(0.25);
     npcPianist->Smoke();
-    co_await player->WaitForActiveAnimation();
+    co_await player->FinishGesture();
     player->LookToTheLeft();
     co_await Seconds(0.5);
     co_await player->WalkTo(32);
@@ -232,7 +232,7 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
 
   Routine PianistBackyardOver() {
     AddCutsceneMarker();
-    co_await npcPianist->WaitForActiveAnimation();
+    co_await npcPianist->FinishGesture();
     const bool nothingLeftToAsk = nrOfOptionsWithPianist >= QuestionsOpenToStaff();
     npcPianist->SetNextDialog(nothingLeftToAsk ? Dialog::I_4_Pianist_waiting : Dialog::I_4_Pianist_interrogation);
     bTalkedToPianistAboutAlcoholDelivery = true;
