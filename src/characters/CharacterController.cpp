@@ -200,6 +200,10 @@ AwaitableRoutine CharacterController::WaitForActiveAnimation() {
   return character->Animation->WaitForActiveAnimation();
 }
 
+AwaitableRoutine CharacterController::FinishGesture() {
+  return character->Animation->IsPlayingOneShot() ? WaitForActiveAnimation() : AwaitableRoutine::NoOp;
+}
+
 bool CharacterController::IsMoving() const { return character->Movement->IsMoving(); }
 bool CharacterController::IsLookingToTheLeft() const { return character->Orientation->IsLookingToTheLeft(); }
 Ref<SpriteRenderer> CharacterController::Sprite() const { return character->Orientation->characterSprite; }

@@ -69,6 +69,8 @@ class CharacterController : public Component, public CharacterActions {
   Routine WaitForMovement();
   /// The one-shot action that is playing. Without one, warns and gives a finished handle.
   AwaitableRoutine WaitForActiveAnimation();
+  /// For a step that must not cut a gesture short: the same, but without one it is finished at once, and rightly so.
+  AwaitableRoutine FinishGesture();
 
   bool IsMoving() const;
   bool IsLookingToTheLeft() const;

@@ -1,6 +1,5 @@
 #include "world/Bench.h"
 
-#include "characters/CharacterAnimation.h"
 #include "characters/PlayerController.h"
 #include "input/GameInput.h"
 #include "input/InputScopes.h"
@@ -44,7 +43,7 @@ Routine Bench::GetUp() {
   const auto player = Player();
   state = State::Changing;
   InputScopes::AddCutsceneMarker();
-  if (player->character->Animation->IsPlayingOneShot()) co_await player->WaitForActiveAnimation();
+  co_await player->FinishGesture();
   if (player->GetPosture() == Posture::Sitting) co_await player->StandUpFront();
   InputScopes::RemoveCutsceneMarker();
   InputScopes::LeaveScope(InputScope::Sitting);

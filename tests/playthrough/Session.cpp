@@ -23,8 +23,6 @@ namespace {
 constexpr std::string_view kOrdinaryProblems[] = {
     // The explosions of the prologue schedule themselves, and players may fire an event again while it runs.
     "There already is a running scene event with the given id",
-    // A director waits for a gesture that has ended already.
-    "WaitForActiveAnimation: No awaitable animation running",
 };
 
 constexpr std::string_view kUnlocked = "Unlocked achievement Name: ";

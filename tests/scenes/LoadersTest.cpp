@@ -8,6 +8,8 @@
 #include "engine/core/Files.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/ui/Text.h"
+#include "persistence/SavegameTest.h"
+#include "scenes/Loaders.h"
 #include "support/WorldTest.h"
 
 namespace sorvane {
@@ -63,6 +65,27 @@ TEST_F(FirstLaunch, StaysOnAnErrorLineIfTheDownloadFails) {
   bundle.resize(1000);
   EXPECT_EQ(Launch(), "DataLoader");
   EXPECT_THAT(statusLines.back(), testing::HasSubstr("failed"));
+}
+
+/// The loader in a game that lacks the little table of texts shown before the localization exists.
+using LoaderWithoutItsTexts = SavegameTest;
+
+TEST_F(LoaderWithoutItsTexts, KeepsTheSceneTextAndReadsTheSavegamesAllTheSame) {
+  PutOnDisk(Sample("two-slots.bin"));
+  bool read = false;
+  ConsoleSupport::OnDataLoaded.Subscribe(&log, [&](bool) { read = true; });
+  Object& canvas = Object::Create("Canvas");
+  const auto status = Object::Create("Status", &canvas).Add<Text>();
+  status->text = "Loading";
+  const auto loader = canvas.Add<DataLoader>();
+  *loader->FindField<Ref<Text>>("continueMessage") = status;
+  Step(2);
+  EXPECT_TRUE(read);
+
+  loader->SetDownloadPercent(12, "50");
+  loader->SetDownloadError();
+  loader->LoadingPleaseWait();
+  EXPECT_EQ(status->text, "Loading");
 }
 
 }  // namespace

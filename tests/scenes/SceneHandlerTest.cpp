@@ -9,6 +9,7 @@
 #include "persistence/SavegameManager.h"
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneConditions.h"
+#include "scenes/SceneEventTrigger.h"
 #include "scenes/ScreenLoading.h"
 #include "scenes/TestingVariables.h"
 #include "scenes/TimeOfDayAdjusters.h"
@@ -97,6 +98,18 @@ TEST_F(Switching, AnObjectIsOnWhileAllItsConditionsHold) {
   EXPECT_TRUE(puddle.IsActive());
   handler->SwitchToTimeOfDay(TimeOfDay::Dawn);
   EXPECT_FALSE(puddle.IsActive());
+}
+
+// A trigger of the scene that is being left may still be used while the next one loads.
+TEST_F(Switching, AConditionAskedBetweenTwoDirectorsDoesNotHoldAndIsNotUsedUp) {
+  SceneEventCondition condition;
+  condition.storyScenes = {SceneHandler::Instance()->CurrentStoryScene(), I3};
+  SwitchTo(I3, true);
+  ASSERT_TRUE(StepUntil([] { return !SceneHandler::Instance()->ActiveSceneDirector(); }));
+  EXPECT_FALSE(condition.Evaluate());
+  ASSERT_TRUE(BecomesFree());
+  EXPECT_TRUE(condition.Evaluate());
+  EXPECT_FALSE(condition.Evaluate());
 }
 
 TEST_F(Switching, ALightBlendsToItsNewHourAndNoFurther) {

@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 #include "audio/ManagedAudioSource.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
@@ -76,6 +77,25 @@ TEST_F(Props, HoldingAKeyGetsThePlayerOffTheBenchOnce) {
   HoldFor({Key::D}, 3);
   EXPECT_TRUE(IsFree());
   EXPECT_EQ(player->GetPosture(), Posture::Upright);
+}
+
+TEST_F(Props, APlayerWhomTheStoryStoodUpLeavesTheBenchWithoutRisingTwice) {
+  PutPlayerAt({8, 1});
+  host.Press(Key::E);
+  ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Sitting; }));
+  InputScopes::AddCutsceneMarker();
+  const auto standing = player->StandUp();
+  ASSERT_TRUE(StepUntil([&] { return standing.HasFinished(); }));
+  InputScopes::RemoveCutsceneMarker();
+
+  const Ref<Animator> animator = player->Get<Animator>();
+  std::set<std::string, std::less<>> states;
+  for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
+    Step();
+    states.emplace(animator->CurrentState().name);
+  }
+  EXPECT_TRUE(IsFree());
+  EXPECT_FALSE(states.contains("standupfront"));
 }
 
 TEST_F(Props, TheBedLeavesItsMarkerToTheStory) {

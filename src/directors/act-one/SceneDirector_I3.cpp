@@ -52,13 +52,22 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
     type.Field("bWaitingForTrain", &Self::bWaitingForTrain);
     type.Field("bTrainSpawned", &Self::bTrainSpawned);
     // Conditions may name these, but no step sets them.
-    for (const char* name :
-         {"bCupboardOpened", "bHeardReceptionistReport", "bTalkedToGaryOutsideVilla", "bSecondYeungDialogOver",
-          "bFoundBullet", "bTalkedToSmith", "bThirdYeungDialogOver", "bUnlockedSakuraHotel", "bUnlockedPixieCasino",
-          "bUnlockedGadleHotel", "bFoundAllBuildings", "bChoseSakuraHotel", "bWrappedUpVilla",
-          "bShowingTToInvestigatePrompt", "bShowingTabToSwitchPrompt", "bTalkedToArjan"}) {
-      type.Field(name, &Self::neverSet);
-    }
+    type.Field("bCupboardOpened", &Self::bCupboardOpened);
+    type.Field("bHeardReceptionistReport", &Self::bHeardReceptionistReport);
+    type.Field("bTalkedToGaryOutsideVilla", &Self::bTalkedToGaryOutsideVilla);
+    type.Field("bSecondYeungDialogOver", &Self::bSecondYeungDialogOver);
+    type.Field("bFoundBullet", &Self::bFoundBullet);
+    type.Field("bTalkedToSmith", &Self::bTalkedToSmith);
+    type.Field("bThirdYeungDialogOver", &Self::bThirdYeungDialogOver);
+    type.Field("bUnlockedSakuraHotel", &Self::bUnlockedSakuraHotel);
+    type.Field("bUnlockedPixieCasino", &Self::bUnlockedPixieCasino);
+    type.Field("bUnlockedGadleHotel", &Self::bUnlockedGadleHotel);
+    type.Field("bFoundAllBuildings", &Self::bFoundAllBuildings);
+    type.Field("bChoseSakuraHotel", &Self::bChoseSakuraHotel);
+    type.Field("bWrappedUpVilla", &Self::bWrappedUpVilla);
+    type.Field("bShowingTToInvestigatePrompt", &Self::bShowingTToInvestigatePrompt);
+    type.Field("bShowingTabToSwitchPrompt", &Self::bShowingTabToSwitchPrompt);
+    type.Field("bTalkedToArjan", &Self::bTalkedToArjan);
   }
 
  private:
@@ -258,7 +267,7 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
     AddCutsceneMarker();
     co_await player->WalkTo(6);
     player->LookToTheLeft();
-    co_await npcSmith->WaitForActiveAnimation();
+    co_await npcSmith->FinishGesture();
     co_await NextFrame();
     npcSmith->GiveKey();
     co_await player->TakeKey();
@@ -396,7 +405,23 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
   bool bTriggeredMonologue = false, bFinishedInnermonolog = false;
   bool bHadWrongBuildingCallWithYeung = false, bFinishedBuildingCallWithYeung = false;
   bool bWaitingForTrain = false, bTrainSpawned = false;
-  bool neverSet = false;
+  // Named by conditions only.
+  bool bCupboardOpened = false;
+  bool bHeardReceptionistReport = false;
+  bool bTalkedToGaryOutsideVilla = false;
+  bool bSecondYeungDialogOver = false;
+  bool bFoundBullet = false;
+  bool bTalkedToSmith = false;
+  bool bThirdYeungDialogOver = false;
+  bool bUnlockedSakuraHotel = false;
+  bool bUnlockedPixieCasino = false;
+  bool bUnlockedGadleHotel = false;
+  bool bFoundAllBuildings = false;
+  bool bChoseSakuraHotel = false;
+  bool bWrappedUpVilla = false;
+  bool bShowingTToInvestigatePrompt = false;
+  bool bShowingTabToSwitchPrompt = false;
+  bool bTalkedToArjan = false;
 };
 
 }  // namespace

@@ -61,30 +61,28 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
     type.Field("bCanEndScene", &Self::bCanEndScene);
     type.Field("bTrainSpawned", &Self::bTrainSpawned);
     // Conditions may name these, but no step sets them.
-    for (const char* name : {"bFirstReceptionistDialogOver",
-                             "bTalkedToPianist",
-                             "bTalkedToSaitoOutside",
-                             "bInvestigatedVehicleTracker",
-                             "bFoundWhiskey",
-                             "bBartenderBetweenDialogs",
-                             "bFoundLobbyCamera",
-                             "bFoundCameraFootage",
-                             "bBartenderConfessed",
-                             "bTalkedToGuardAboutCameraFootage",
-                             "bTalkedToBartenderAboutWhiskey",
-                             "bTalkedToBartenderAboutCameras",
-                             "bTalkedToReceptionistAboutCameras",
-                             "bTalkedToReceptionistAboutWhiskey",
-                             "bTalkedToReceptionistAboutEverything",
-                             "bTalkedToPianistAboutWhiskey",
-                             "bTalkedToGuardAboutConfession",
-                             "bAskedGuardAboutSmugglers",
-                             "bAskedGuardAboutCar",
-                             "bFinishedAllDialogs",
-                             "bFinishedHotel",
-                             "bMinigameCorrect"}) {
-      type.Field(name, &Self::neverSet);
-    }
+    type.Field("bFirstReceptionistDialogOver", &Self::bFirstReceptionistDialogOver);
+    type.Field("bTalkedToPianist", &Self::bTalkedToPianist);
+    type.Field("bTalkedToSaitoOutside", &Self::bTalkedToSaitoOutside);
+    type.Field("bInvestigatedVehicleTracker", &Self::bInvestigatedVehicleTracker);
+    type.Field("bFoundWhiskey", &Self::bFoundWhiskey);
+    type.Field("bBartenderBetweenDialogs", &Self::bBartenderBetweenDialogs);
+    type.Field("bFoundLobbyCamera", &Self::bFoundLobbyCamera);
+    type.Field("bFoundCameraFootage", &Self::bFoundCameraFootage);
+    type.Field("bBartenderConfessed", &Self::bBartenderConfessed);
+    type.Field("bTalkedToGuardAboutCameraFootage", &Self::bTalkedToGuardAboutCameraFootage);
+    type.Field("bTalkedToBartenderAboutWhiskey", &Self::bTalkedToBartenderAboutWhiskey);
+    type.Field("bTalkedToBartenderAboutCameras", &Self::bTalkedToBartenderAboutCameras);
+    type.Field("bTalkedToReceptionistAboutCameras", &Self::bTalkedToReceptionistAboutCameras);
+    type.Field("bTalkedToReceptionistAboutWhiskey", &Self::bTalkedToReceptionistAboutWhiskey);
+    type.Field("bTalkedToReceptionistAboutEverything", &Self::bTalkedToReceptionistAboutEverything);
+    type.Field("bTalkedToPianistAboutWhiskey", &Self::bTalkedToPianistAboutWhiskey);
+    type.Field("bTalkedToGuardAboutConfession", &Self::bTalkedToGuardAboutConfession);
+    type.Field("bAskedGuardAboutSmugglers", &Self::bAskedGuardAboutSmugglers);
+    type.Field("bAskedGuardAboutCar", &Self::bAskedGuardAboutCar);
+    type.Field("bFinishedAllDialogs", &Self::bFinishedAllDialogs);
+    type.Field("bFinishedHotel", &Self::bFinishedHotel);
+    type.Field("bMinigameCorrect", &Self::bMinigameCorrect);
   }
 
  private:
@@ -223,7 +221,7 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
     npcPianist->LoadAndStartDialog();
     co_await Seconds(0.25);
     npcPianist->Smoke();
-    co_await player->WaitForActiveAnimation();
+    co_await player->FinishGesture();
     player->LookToTheLeft();
     co_await Seconds(0.5);
     co_await player->WalkTo(32);
@@ -232,7 +230,7 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
 
   Routine PianistBackyardOver() {
     AddCutsceneMarker();
-    co_await npcPianist->WaitForActiveAnimation();
+    co_await npcPianist->FinishGesture();
     const bool nothingLeftToAsk = nrOfOptionsWithPianist >= QuestionsOpenToStaff();
     npcPianist->SetNextDialog(nothingLeftToAsk ? Dialog::I_4_Pianist_waiting : Dialog::I_4_Pianist_interrogation);
     bTalkedToPianistAboutAlcoholDelivery = true;
@@ -408,7 +406,29 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
   bool bCanEndScene = false;
   bool bTrainSpawned = false;
   bool sheetIsDue = false;
-  bool neverSet = false;
+  // Named by conditions only.
+  bool bFirstReceptionistDialogOver = false;
+  bool bTalkedToPianist = false;
+  bool bTalkedToSaitoOutside = false;
+  bool bInvestigatedVehicleTracker = false;
+  bool bFoundWhiskey = false;
+  bool bBartenderBetweenDialogs = false;
+  bool bFoundLobbyCamera = false;
+  bool bFoundCameraFootage = false;
+  bool bBartenderConfessed = false;
+  bool bTalkedToGuardAboutCameraFootage = false;
+  bool bTalkedToBartenderAboutWhiskey = false;
+  bool bTalkedToBartenderAboutCameras = false;
+  bool bTalkedToReceptionistAboutCameras = false;
+  bool bTalkedToReceptionistAboutWhiskey = false;
+  bool bTalkedToReceptionistAboutEverything = false;
+  bool bTalkedToPianistAboutWhiskey = false;
+  bool bTalkedToGuardAboutConfession = false;
+  bool bAskedGuardAboutSmugglers = false;
+  bool bAskedGuardAboutCar = false;
+  bool bFinishedAllDialogs = false;
+  bool bFinishedHotel = false;
+  bool bMinigameCorrect = false;
 };
 
 }  // namespace

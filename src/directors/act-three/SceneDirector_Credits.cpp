@@ -35,7 +35,7 @@ class SceneDirector_Credits : public SceneDirectorCommons {
       DispatchSceneEvent("credits-cutscene");
     });
     SceneEvent("credits-music", &SceneDirector_Credits::CreditsMusic);
-    SceneEvent("credits-cutscene", &SceneDirector_Credits::EpilogText);
+    SceneEvent("credits-cutscene", &SceneDirector_Credits::RollCredits);
   }
 
  private:
@@ -50,7 +50,7 @@ class SceneDirector_Credits : public SceneDirectorCommons {
     audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_afterthestorm_intro, Mx().ac_mx_afterthestorm_loop);
   }
 
-  Routine EpilogText() {
+  Routine RollCredits() {
     InputScopes::EnterScope(InputScope::UiOnly);
     co_await NextFrame();
     co_await RollMakers();

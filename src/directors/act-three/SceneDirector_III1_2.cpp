@@ -134,7 +134,8 @@ class SceneDirector_III1_2 final : public QuarterDirector {
 
   Routine CallDyson() {
     co_await audio->PlayVoiceover(Vo().iii1_2_liberators_solved);
-    co_await player->WaitForActiveAnimation();
+    // The voice-over usually outlasts whatever Dize was doing with his hands.
+    co_await player->FinishGesture();
     npcDyson->StartPhoneCall(false);
   }
 

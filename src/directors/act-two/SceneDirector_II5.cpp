@@ -128,7 +128,7 @@ class SceneDirector_II5 final : public QuarterDirector {
     objectiveManager->ShowDefaultObjectivesAddedMessage();
     bWentToCat = true;
     gameState->relationWithCat += 2;
-    co_await player->WaitForActiveAnimation();
+    co_await player->FinishGesture();
     co_await player->ClimbOffRoof();
     co_await NextFrame();
     RemoveCutsceneMarker();
@@ -206,7 +206,7 @@ class SceneDirector_II5 final : public QuarterDirector {
 
   Routine GiveBackCell() {
     co_await NextFrame();
-    co_await npcZora->WaitForActiveAnimation();
+    co_await npcZora->FinishGesture();
     player->TakeCell();
     npcZora->GiveCell();
     co_await Seconds(3);
@@ -219,7 +219,7 @@ class SceneDirector_II5 final : public QuarterDirector {
     AddCutsceneMarker();
     casesPanel->addNewCase("the-data");
     npcZora->Get<Collider>()->SetEnabled(false);
-    co_await npcZora->WaitForActiveAnimation();
+    co_await npcZora->FinishGesture();
     npcZora->LookToTheRight();
     npcZora->JumpOff();
     co_await player->HolsterGun();

@@ -78,7 +78,7 @@ class SceneDirector_II6 : public HeadquartersDirector {
   Routine LauraCallOver() {
     AddCutsceneMarker();
     co_await NextFrame();  // Only now does the call put the communicator away.
-    co_await player->WaitForActiveAnimation();
+    co_await player->FinishGesture();
     co_await Seconds(1);
     co_await player->WalkTo(34);
     co_await Seconds(0.5);

@@ -104,9 +104,6 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     npcCDIAgent2 = Cast::CDIAgent2();
     npcCDIAgent3 = Cast::CDIAgent3();
     npcKumar = Cast::Kumar();
-    for (const auto& silent : {npcMoon, npcAA1, npcCDIAgent1, npcCDIAgent2, npcCDIAgent3}) {
-      silent->SetNextDialog(Dialog::I_1_Horace_final);
-    }
 
     if (WithAgency()) {
       npcGuard->SetNextDialog(Dialog::II_8_Guard);
