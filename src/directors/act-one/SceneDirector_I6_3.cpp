@@ -224,6 +224,8 @@ class SceneDirector_I6_3 final : public LowerPrecinctDirector {
     player->GiveCigarette();
     co_await npcQuinn->TakeCigarette();
     bGaveQuinnACig = true;
+    int& cigarettes = GameCell::Current()->numberOfAvailableCigarettes;
+    cigarettes = std::max(cigarettes - 1, 0);
     co_await Seconds(0.5);
     co_await StandBesideQuinn();
   }
