@@ -361,7 +361,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     camera->BeginSchedule().FollowPlayer(true).Execute();
     objectiveManager->SetLocalizedObjective("objective.look-around-cox");
     co_await NextFrame();
-    audio->FadeOutAndStopMultiple(5, {Channel::Layer1, Channel::Layer2});
+    audio->FadeOutAndStopMultiple(5, {Channel::Layer1, Channel::Layer2, Channel::Layer3});
     for (const char* clue : {"Hard drives", "Door", "Pin board", "Certificate"}) SetCollider(clue, true);
   }
 
@@ -392,8 +392,10 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
 
   // --- The way home
 
+  /// Dize begins the scene beside its trigger, and Cox's later entry tells what his office gives away.
   Routine SceneEndTrain() {
-    if (bCanEndScene && !std::exchange(bTrainSpawned, true)) {
+    if (!bCanEndScene) co_return;
+    if (!std::exchange(bTrainSpawned, true)) {
       SpawnOutgoingTrain("train-to-abduction", 0, 0);
       co_await NextFrame();
     }
