@@ -48,6 +48,19 @@ Routine SceneDirectorCommons::RideTo(StorySceneId next, float delay) {
   co_await NextFrame();
 }
 
+Until SceneDirectorCommons::UntilPlayerIsFree() {
+  return Until([] { return InputScopes::ActiveScope() == InputScope::Player; });
+}
+
+AwaitableRoutine SceneDirectorCommons::PhoneWhenPlayerIsFree(Ref<NpcController> caller, bool incomingCall) {
+  return AwaitableRoutine::Start(this, WaitThenPhone(std::move(caller), incomingCall));
+}
+
+Routine SceneDirectorCommons::WaitThenPhone(Ref<NpcController> caller, bool incomingCall) {
+  co_await UntilPlayerIsFree();
+  co_await caller->StartPhoneCall(incomingCall);
+}
+
 Routine SceneDirectorCommons::InOneFrame(std::function<void()> deed) {
   deed();
   co_await NextFrame();

@@ -262,7 +262,7 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     if (!bCanEndScene || std::exchange(bHadSaitoExitCall, true)) co_return;
     npcSaito->SetNextDialog(Dialog::II_3_Saito_call_Gonzalez);
     co_await NextFrame();
-    co_await npcSaito->StartPhoneCall(true);
+    co_await PhoneWhenPlayerIsFree(npcSaito, true);
     co_await WaitForDialog(npcSaito);
     for (const char* id : {"list-of-companies", "dyson-first-message", "boyt-message"}) messagesPanel->addNewMsg(id);
     casesPanel->addNewCase("the-liberators");
