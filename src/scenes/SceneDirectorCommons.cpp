@@ -61,6 +61,13 @@ Routine SceneDirectorCommons::WaitThenPhone(Ref<NpcController> caller, bool inco
   co_await caller->StartPhoneCall(incomingCall);
 }
 
+bool SceneDirectorCommons::SpawnOutgoingTrainOnce(bool allowed, bool& trainSpawned, std::string sceneTransitionId,
+                                                  int minPassengers, int maxPassengers) {
+  if (!allowed || std::exchange(trainSpawned, true)) return false;
+  SpawnOutgoingTrain(std::move(sceneTransitionId), minPassengers, maxPassengers);
+  return true;
+}
+
 Routine SceneDirectorCommons::InOneFrame(std::function<void()> deed) {
   deed();
   co_await NextFrame();

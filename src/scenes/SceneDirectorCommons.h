@@ -21,6 +21,10 @@ class SceneDirectorCommons : public SceneDirectorBase {
   void OpeningCutscene(Vec2 v3StorySceneSpawnPosition, int iStartingSection);
   /// The usual end of a scene, once the train has left with the player: no objectives, a wait, and a fading switch.
   Routine RideTo(StorySceneId next, float delay);
+  /// How a scene calls the train it ends with: the first time that the scene allows it, and only then, which
+  /// `trainSpawned` remembers. Whether it came now.
+  bool SpawnOutgoingTrainOnce(bool allowed, bool& trainSpawned, std::string sceneTransitionId, int minPassengers,
+                              int maxPassengers);
   /// Lasts until the player has control, with no scope above his: no communicator, dialogue or cutscene.
   static Until UntilPlayerIsFree();
   /// A call that comes at a moment of its own rings only then. The handle ends with the call.

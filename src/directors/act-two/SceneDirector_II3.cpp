@@ -44,7 +44,8 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     InstantEvent("finished-investigation", [this] { FinishedInvestigation(); });
     SceneEvent("saito-call-about-gonzalez", &Self::SaitoCallAboutGonzalez);
     InstantEvent("add-msg", [this] { messagesPanel->addNewMsg("list-of-companies"); });
-    InstantEvent("scene-end-train", [this] { SceneEndTrain(); });
+    InstantEvent("scene-end-train",
+                 [this] { SpawnOutgoingTrainOnce(bCanEndScene, bTrainSpawned, "train-to-lower-market", 0, 0); });
     SceneEvent("train-to-lower-market", &Self::TrainToLowerMarket);
 
     Gate("solved-murder-case", [this] { return gameState->bSolvedBannysMurdererCorrectly ? 1 : 2; });
@@ -266,10 +267,6 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     co_await WaitForDialog(npcSaito);
     for (const char* id : {"list-of-companies", "dyson-first-message", "boyt-message"}) messagesPanel->addNewMsg(id);
     casesPanel->addNewCase("the-liberators");
-  }
-
-  void SceneEndTrain() {
-    if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-lower-market", 0, 0);
   }
 
   Routine TrainToLowerMarket() {

@@ -395,10 +395,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
   /// Dize begins the scene beside its trigger, and Cox's later entry tells what his office gives away.
   Routine SceneEndTrain() {
     if (!bCanEndScene) co_return;
-    if (!std::exchange(bTrainSpawned, true)) {
-      SpawnOutgoingTrain("train-to-abduction", 0, 0);
-      co_await NextFrame();
-    }
+    if (SpawnOutgoingTrainOnce(true, bTrainSpawned, "train-to-abduction", 0, 0)) co_await NextFrame();
     co_await ReplaceGlossaryEntry("people", "cox", "cox-2");
   }
 
