@@ -8,7 +8,6 @@
 namespace sorvane {
 namespace {
 
-constexpr float kSlowMotion = 0.3f;
 constexpr float kSecondsUnconscious = 34;
 
 class SceneDirector_II4_2 : public SceneDirectorCommons {
