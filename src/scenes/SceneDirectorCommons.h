@@ -25,7 +25,7 @@ class SceneDirectorCommons : public SceneDirectorBase {
   /// `trainSpawned` remembers. Whether it came now.
   bool SpawnOutgoingTrainOnce(bool allowed, bool& trainSpawned, std::string sceneTransitionId, int minPassengers,
                               int maxPassengers);
-  /// Lasts until the player has control, with no scope above his: no communicator, dialogue or cutscene.
+  /// Lasts until the player has control: no scope above Player, so no communicator, dialogue or cutscene open.
   static Until UntilPlayerIsFree();
   /// A call that comes at a moment of its own rings only then. The handle ends with the call.
   AwaitableRoutine PhoneWhenPlayerIsFree(Ref<NpcController> caller, bool incomingCall);
