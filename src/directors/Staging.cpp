@@ -5,6 +5,7 @@
 #include "communicator/GlossaryManager.h"
 #include "engine/physics/Collider.h"
 #include "persistence/GameCell.h"
+#include "scenes/SceneEventDispatcher.h"
 #include "ui/MainCanvas.h"
 #include "world/NewsOMat.h"
 #include "world/SameLevelDoor.h"
@@ -191,6 +192,22 @@ Routine PictureCutscene(std::string cutsceneId, Asset<AudioAsset> sting, std::fu
   camera->EndCutscene();
   co_await Fading::Instance()->FadeInPictureCo();
   SetHud(true);
+}
+
+// --- The end of a finale
+
+Routine FadeIntoEpilog() {
+  Time::SetScale(1);
+  DispatchSceneEvent("fade-to-white");
+  co_await Seconds(0.5f);
+  DispatchSceneEvent("start-epilog");
+}
+
+Routine FadeIntoEpilogInSlowMotion() {
+  DispatchSceneEvent("fade-to-white");
+  co_await Seconds(0.5f);
+  Time::SetScale(1);
+  DispatchSceneEvent("start-epilog");
 }
 
 }  // namespace sorvane

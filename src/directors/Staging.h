@@ -16,6 +16,9 @@
 
 namespace sorvane {
 
+/// The time scale of a shot or a finale's last seconds in slow motion.
+inline constexpr float kSlowMotion = 0.3f;
+
 // --- Finding things
 
 /// The active object of that name. Throws, naming it, if there is none.
@@ -87,5 +90,13 @@ Routine FadeToBlack();
 /// Shows a drawn cutscene for eight seconds between fades, with the display hidden. The sting, if any, sounds a second
 /// before it; `beforeReturn` rearranges the scene while the picture is black again.
 Routine PictureCutscene(std::string cutsceneId, Asset<AudioAsset> sting, std::function<void()> beforeReturn = {});
+
+// --- The end of a finale
+
+/// Back to full speed, the light whitens, and half a second later the epilogue begins.
+Routine FadeIntoEpilog();
+/// The light whitens while the slow motion goes on, which draws that half second out; then full speed and the
+/// epilogue.
+Routine FadeIntoEpilogInSlowMotion();
 
 }  // namespace sorvane

@@ -48,6 +48,26 @@ Routine SceneDirectorCommons::RideTo(StorySceneId next, float delay) {
   co_await NextFrame();
 }
 
+Until SceneDirectorCommons::UntilPlayerIsFree() {
+  return Until([] { return InputScopes::ActiveScope() == InputScope::Player; });
+}
+
+AwaitableRoutine SceneDirectorCommons::PhoneWhenPlayerIsFree(Ref<NpcController> caller, bool incomingCall) {
+  return AwaitableRoutine::Start(this, WaitThenPhone(std::move(caller), incomingCall));
+}
+
+Routine SceneDirectorCommons::WaitThenPhone(Ref<NpcController> caller, bool incomingCall) {
+  co_await UntilPlayerIsFree();
+  co_await caller->StartPhoneCall(incomingCall);
+}
+
+bool SceneDirectorCommons::SpawnOutgoingTrainOnce(bool allowed, bool& trainSpawned, std::string sceneTransitionId,
+                                                  int minPassengers, int maxPassengers) {
+  if (!allowed || std::exchange(trainSpawned, true)) return false;
+  SpawnOutgoingTrain(std::move(sceneTransitionId), minPassengers, maxPassengers);
+  return true;
+}
+
 Routine SceneDirectorCommons::InOneFrame(std::function<void()> deed) {
   deed();
   co_await NextFrame();

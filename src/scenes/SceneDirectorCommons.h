@@ -21,6 +21,14 @@ class SceneDirectorCommons : public SceneDirectorBase {
   void OpeningCutscene(Vec2 v3StorySceneSpawnPosition, int iStartingSection);
   /// The usual end of a scene, once the train has left with the player: no objectives, a wait, and a fading switch.
   Routine RideTo(StorySceneId next, float delay);
+  /// How a scene calls the train it ends with: the first time that the scene allows it, and only then, which
+  /// `trainSpawned` remembers. Whether it came now.
+  bool SpawnOutgoingTrainOnce(bool allowed, bool& trainSpawned, std::string sceneTransitionId, int minPassengers,
+                              int maxPassengers);
+  /// Lasts until the player has control: no scope above Player, so no communicator, dialogue or cutscene open.
+  static Until UntilPlayerIsFree();
+  /// A call that comes at a moment of its own rings only then. The handle ends with the call.
+  AwaitableRoutine PhoneWhenPlayerIsFree(Ref<NpcController> caller, bool incomingCall);
   static void SetSway(float radius, float duration);
   static void ResetSway();
 
@@ -39,6 +47,8 @@ class SceneDirectorCommons : public SceneDirectorBase {
   void DeclarePlayerEvents();
   void DeclareSceneEvents();
   void DeclareTutorialEvents();
+
+  static Routine WaitThenPhone(Ref<NpcController> caller, bool incomingCall);
 
   Routine DizeShoot();
   Routine DizeTurnAround();

@@ -361,6 +361,7 @@ bool RouteRunner::HoldsTerm(std::string_view term) const {
       return std::ranges::any_of(report.epilogue,
                                  [&](const std::string& text) { return text.find(words) != text.npos; });
     }
+    if (kind == "pictured") return report.pictures.contains(std::string(value));
     if (kind == "earned") return std::ranges::count(report.achievements, value) > 0;
     if (kind == "visible") {
       const auto shown = FindObject(value);

@@ -2,10 +2,12 @@
 
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
+#include "cameras/CutsceneScreen.h"
 #include "characters/PlayerController.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogStarter.h"
 #include "dialogs/SubtitleReader.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Files.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/ui/Text.h"
@@ -106,6 +108,9 @@ void Session::OnSwitch(StorySceneId from, StorySceneId to) {
 void Session::ReadEpilogue() {
   if (const auto reader = Find<SubtitleReader>()) {
     report.epilogue.insert(reader->object.FindChild("Strip/Words")->Get<Text>()->text);
+  }
+  if (const auto screen = Find<CutsceneScreen>(); screen && screen->object.IsActive()) {
+    report.pictures.emplace(screen->object.FindChild("Cutscene")->Get<Animator>()->CurrentState().name);
   }
 }
 

@@ -36,6 +36,8 @@ struct Report {
   std::optional<int> ending;
   /// The chapters of the epilogue, as their subtitles read.
   std::set<std::string> epilogue;
+  /// The drawn pictures that the epilogue was told over.
+  std::set<std::string> pictures;
   std::vector<std::string> achievements;
   std::int64_t frames = 0;
   double wallSeconds = 0;

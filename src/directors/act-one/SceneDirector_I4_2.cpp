@@ -364,9 +364,8 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
       player->LookToTheRight();
     });
     SceneEvent("gary-lets-go", &Self::GaryLetsGo);
-    InstantEvent("scene-end-train", [this] {
-      if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-canal-or-lp", 0, 0);
-    });
+    InstantEvent("scene-end-train",
+                 [this] { SpawnOutgoingTrainOnce(bCanEndScene, bTrainSpawned, "train-to-canal-or-lp", 0, 0); });
     SceneEvent("train-to-canal-or-lp",
                [this] { return RideTo(gameState->bSolvedDiazEscape ? StorySceneId::I5 : StorySceneId::I6_1, 3); });
   }

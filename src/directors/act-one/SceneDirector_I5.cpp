@@ -59,7 +59,9 @@ class SceneDirector_I5 final : public SceneDirectorCommons {
     InstantEvent("start-thrill-music", [this] {
       audio->PlayWithIntro(Channel::Music1, Mx().ac_mx_developments_tense_start, Mx().ac_mx_developments_tense_loop);
     });
-    InstantEvent("train-enters", [this] { EnterTrain(); });
+    InstantEvent("train-enters", [this] {
+      SpawnOutgoingTrainOnce(bFinishedInvestigation, calledTrain, "train-to-lower-precinct", 0, 5);
+    });
     SceneEvent("train-to-lower-precinct", &Self::TrainToLowerPrecinct);
 
     Gate("lied-to-Rob", [this] { return bLiedToRob ? 1 : 2; });
@@ -220,11 +222,6 @@ class SceneDirector_I5 final : public SceneDirectorCommons {
     npcSaito->StartPhoneCall(true);
     bFinishedInvestigation = true;
     co_await NextFrame();
-  }
-
-  void EnterTrain() {
-    if (bFinishedInvestigation && !std::exchange(calledTrain, true))
-      SpawnOutgoingTrain("train-to-lower-precinct", 0, 5);
   }
 
   Routine TrainToLowerPrecinct() {

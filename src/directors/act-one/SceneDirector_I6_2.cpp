@@ -362,9 +362,14 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
     player->LookToTheLeft();
     RemoveCutsceneMarker();
     audio->FadeTo(Channel::Music1, 0.7f, 1);
-    if (bHelpedSheila) DispatchSceneEvent("campbell-inner-monologue-after-sheila");
-    npcThompson->SetNextDialog(bHelpedSheila ? Dialog::I_6_Thompson_helped_Sheila
-                                             : Dialog::I_6_Thompson_didnt_help_sheila);
+    if (bHelpedSheila) {
+      DispatchSceneEvent("campbell-inner-monologue-after-sheila");
+      npcThompson->SetNextDialog(Dialog::I_6_Thompson_helped_Sheila);
+    } else {
+      // No monologue follows, so the way back to Thompson is told here.
+      npcThompson->SetNextDialog(Dialog::I_6_Thompson_didnt_help_sheila);
+      objectiveManager->SetLocalizedObjective("objective.talk-to-thompson");
+    }
     RemoveCutsceneMarker();
   }
 

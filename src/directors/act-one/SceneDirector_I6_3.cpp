@@ -56,9 +56,8 @@ class SceneDirector_I6_3 final : public LowerPrecinctDirector {
     SceneEvent("talked-to-harbormaster-about-ed", &Self::TalkedToHarbormasterAboutEd);
     InstantEvent("talked-to-ed-about-boyt", [this] { TalkedToEdAboutBoyt(); });
 
-    InstantEvent("train-enters", [this] {
-      if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-cdi-hq", 0, 5);
-    });
+    InstantEvent("train-enters",
+                 [this] { SpawnOutgoingTrainOnce(bCanEndScene, bTrainSpawned, "train-to-cdi-hq", 0, 5); });
     SceneEvent("train-to-cdi-hq", &Self::TrainToCDIHQ);
 
     Gate("found-correct-boat-id", [this] { return gameState->bSentCorrectBoatID ? 1 : 2; });
@@ -224,6 +223,8 @@ class SceneDirector_I6_3 final : public LowerPrecinctDirector {
     player->GiveCigarette();
     co_await npcQuinn->TakeCigarette();
     bGaveQuinnACig = true;
+    int& cigarettes = GameCell::Current()->numberOfAvailableCigarettes;
+    cigarettes = std::max(cigarettes - 1, 0);
     co_await Seconds(0.5);
     co_await StandBesideQuinn();
   }

@@ -50,8 +50,10 @@ class SceneDirector_Epilog : public SceneDirectorCommons {
     if (!gameState->bLeakedData) TellOfCareer();
     co_await Narrate();
 
-    const bool together = gameState->relationWithCat > 4;
-    co_await TurnTo(!LauraIsHome() ? "epilog-cat" : together ? "epilog-cat-dize-laura" : "epilog-dize-laura");
+    // Where Laura went home without him, the roof is not theirs either.
+    const bool withCat = gameState->relationWithCat > 4;
+    const bool parted = !LauraIsHome() || DizeWasKept();
+    co_await TurnTo(parted ? "epilog-cat" : withCat ? "epilog-cat-dize-laura" : "epilog-dize-laura");
     TellOfHome();
     co_await Narrate();
 
@@ -82,6 +84,10 @@ class SceneDirector_Epilog : public SceneDirectorCommons {
 
   bool ZoraThinksWellOfDize() const { return gameState->iStandingWithZora > 5; }
   bool LauraIsHome() const { return gameState->bSuccessfulHack || ZoraThinksWellOfDize(); }
+  /// The stick opened at the handover and nobody there spoke for him: Laura left without him and he was held.
+  bool DizeWasKept() const {
+    return gameState->bSuccessfulHack && gameState->bSidedWithAgencyAboutData && !ZoraThinksWellOfDize();
+  }
 
   void TellOfDyson() {
     const GameState& state = *gameState;
@@ -133,8 +139,7 @@ class SceneDirector_Epilog : public SceneDirectorCommons {
   void TellOfHome() {
     const VoiceoverPack& vo = Vo();
     if (LauraIsHome()) {
-      const bool kept = gameState->bSidedWithAgencyAboutData && !ZoraThinksWellOfDize();
-      Say({vo.epilog_laura_a1, kPause, kPause, kept ? vo.epilog_dize_b3 : vo.epilog_dize_b1});
+      Say({vo.epilog_laura_a1, kPause, kPause, DizeWasKept() ? vo.epilog_dize_b3 : vo.epilog_dize_b1});
     } else {
       Say({vo.epilog_laura_a2, kPause, kPause, vo.epilog_dize_b2});
     }

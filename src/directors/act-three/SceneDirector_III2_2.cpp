@@ -53,8 +53,7 @@ class SceneDirector_III2_2 : public HeadquartersDirector {
     SceneEvent("press-call-over", &Self::PressCallOver);
     SceneEvent("roof-dialog-over", &Self::RoofDialogOver);
     InstantEvent("scene-end-train", [this] {
-      if (bCanEndSceneSidedWithAgency && !std::exchange(bTrainSpawned, true))
-        SpawnOutgoingTrain("train-to-finale", 0, 5);
+      SpawnOutgoingTrainOnce(bCanEndSceneSidedWithAgency, bTrainSpawned, "train-to-finale", 0, 5);
     });
     SceneEvent("train-to-finale", &Self::TrainToFinale);
 

@@ -10,8 +10,6 @@ namespace {
 
 using namespace cues;
 
-constexpr float kSlowMotion = 0.3f;
-
 class SceneDirector_III3 : public SceneDirectorCommons {
   using Self = SceneDirector_III3;
 
@@ -233,14 +231,6 @@ class SceneDirector_III3 : public SceneDirectorCommons {
     audio->PlayAndFadeIn(Channel::Music2, Mx().ac_mx_finale_confrontation_over_ending, volume, 1);
   }
 
-  /// The last moment of every ending, out of slow motion.
-  static Routine FadeIntoEpilog() {
-    DispatchSceneEvent("fade-to-white");
-    co_await Seconds(0.5f);
-    Time::SetScale(1);
-    DispatchSceneEvent("start-epilog");
-  }
-
   // --- The CDI springs its trap
 
   Routine CDIShootout() {
@@ -334,7 +324,7 @@ class SceneDirector_III3 : public SceneDirectorCommons {
     camera->BeginSchedule().PanLinearWithDuration(17, 4).Execute();
     co_await Seconds(4.5f);
     objectiveManager->RemoveAllObjectives();
-    co_await FadeIntoEpilog();
+    co_await FadeIntoEpilogInSlowMotion();
   }
 
   Routine AgencyShootoutMediumEnding() {
@@ -432,7 +422,7 @@ class SceneDirector_III3 : public SceneDirectorCommons {
     co_await Seconds(1);
     player->RunTo(53);
     co_await Seconds(9.5f);
-    co_await FadeIntoEpilog();
+    co_await FadeIntoEpilogInSlowMotion();
   }
 
   Routine LauraLeaveWithoutDize() {
@@ -460,7 +450,7 @@ class SceneDirector_III3 : public SceneDirectorCommons {
     Time::SetScale(kSlowMotion);
     objectiveManager->RemoveAllObjectives();
     co_await Seconds(5.5f);
-    co_await FadeIntoEpilog();
+    co_await FadeIntoEpilogInSlowMotion();
   }
 
   // --- Zora turns on her own people
@@ -527,7 +517,7 @@ class SceneDirector_III3 : public SceneDirectorCommons {
     player->WalkToMultiple({6, 5, 4, 18});
     objectiveManager->RemoveAllObjectives();
     co_await Seconds(7);
-    co_await FadeIntoEpilog();
+    co_await FadeIntoEpilogInSlowMotion();
   }
 
   // --- Dize is shot and Laura taken
@@ -583,7 +573,7 @@ class SceneDirector_III3 : public SceneDirectorCommons {
     PlayClosingMusic(0.25f, {});
     co_await Seconds(9.5f);
     objectiveManager->RemoveAllObjectives();
-    co_await FadeIntoEpilog();
+    co_await FadeIntoEpilogInSlowMotion();
   }
 
   Routine AgencyLeave() {

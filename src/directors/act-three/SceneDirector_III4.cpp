@@ -11,8 +11,6 @@ namespace {
 
 using namespace cues;
 
-constexpr float kSlowMotion = 0.3f;
-
 /// One of a squad that sets off in turn, and how long the next one waits.
 struct Runner {
   Ref<NpcController> npc;
@@ -508,13 +506,6 @@ class SceneDirector_III4 : public SceneDirectorCommons {
     objectiveManager->RemoveAllObjectives();
     co_await Seconds(8.25f);
     co_await FadeIntoEpilog();
-  }
-
-  static Routine FadeIntoEpilog() {
-    Time::SetScale(1);
-    DispatchSceneEvent("fade-to-white");
-    co_await Seconds(0.5f);
-    DispatchSceneEvent("start-epilog");
   }
 
   Ref<NpcController> npcKumar, npcGary;

@@ -98,7 +98,7 @@ class SceneDirector_II1_2 final : public QuarterDirector {
     billboards->DisplaySpecialVideo("liberators-end");
     audio->FadeOutAndStop(Channel::Layer1, 2);
     audio->FadeTo(Channel::Layer2, 0.8f, 2);
-    npcGary->StartPhoneCall(true);
+    PhoneWhenPlayerIsFree(npcGary, true);
     AddGlossaryEntries("factions", {"liberators"});
   }
 

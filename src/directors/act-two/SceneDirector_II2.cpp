@@ -267,7 +267,7 @@ class SceneDirector_II2 : public HeadquartersDirector {
 
   Routine SceneEndTrain() {
     Log::Info("scene-end-train");
-    if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-business-center", 10, 25);
+    SpawnOutgoingTrainOnce(bCanEndScene, bTrainSpawned, "train-to-business-center", 10, 25);
     co_await NextFrame();
   }
 

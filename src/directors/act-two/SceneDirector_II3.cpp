@@ -44,7 +44,8 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     InstantEvent("finished-investigation", [this] { FinishedInvestigation(); });
     SceneEvent("saito-call-about-gonzalez", &Self::SaitoCallAboutGonzalez);
     InstantEvent("add-msg", [this] { messagesPanel->addNewMsg("list-of-companies"); });
-    InstantEvent("scene-end-train", [this] { SceneEndTrain(); });
+    InstantEvent("scene-end-train",
+                 [this] { SpawnOutgoingTrainOnce(bCanEndScene, bTrainSpawned, "train-to-lower-market", 0, 0); });
     SceneEvent("train-to-lower-market", &Self::TrainToLowerMarket);
 
     Gate("solved-murder-case", [this] { return gameState->bSolvedBannysMurdererCorrectly ? 1 : 2; });
@@ -262,14 +263,10 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     if (!bCanEndScene || std::exchange(bHadSaitoExitCall, true)) co_return;
     npcSaito->SetNextDialog(Dialog::II_3_Saito_call_Gonzalez);
     co_await NextFrame();
-    co_await npcSaito->StartPhoneCall(true);
+    co_await PhoneWhenPlayerIsFree(npcSaito, true);
     co_await WaitForDialog(npcSaito);
     for (const char* id : {"list-of-companies", "dyson-first-message", "boyt-message"}) messagesPanel->addNewMsg(id);
     casesPanel->addNewCase("the-liberators");
-  }
-
-  void SceneEndTrain() {
-    if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-lower-market", 0, 0);
   }
 
   Routine TrainToLowerMarket() {

@@ -22,7 +22,7 @@ class SceneDirector_II4_1 : public SceneDirectorCommons {
                               .date = "scenes.II4_1.date",
                               .timeOfDay = TimeOfDay::Night}) {
     SceneEvent("II-4_LowerMarket", &Self::SceneIntro);
-    InstantEvent("start-call-with-gary", [this] { npcGary->StartPhoneCall(true); });
+    InstantEvent("start-call-with-gary", [this] { PhoneWhenPlayerIsFree(npcGary, true); });
     InstantEvent("gary-restaurant-briefing-over",
                  [this] { objectiveManager->SetLocalizedObjective("objective.find-restaurant"); });
 
@@ -53,7 +53,7 @@ class SceneDirector_II4_1 : public SceneDirectorCommons {
     });
 
     InstantEvent("start-summary-call-gary", [this] {
-      if (bCanEndScene && !std::exchange(bHadLastPhoneCallWithGary, true)) npcGary->StartPhoneCall(true);
+      if (bCanEndScene && !std::exchange(bHadLastPhoneCallWithGary, true)) PhoneWhenPlayerIsFree(npcGary, true);
     });
     SceneEvent("gary-summary-call-over", &Self::GarySummaryCallOver);
     SceneEvent("transition-to-II4-2", &Self::TransitionToII42);

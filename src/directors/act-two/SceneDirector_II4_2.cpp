@@ -8,7 +8,6 @@
 namespace sorvane {
 namespace {
 
-constexpr float kSlowMotion = 0.3f;
 constexpr float kSecondsUnconscious = 34;
 
 class SceneDirector_II4_2 : public SceneDirectorCommons {
@@ -361,7 +360,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
     camera->BeginSchedule().FollowPlayer(true).Execute();
     objectiveManager->SetLocalizedObjective("objective.look-around-cox");
     co_await NextFrame();
-    audio->FadeOutAndStopMultiple(5, {Channel::Layer1, Channel::Layer2});
+    audio->FadeOutAndStopMultiple(5, {Channel::Layer1, Channel::Layer2, Channel::Layer3});
     for (const char* clue : {"Hard drives", "Door", "Pin board", "Certificate"}) SetCollider(clue, true);
   }
 
@@ -392,11 +391,10 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
 
   // --- The way home
 
+  /// Dize begins the scene beside its trigger, and Cox's later entry tells what his office gives away.
   Routine SceneEndTrain() {
-    if (bCanEndScene && !std::exchange(bTrainSpawned, true)) {
-      SpawnOutgoingTrain("train-to-abduction", 0, 0);
-      co_await NextFrame();
-    }
+    if (!bCanEndScene) co_return;
+    if (SpawnOutgoingTrainOnce(true, bTrainSpawned, "train-to-abduction", 0, 0)) co_await NextFrame();
     co_await ReplaceGlossaryEntry("people", "cox", "cox-2");
   }
 

@@ -247,9 +247,8 @@ class SceneDirector_II5 final : public QuarterDirector {
       gameState->bToldCatAboutAbduction = true;
       ++gameState->relationWithCat;
     });
-    InstantEvent("train-enters", [this] {
-      if (bCanSpawnTrain && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-cdi-hq", 0, 5);
-    });
+    InstantEvent("train-enters",
+                 [this] { SpawnOutgoingTrainOnce(bCanSpawnTrain, bTrainSpawned, "train-to-cdi-hq", 0, 5); });
     SceneEvent("train-to-cdi-hq", [this] { return RideTo(StorySceneId::II6, 3); });
   }
 

@@ -70,6 +70,7 @@ class SceneDirector_II6 : public HeadquartersDirector {
   Routine LauraCalls() {
     if (gameState->bBetrayedGary) co_return;
     SetHeartRate(108);
+    co_await UntilPlayerIsFree();
     Cast::Laura()->StartPhoneCall(true);
     audio->PlayWithIntro(Channel::Music2, Mx().ac_mx_scene2_theCallIntro, Mx().ac_mx_scene2_theCallLoop);
     co_await NextFrame();

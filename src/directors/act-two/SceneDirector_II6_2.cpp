@@ -46,9 +46,8 @@ class SceneDirector_II6_2 : public HeadquartersDirector {
     SceneEvent("ready-for-case-sheet", &Self::ReadyForCaseSheet);
     SceneEvent("case-sheet-submitted", &Self::SubmittedMooresMotive);
     SceneEvent("wrapped-up-with-gary", &Self::WrappedUpWithGary);
-    InstantEvent("scene-end-train", [this] {
-      if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-bomb-threat-3", 10, 20);
-    });
+    InstantEvent("scene-end-train",
+                 [this] { SpawnOutgoingTrainOnce(bCanEndScene, bTrainSpawned, "train-to-bomb-threat-3", 10, 20); });
     SceneEvent("train-to-bomb-threat-3", [this] { return RideTo(StorySceneId::II7, 3); });
 
     Gate("solved-bannys-murder", [this] { return gameState->bSolvedBannysMurdererCorrectly ? 1 : 2; });

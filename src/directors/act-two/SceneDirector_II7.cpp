@@ -48,11 +48,10 @@ class SceneDirector_II7 : public SceneDirectorCommons {
     SceneEvent("after-zora-dialogs", &Self::AfterZoraDialogs);
 
     InstantEvent("start-gary-wrap-up-call", [this] {
-      if (bCanEndScene && !std::exchange(bHadWrapUpCall, true)) npcGary->StartPhoneCall(true);
+      if (bCanEndScene && !std::exchange(bHadWrapUpCall, true)) PhoneWhenPlayerIsFree(npcGary, true);
     });
-    InstantEvent("scene-end-train", [this] {
-      if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-bomb-threat-3", 0, 0);
-    });
+    InstantEvent("scene-end-train",
+                 [this] { SpawnOutgoingTrainOnce(bCanEndScene, bTrainSpawned, "train-to-bomb-threat-3", 0, 0); });
     SceneEvent("train-to-bomb-threat-3", [this] { return RideTo(NextScene(), 2); });
 
     Gate("moores-motive", [this] {

@@ -58,7 +58,8 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     SceneEvent("investigated-bomb", &Self::InvestigatedBombCDI);
     SceneEvent("talk-to-guard-survived", &Self::TalkToGuardSurvived);
     InstantEvent("final-guard-conversation-finished", [this] { npcGuard->SetNextDialog(Dialog::II_8_Guard_final); });
-    InstantEvent("scene-end-train", [this] { SceneEndTrain(); });
+    InstantEvent("scene-end-train",
+                 [this] { SpawnOutgoingTrainOnce(bCanEndScene, bTrainSpawned, "train-to-third-act", 0, 5); });
     SceneEvent("train-to-third-act", [this] { return RideTo(StorySceneId::III1, 2); });
 
     Gate("guard-alive-check", [this] { return bConvincedGuard ? 1 : 2; });
@@ -494,10 +495,6 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     co_await Seconds(1);
     co_await npcGuard->WalkTo(56);
     RemoveCutsceneMarker();
-  }
-
-  void SceneEndTrain() {
-    if (bCanEndScene && !std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-third-act", 0, 5);
   }
 
   Ref<NpcController> npcZora, npcGary, npcMoore, npcGuard, npcMoon, npcAA1;

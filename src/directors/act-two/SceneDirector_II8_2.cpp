@@ -35,9 +35,7 @@ class SceneDirector_II8_2 : public SceneDirectorCommons {
     SceneEvent("talked-to-moore", &Self::TalkedToMoore);
     SceneEvent("talked-to-yeung", &Self::TalkedToYeung);
     SceneEvent("ready-to-end-scene", &Self::ReadyToEndScene);
-    InstantEvent("spawn-train", [this] {
-      if (!std::exchange(bTrainSpawned, true)) SpawnOutgoingTrain("train-to-cdi-hq", 10, 15);
-    });
+    InstantEvent("spawn-train", [this] { SpawnOutgoingTrainOnce(true, bTrainSpawned, "train-to-cdi-hq", 10, 15); });
     SceneEvent("train-to-cdi-hq", [this] { return RideTo(StorySceneId::III2_2, 2); });
 
     Gate("talked-to-moore", [this] { return bTalkedToMoore ? 1 : 2; });
