@@ -325,6 +325,27 @@ TEST_F(Overlays, EveryCardThatClosesOnAHoldSaysSoInTheSymbolsOfTheDeviceInHand) 
   }
 }
 
+TEST_F(Overlays, OnlyTheLastCardOfTheFirstVisitToTheCellTellsHowToCloseIt) {
+  // The prologue queues these two for the first time the cell is opened; the card after a card would take its key.
+  const auto tutorial = Find<UITutorial>(Search::IncludeInactive);
+  const std::vector cards = {tutorial->objective, tutorial->logs};
+  const auto localization = Find<LocalizationManager>(Search::IncludeInactive);
+  const auto words = [&](std::string_view id, InputDeviceType device) {
+    return localization->GetRawStringAndWritingDirection(InputPromptUiText::AppendSuffix(id, device, *localization))
+        .text.value_or("");
+  };
+  for (const auto device : {InputDeviceType::KeyboardMouse, InputDeviceType::GamepadXbox, InputDeviceType::GamepadPs,
+                            InputDeviceType::GamepadSwitch}) {
+    const std::string cellKey = words("prompt.key.cell", device);
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+      const std::string said =
+          words(cards[card]->GetInChildren<LocalizedUiText>(Search::IncludeInactive)->StrRefId(), device);
+      EXPECT_EQ(said.find(cellKey + " closes your cell") != std::string::npos, card + 1 == cards.size())
+          << cards[card]->Name() << " " << EnumName(device) << ": " << said;
+    }
+  }
+}
+
 TEST_F(Overlays, AHoldEndsWithTheTutorialItWasFor) {
   const auto tutorial = Find<UITutorial>(Search::IncludeInactive);
   const auto closeAndShow = [&](const Ref<Object>& next) {
