@@ -7,6 +7,7 @@
 #include "localization/LocalizedUiText.h"
 #include "ui/FocusManager.h"
 #include "ui/ForegroundItem.h"
+#include "ui/TutorialTurns.h"
 
 namespace sorvane {
 namespace {
@@ -36,7 +37,9 @@ void ScreenSpaceTutorial::Describe(Type<ScreenSpaceTutorial>& type) {
 }
 
 void ScreenSpaceTutorial::ShowItemInForeground(int imageIndex, const std::string& textID) {
-  CloseWhateverShows();
+  if (TutorialTurns::ACardIsUp()) {
+    return TutorialTurns::Wait(*this, [=, this] { ShowItemInForeground(imageIndex, textID); });
+  }
   Focus()->defaultScreenSpaceTutorialSelection = closeButton;
   ShowButtons(false, false, false, true);
   object.SetActive(true);
@@ -59,7 +62,7 @@ void ScreenSpaceTutorial::HideItem() {
 }
 
 void ScreenSpaceTutorial::ShowMultiPageTutorial(const std::string& tutorialID) {
-  CloseWhateverShows();
+  if (TutorialTurns::ACardIsUp()) return TutorialTurns::Wait(*this, [=, this] { ShowMultiPageTutorial(tutorialID); });
   multiPageTutorial = object.FindChild(tutorialID)->Get<MultiPageTutorial>();
   object.SetActive(true);
   TurnTo(0);
@@ -86,15 +89,10 @@ void ScreenSpaceTutorial::HideMultiPageTutorial() {
   Close();
 }
 
-// The view has room for one tutorial, and the scope token of a covered one would never be given back.
-void ScreenSpaceTutorial::CloseWhateverShows() {
-  HideItem();
-  HideMultiPageTutorial();
-}
-
 void ScreenSpaceTutorial::Close() {
   object.SetActive(false);
   Focus()->ResetLastSelected("screenspace-tutorial");
+  TutorialTurns::CardClosed();
 }
 
 void ScreenSpaceTutorial::ShowPicture(const Asset<Sprite>& picture, const std::string& textID) {

@@ -36,13 +36,14 @@ class ScreenSpaceTutorial : public Component {
   void ShowPreviousTutorialPage() { TurnTo(currentTutorialPage - 1); }
   void HideMultiPageTutorial();
   const Ref<Button>& MoveRightButton() const { return moveRightButton; }
+  /// A tutorial asked for while this or another shows waits for its turn.
+  bool IsShowing() const { return hold.IsListening() || multiPageTutorial; }
 
  private:
   void OnStarted() override { object.SetActive(false); }
   void TurnTo(int page);
   void ShowPicture(const Asset<Sprite>& picture, const std::string& textID);
   void ShowButtons(bool left, bool right, bool closeTutorial, bool close);
-  void CloseWhateverShows();
   void Close();
 
   std::vector<Asset<Sprite>> arSprites;

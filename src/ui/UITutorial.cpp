@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "input/InputScopes.h"
 #include "ui/FocusManager.h"
+#include "ui/TutorialTurns.h"
 
 namespace sorvane {
 
@@ -29,6 +30,7 @@ void UITutorial::Describe(Type<UITutorial>& type) {
 
 void UITutorial::ShowNextUITutorial() {
   if (listOfSetTutorials.empty() || nextTutorial) return;
+  if (TutorialTurns::ACardIsUp()) return TutorialTurns::Wait(*this, [this] { ShowNextUITutorial(); });
   nextTutorial = listOfSetTutorials.front();
   listOfSetTutorials.pop_front();
 
@@ -49,6 +51,7 @@ void UITutorial::HideUITutorial() {
   Find<FocusManager>(Search::IncludeInactive)->ResetLastSelected("tutorial");
   if (listOfSetTutorials.empty()) {
     tutorialContainer->SetActive(false);
+    TutorialTurns::CardClosed();
   } else {
     StartRoutine(ShowNextInAFrame());
   }

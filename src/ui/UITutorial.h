@@ -26,8 +26,10 @@ class UITutorial : public Component {
   static void Describe(Type<UITutorial>& type);
 
   void SetNextUITutorial(Ref<Object> nextTutorialToSet) { listOfSetTutorials.push_back(std::move(nextTutorialToSet)); }
-  /// Shows nothing if the queue is empty. While a panel shows, the next one waits for its dismissal.
+  /// Shows nothing if the queue is empty. While a panel or a picture tutorial shows, the next one waits for its
+  /// dismissal.
   void ShowNextUITutorial();
+  bool IsShowing() const { return bool(nextTutorial); }
   void HideUITutorial();
   void DeactivateAllTutorials();
 

@@ -1,9 +1,13 @@
 #include "dialogs/DialogCanvasContainer.h"
 #include "dialogs/DialogStarter.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
+#include "localization/InputPromptUiText.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedUiText.h"
 #include "persistence/GameState.h"
 #include "scenes/Captions.h"
 #include "scenes/TestingVariables.h"
@@ -202,16 +206,144 @@ TEST_F(Overlays, TheHighlightIconWorksWhereItsKeyDoesAndNowhereElse) {
   }
 }
 
-TEST_F(Overlays, TwoTutorialsShownAtOnceCloseEachByAHoldOfItsOwn) {
+TEST_F(Overlays, ATutorialAskedForWhileAnotherIsUpWaitsItsTurnAndEachClosesByAHoldOfItsOwn) {
   const auto panels = Find<UITutorial>(Search::IncludeInactive);
   const auto picture = Find<ScreenSpaceTutorial>(Search::IncludeInactive);
-  panels->SetNextUITutorial(panels->news);
-  panels->ShowNextUITutorial();
-  picture->ShowItemInForeground(0);
-  Step();
-  EXPECT_TRUE(Hold({Key::Enter}, [&] { return !picture->object.IsActiveSelf(); }));
-  EXPECT_TRUE(panels->news->IsActive());
-  EXPECT_TRUE(Hold({Key::Enter}, IsFree));
+  const auto panelShows = [&] { return panels->news->IsActive(); };
+  const auto pictureShows = [&] { return picture->object.IsActiveSelf(); };
+  const auto showPanel = [&] {
+    panels->SetNextUITutorial(panels->news);
+    panels->ShowNextUITutorial();
+  };
+  const auto showPicture = [&] { picture->ShowItemInForeground(1, "ui.tutorial.ss.opencell"); };
+  const auto showPages = [&] { picture->ShowMultiPageTutorial("benches"); };
+  const auto pagesShow = [&] { return pictureShows() && picture->MoveRightButton()->object.IsActive(); };
+
+  struct Case {
+    const char* name;
+    std::function<void()> first, second;
+    std::function<bool()> firstShows, secondShows;
+    bool secondIsPaged = false;
+  };
+  for (const Case& each : {Case{"a panel, then a picture", showPanel, showPicture, panelShows, pictureShows},
+                           Case{"a picture, then a panel", showPicture, showPanel, pictureShows, panelShows},
+                           Case{"a picture, then pages", showPicture, showPages, pictureShows, pagesShow, true}}) {
+    SCOPED_TRACE(each.name);
+    each.first();
+    Step();
+    each.second();
+    Step(3);
+    EXPECT_TRUE(each.firstShows());
+    EXPECT_FALSE(each.secondShows()) << "both up at once";
+    EXPECT_TRUE(Hold({Key::Enter}, [&] { return !each.firstShows(); }));
+    EXPECT_FALSE(IsFree()) << "the second has not had its turn";
+    EXPECT_TRUE(StepUntil(each.secondShows));
+    if (each.secondIsPaged) {
+      for (int press = 0; press < 5 && !IsFree(); ++press) {
+        Step(10);
+        host.Press(Key::Enter);
+      }
+    } else {
+      EXPECT_TRUE(Hold({Key::Enter}, IsFree));
+    }
+    EXPECT_TRUE(IsFree());
+  }
+}
+
+TEST_F(Overlays, TheRingOfATutorialFillsClockwiseFromTheFirstFrameOfAHold) {
+  const auto panels = Find<UITutorial>(Search::IncludeInactive);
+  const auto picture = Find<ScreenSpaceTutorial>(Search::IncludeInactive);
+  const auto fillOf = [](Object& card) {
+    for (const auto& image : card.GetAllInChildren<Image>()) {
+      if (image->object.Name() == "FillAmount") return image;
+    }
+    return Ref<Image>{};
+  };
+  struct Case {
+    const char* name;
+    std::function<Ref<Image>()> show;
+    std::function<void()> down, up;
+  };
+  const auto panel = [&] {
+    panels->SetNextUITutorial(panels->news);
+    panels->ShowNextUITutorial();
+    return fillOf(*panels->news);
+  };
+  const auto single = [&] {
+    picture->ShowItemInForeground(1, "ui.tutorial.ss.opencell");
+    return fillOf(picture->object);
+  };
+  const auto keyDown = [] { TestInput::Hold(Key::E); };
+  const auto keyUp = [] { TestInput::Release(Key::E); };
+  const auto padDown = [] { TestInput::Hold(GamepadButton::South); };
+  const auto padUp = [] { TestInput::Release(GamepadButton::South); };
+  for (const Case& each : {Case{"panel, key", panel, keyDown, keyUp}, Case{"picture, key", single, keyDown, keyUp},
+                           Case{"panel, gamepad", panel, padDown, padUp}}) {
+    SCOPED_TRACE(each.name);
+    const Ref<Image> fill = each.show();
+    Step(2);
+    ASSERT_TRUE(fill && fill->object.IsActive());
+    EXPECT_EQ(fill->fillOrigin, FillOrigin::Clockwise) << "a ring";
+    EXPECT_EQ(fill->fillAmount, 0);
+    each.down();
+    EXPECT_GT(fill->fillAmount, 0) << "the ring fills from the first frame of the hold";
+    StepSeconds(0.5);
+    EXPECT_NEAR(fill->fillAmount, 0.5, 0.05);
+    each.up();
+    EXPECT_EQ(fill->fillAmount, 0) << "a hold let go empties it";
+    each.down();
+    EXPECT_TRUE(StepUntil(IsFree));
+    each.up();
+    Step(3);
+  }
+}
+
+TEST_F(Overlays, EveryCardThatClosesOnAHoldSaysSoInTheSymbolsOfTheDeviceInHand) {
+  std::vector<Ref<Object>> closers;
+  for (const auto& panel : FindAll<UITutorialPanel>(Search::IncludeInactive))
+    closers.push_back(panel->dismissButton->object);
+  for (const auto& button :
+       Find<ScreenSpaceTutorial>(Search::IncludeInactive)->object.GetAllInChildren<Button>(Search::IncludeInactive)) {
+    if (button->object.Name() == "Dismiss") closers.push_back(button->object);
+  }
+  ASSERT_EQ(std::ssize(closers), 10) << "nine panels and a picture";
+  const auto localization = Find<LocalizationManager>(Search::IncludeInactive);
+  const auto words = [&](std::string_view id, InputDeviceType device) {
+    return localization->GetRawStringAndWritingDirection(InputPromptUiText::AppendSuffix(id, device, *localization))
+        .text.value_or("");
+  };
+  for (const auto& closer : closers) {
+    const auto label = closer->GetInChildren<LocalizedUiText>(Search::IncludeInactive);
+    ASSERT_TRUE(label) << closer->Name();
+    for (const auto device : {InputDeviceType::KeyboardMouse, InputDeviceType::GamepadXbox, InputDeviceType::GamepadPs,
+                              InputDeviceType::GamepadSwitch}) {
+      // The confirm button is the one that uses things, and shows as that one does.
+      EXPECT_EQ(words(label->StrRefId(), device), "Hold " + words("prompt.key.use", device) + " to close")
+          << closer->Parent()->Name() << " " << EnumName(device);
+    }
+    EXPECT_EQ(words(label->StrRefId(), InputDeviceType::Mobile), "Tap to close") << "a tap on the card's button";
+  }
+}
+
+TEST_F(Overlays, OnlyTheLastCardOfTheFirstVisitToTheCellTellsHowToCloseIt) {
+  // The prologue queues these two for the first time the cell is opened; the card after a card would take its key.
+  const auto tutorial = Find<UITutorial>(Search::IncludeInactive);
+  const std::vector cards = {tutorial->objective, tutorial->logs};
+  const auto localization = Find<LocalizationManager>(Search::IncludeInactive);
+  const auto words = [&](std::string_view id, InputDeviceType device) {
+    return localization->GetRawStringAndWritingDirection(InputPromptUiText::AppendSuffix(id, device, *localization))
+        .text.value_or("");
+  };
+  for (const auto device : {InputDeviceType::KeyboardMouse, InputDeviceType::GamepadXbox, InputDeviceType::GamepadPs,
+                            InputDeviceType::GamepadSwitch}) {
+    const std::string cellKey = words("prompt.key.cell", device);
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+      const std::string said =
+          words(cards[card]->GetInChildren<LocalizedUiText>(Search::IncludeInactive)->StrRefId(), device);
+      EXPECT_EQ(said.find(cellKey + " closes your cell") != std::string::npos, card + 1 == cards.size())
+          << cards[card]->Name() << " " << EnumName(device) << ": " << said;
+    }
+  }
 }
 
 TEST_F(Overlays, AHoldEndsWithTheTutorialItWasFor) {

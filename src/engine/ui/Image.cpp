@@ -1,5 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "engine/ui/Pen.h"
 
 namespace engine {
@@ -10,6 +14,29 @@ Rect FilledPart(Vec2 size, float amount, FillOrigin origin) {
   if (origin == FillOrigin::Left) return {0, 0, part.x, size.y};
   if (origin == FillOrigin::Right) return {size.x - part.x, 0, part.x, size.y};
   return {0, origin == FillOrigin::Top ? 0 : size.y - part.y, size.x, part.y};
+}
+
+/// The parts of a clockwise fill, a run of whole units down each column: a unit is in when the sweep has passed its
+/// middle.
+std::vector<Rect> SweptParts(Vec2 size, float amount) {
+  const float sweep = Clamp01(amount) * 2 * std::numbers::pi_v<float>;
+  const Vec2 centre = size / 2.f;
+  const auto swept = [&](float x, float y) {
+    float angle = std::atan2(x + 0.5f - centre.x, centre.y - y - 0.5f);
+    if (angle < 0) angle += 2 * std::numbers::pi_v<float>;
+    return angle < sweep;
+  };
+  std::vector<Rect> parts;
+  for (float x = 0; x < size.x; ++x) {
+    for (float y = 0; y < size.y; ++y) {
+      if (!swept(x, y)) continue;
+      float end = y + 1;
+      while (end < size.y && swept(x, end)) ++end;
+      parts.push_back({x, y, 1, end - y});
+      y = end;
+    }
+  }
+  return parts;
 }
 
 }  // namespace
@@ -32,9 +59,19 @@ Vec2 Image::PreferredSize(float /*width*/) const { return sprite.Get() ? sprite-
 void Image::Draw(Pen& pen) const {
   const Brush brush{.color = pen.Faded(ShownColor(pen)), .flipX = flipX, .rotation = pen.rotation};
   if (brush.color.a <= 0 || fillAmount <= 0) return;
-  std::optional<Painter::ClipScope> filled;
-  if (fillAmount < 1) filled.emplace(pen.painter, pen.ToPixels(FilledPart(pen.size, fillAmount, fillOrigin)));
+  if (fillAmount >= 1) return DrawWhole(pen, brush);
+  if (fillOrigin == FillOrigin::Clockwise) {
+    for (const Rect& part : SweptParts(glm::round(pen.size), fillAmount)) {
+      const Painter::ClipScope clip(pen.painter, pen.ToPixels(part));
+      DrawWhole(pen, brush);
+    }
+    return;
+  }
+  const Painter::ClipScope filled(pen.painter, pen.ToPixels(FilledPart(pen.size, fillAmount, fillOrigin)));
+  DrawWhole(pen, brush);
+}
 
+void Image::DrawWhole(Pen& pen, const Brush& brush) const {
   Rect area = pen.ToPixels(pen.Whole());
   const auto& shown = pen.pressed && pressedSprite ? pressedSprite : pen.focused && focusSprite ? focusSprite : sprite;
   if (!shown) {

@@ -6,8 +6,10 @@
 
 namespace engine {
 
-/// The side from which a partly filled image grows.
-enum class FillOrigin { Left, Right, Bottom, Top };
+struct Brush;
+
+/// The side from which a partly filled image grows; `Clockwise` sweeps round its centre from twelve o'clock, for rings.
+enum class FillOrigin { Left, Right, Bottom, Top, Clockwise };
 
 class Image : public Graphic {
  public:
@@ -28,6 +30,9 @@ class Image : public Graphic {
 
   Vec2 PreferredSize(float width) const override;
   void Draw(Pen& pen) const override;
+
+ private:
+  void DrawWhole(Pen& pen, const Brush& brush) const;
 };
 
 }  // namespace engine

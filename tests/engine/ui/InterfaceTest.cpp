@@ -249,6 +249,33 @@ TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {
   EXPECT_EQ(picture.At(99, 699).r, 0);
 }
 
+TEST_F(InterfaceTest, AClockwiseFillSweepsFromTwelveOClockAndShowsFromItsFirstStep) {
+  // 40 by 40 about the middle of the screen, at a pixel to a unit.
+  const auto ring = AddBox(canvas, Anchor::Centre, {40, 40}).Add<Image>();
+  ring->fillOrigin = FillOrigin::Clockwise;
+  const auto lit = [&](int left, int top, int width, int height) {
+    const Texture picture = host.Picture();
+    int count = 0;
+    for (int y = top; y < top + height; ++y) {
+      for (int x = left; x < left + width; ++x) count += picture.At(x, y).r > 0;
+    }
+    return count;
+  };
+  ring->fillAmount = 1.f / 60;
+  host.Step();
+  EXPECT_GT(lit(640, 340, 4, 2), 0) << "a sixtieth lights the top, just right of the middle";
+  EXPECT_EQ(lit(620, 340, 20, 40) + lit(640, 360, 20, 20), 0);
+
+  ring->fillAmount = 0.25f;
+  host.Step();
+  EXPECT_EQ(lit(640, 340, 20, 20), 400) << "a quarter fills the top right";
+  EXPECT_EQ(lit(620, 340, 20, 40) + lit(640, 360, 20, 20), 0);
+
+  ring->fillAmount = 0.75f;
+  host.Step();
+  EXPECT_EQ(lit(620, 340, 40, 40) - lit(620, 340, 20, 20), 1200) << "three quarters leave the top left";
+}
+
 TEST_F(InterfaceTest, ASliderFollowsFingerAndKeysAndAFieldErasesWholeCharacters) {
   const auto slider = AddBox(canvas, Anchor::Centre, {100, 20}).Add<Slider>();
   host.Tap({590, 360});
