@@ -2,7 +2,9 @@
 
 #include "characters/PlayerController.h"
 #include "engine/physics/Shapes.h"
+#include "engine/ui/Layout.h"
 #include "input/InputScopes.h"
+#include "investigation/Investigatable.h"
 #include "ui/PromptIcon.h"
 
 namespace sorvane {
@@ -74,9 +76,11 @@ void StairsTopBottom::ExpectPlayerFrom(bool left) {
 }
 
 void StairsTopBottom::PlaceArrow() {
-  ShowArrow(!player->stairs.IsOnStairs() && InputScopes::CurrentPlayerState() == InputState::Normal);
   const auto prompt = player->Get<PromptIcon>();
   arrow->SetPosition(player->Position() + Vec2(prompt && prompt->BVisible ? 0.6f : 0, 1.25f));
+  // The arrow and its key make way for the words of a clue that the player is reading.
+  const bool overWords = arrowKey && Investigatable::AnyOpenDescriptionOverlaps(ScreenRectOf(*arrowKey));
+  ShowArrow(!player->stairs.IsOnStairs() && InputScopes::CurrentPlayerState() == InputState::Normal && !overWords);
 }
 
 void BypassCheck::Report(const Collider& other, bool isInside) {

@@ -192,4 +192,10 @@ void Investigatable::Play(const Asset<AudioClip>& clip) {
   source->Play();
 }
 
+bool Investigatable::AnyOpenDescriptionOverlaps(const Rect& screenRect) {
+  return std::ranges::any_of(FindAll<Investigatable>(), [&](const Ref<Investigatable>& clue) {
+    return clue->IsInfoPanelOpen() && ScreenRectOf(*clue->InfoPanel()).Overlaps(screenRect);
+  });
+}
+
 }  // namespace sorvane

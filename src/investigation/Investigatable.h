@@ -45,6 +45,8 @@ class Investigatable : public Component {
   bool IsInfoPanelOpen() const { return bInfoTextOpen; }
   /// The world canvas of the description.
   const Ref<Object>& InfoPanel() const { return canvasRect; }
+  /// Whether an open description lies over that part of the screen; a prompt there would hide its words.
+  static bool AnyOpenDescriptionOverlaps(const Rect& screenRect);
   bool IsAvailable() const { return bAvailable; }
 
   void SetHighlightStatus(bool newStatus);

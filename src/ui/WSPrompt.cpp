@@ -65,10 +65,7 @@ Routine WSPrompt::Leave() {
 
 bool WSPrompt::IsInTheWay() const {
   if (InputScopes::CurrentPlayerState() != InputState::Normal) return true;
-  const Rect words = ScreenRectOf(plate ? plate->object : prompt->object);
-  return std::ranges::any_of(FindAll<Investigatable>(), [&](const Ref<Investigatable>& clue) {
-    return clue->IsInfoPanelOpen() && ScreenRectOf(*clue->InfoPanel()).Overlaps(words);
-  });
+  return Investigatable::AnyOpenDescriptionOverlaps(ScreenRectOf(plate ? plate->object : prompt->object));
 }
 
 void WSPrompt::OnLateUpdate() {

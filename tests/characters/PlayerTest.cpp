@@ -3,7 +3,10 @@
 #include "characters/PlayerInputHandler.h"
 #include "characters/Stairs.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Layout.h"
 #include "game-support/StreetTest.h"
+#include "investigation/Investigatable.h"
+#include "investigation/InvestigationController.h"
 #include "localization/LocalizedUiText.h"
 #include "support/TestInput.h"
 #include "world/InteractableTrigger.h"
@@ -55,6 +58,36 @@ TEST_F(Player, OnSideStairsLeftAndRightBeatUpAndDown) {
 
   ASSERT_TRUE(Hold({Key::D, Key::Shift}, [&] { return !player->BWalkingOnStairs(); }));
   EXPECT_EQ(player->Position(), Vec2(32.25f, 4.5f));
+}
+
+TEST_F(Player, TheArrowAtAnEndOfStairsMakesWayForTheWordsOfAClue) {
+  const auto key = [] {
+    for (const auto& end : FindAll<StairsTopBottom>()) {
+      if (const auto shown = end->object.Child(2).FindChild("Stairs control"); shown && shown->IsActive()) return shown;
+    }
+    return Ref<Object>();
+  };
+  PutPlayerAt({24.5f, 1});
+  StepSeconds(3);
+  ASSERT_TRUE(key());
+  const auto scuff = FindObject("Scuff")->Get<Investigatable>();
+  InvestigationController::Instance()->OnToggleInvestigationMode();
+  Step(30);
+  ASSERT_TRUE(key());
+  const Rect whereTheKeyWas = ScreenRectOf(*key());
+  scuff->InvestigatableClicked();
+  Step(30);
+  ASSERT_TRUE(scuff->IsInfoPanelOpen());
+  ASSERT_TRUE(whereTheKeyWas.Overlaps(ScreenRectOf(*scuff->InfoPanel()))) << "the words lie where the key would be";
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    if (const auto shown = key()) {
+      EXPECT_FALSE(ScreenRectOf(*shown).Overlaps(ScreenRectOf(*scuff->InfoPanel()))) << "frame " << frame;
+    }
+  }
+  scuff->CloseInfoPanel();
+  Step(3);
+  EXPECT_TRUE(key()) << "once the words are gone";
 }
 
 TEST_F(Player, TheArrowAtAnEndOfStairsNamesTheControlOfTheDeviceInHand) {
