@@ -130,11 +130,6 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
 
 }  // namespace
 
-Pixel Pixel::From(Color color) {
-  const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-  return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
-}
-
 Texture::Texture(Vec2i size) : size_(size), pixels_(std::make_shared<Pixel[]>(Count())), id_(NewId()) {}
 
 bool Texture::Exists(std::string_view name) { return Content::Current().Exists(FileOf(name)); }

@@ -16,8 +16,11 @@ namespace engine {
 struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
-  /// Clamps each channel.
-  static Pixel From(Color color);
+  /// Clamps each channel. Inline, for the maps of light that are made anew in every frame.
+  static Pixel From(Color color) {
+    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+  }
   bool operator==(const Pixel&) const = default;
 };
 
