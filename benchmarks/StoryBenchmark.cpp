@@ -1,5 +1,6 @@
 // The real game: its launch, and for every story scene the load, the logic of a frame, and a drawn frame.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "app/Application.h"
@@ -21,6 +22,13 @@ using Watch = std::chrono::steady_clock;
 
 double MillisecondsSince(Watch::time_point start) {
   return std::chrono::duration<double, std::milli>(Watch::now() - start).count();
+}
+
+/// Of every thread of the program, the renderer's among them.
+double ProcessMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 class Game {
@@ -99,16 +107,21 @@ void PlayScene(benchmark::State& state, StorySceneId scene, bool drawn) try {
   if (drawn) state.counters["first_draw_ms"] = firstDrawMs;
 
   std::vector<double> times;
+  // The work of a frame, whatever else the machine is doing: a busy machine stretches the time of a frame far more.
+  double processMs = 0;
   for (int frame = 0; auto _ : state) {
     for (int skipped = 0; drawn && skipped < 19; ++skipped, World::Current().Step()) Game::Fidget(frame++);
     Game::Fidget(frame++);
+    const double processStart = ProcessMilliseconds();
     const auto start = Watch::now();
     game.Frame();
     times.push_back(MillisecondsSince(start));
+    processMs += ProcessMilliseconds() - processStart;
     state.SetIterationTime(times.back() / 1000);
   }
   std::ranges::sort(times);
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.counters["processor_ms"] = processMs / static_cast<double>(times.size());
 } catch (const std::runtime_error& error) {
   state.SkipWithError(error.what());
 }

@@ -51,7 +51,10 @@ Color Lighting::Gather(const View& view) {
     gains_.assign(static_cast<std::size_t>(grid_->size.x) * grid_->size.y, kWhite);
     for (const Light2D* light : lights_) AddLight(*light, *grid_);
     // Too strong a light keeps its hue.
-    for (Color& gain : gains_) gain = gain * std::min(1.f, kGainOfOnePass * kGainOfOnePass / Strongest(gain));
+    for (Color& gain : gains_) {
+      if (const float strongest = Strongest(gain); strongest > kGainOfOnePass * kGainOfOnePass)
+        gain = gain * std::min(1.f, kGainOfOnePass * kGainOfOnePass / strongest);
+    }
   }
   return ambient_;
 }
@@ -61,14 +64,26 @@ void Lighting::Multiply(Painter& painter, const View& view, std::optional<Textur
   const Vec2i size = grid_->size;
   if (!map || map->Size().x < size.x || map->Size().y < size.y) map.emplace(map ? glm::max(map->Size(), size) : size);
   const auto pixels = map->Edit();
+  // A clear texel multiplies by one. Only the cells that change something are drawn over.
+  Vec2i changedMin = size, changedEnd{0, 0};
   for (int y = 0; y < size.y; ++y) {
     const auto row = pixels.subspan((size.y - 1 - y) * map->Size().x);
     for (int x = 0; x < size.x; ++x) {
       const Color factor = factorOf(gains_[y * size.x + x]);
       const float kept = std::min({factor.r, factor.g, factor.b, 1.f});
       row[x] = Pixel::From({factor.r - kept, factor.g - kept, factor.b - kept, 1 - kept});
+      if (row[x] != Pixel{}) {
+        changedMin = glm::min(changedMin, Vec2i(x, y));
+        changedEnd = glm::max(changedEnd, Vec2i(x + 1, y + 1));
+      }
     }
   }
+  if (changedEnd.x <= changedMin.x) return;
+  // A clip rather than a smaller picture, so that every pixel still takes its texel from the same place; a pixel to
+  // spare on each side for the rounding of the edges.
+  const Vec2 cellMin = grid_->area.Min() + Vec2(changedMin) * grid_->cell;
+  const Rect changed = view.ToPixels(Rect::FromCorners(cellMin, cellMin + Vec2(changedEnd - changedMin) * grid_->cell));
+  const Painter::ClipScope clip(painter, Rect::FromCorners(changed.Min() - 1.f, changed.Max() + 1.f));
   for (int time = 0; time < times; ++time) {
     painter.Draw(*map, Rect::FromCorners({0, 0}, size), view.ToPixels(grid_->area), {.blend = Blend::Gain});
   }
@@ -118,8 +133,18 @@ void Lighting::AddLight(const Light2D& light, const Grid& grid) {
   const Vec2 right = Rotated({1, 0}, light.object.Rotation());
   const Vec2i first = glm::max(Vec2i((AreaOf(light).Min() - grid.area.Min()) / grid.cell), 0);
   const Vec2i end = glm::min(Vec2i((AreaOf(light).Max() - grid.area.Min()) / grid.cell) + 1, grid.size);
+  // Only the cells within the light's circle can be reached. With a cell's breadth to spare against rounding, every
+  // cell passed over is out of reach for certain.
+  const float spared = light.outerRadius + grid.cell;
   for (int y = first.y; y < end.y; ++y) {
-    for (int x = first.x; x < end.x; ++x) {
+    const float down = grid.CentreOf(0, y).y - centre.y;
+    if (std::abs(down) >= spared) continue;
+    const float across = std::sqrt(spared * spared - down * down) + grid.cell;
+    const auto column = [&](float at) {
+      return static_cast<int>(std::clamp(std::floor((at - grid.area.x) / grid.cell), float(first.x), float(end.x)));
+    };
+    const int from = column(centre.x - across), to = std::max(from, column(centre.x + across + grid.cell));
+    for (int x = from; x < to; ++x) {
       const Vec2 offset = grid.CentreOf(x, y) - centre;
       Color& sum = gains_[y * grid.size.x + x];
       sum =

@@ -62,12 +62,70 @@ void SdlPainter::Draw(const Texture& texture, const Rect& source, const Rect& de
   if (std::exchange(upload.version, texture.Version()) != texture.Version()) {
     SDL_UpdateTexture(uploaded, nullptr, texture.Pixels().data(), texture.Size().x * sizeof(Pixel));
     upload.picture = texture.Lifetime();
+    upload.shown.clear();
     if (releasesUploaded_) texture.ReleasePixels();
     upload.released = !texture.HoldsPixels();
     if (upload.released)
       releasedBytes_ += static_cast<std::size_t>(texture.Size().x) * texture.Size().y * sizeof(Pixel);
   }
-  Copy(uploaded, source, destination, brush);
+  // Without a graphics card every pixel costs. A clear texel leaves the picture as it is, and an opaque part drawn over
+  // it replaces it, which is cheaper than blending and gives the same pixels.
+  const bool blends = brush.blend == Blend::Alpha || brush.blend == Blend::Add;
+  if (!spares_ || !blends || brush.rotation != 0 || !texture.Coverages())
+    return Copy(uploaded, source, destination, brush);
+  const SDL_Rect part = Rounded(source);
+  // Beyond its edges a picture repeats its outermost texels.
+  const SDL_Rect whole{0, 0, texture.Size().x, texture.Size().y};
+  if (SDL_Rect inside; !SDL_IntersectRect(&part, &whole, &inside) || !SDL_RectEquals(&inside, &part))
+    return Copy(uploaded, source, destination, brush);
+  const Shown& shown = ShownOf(upload, texture, part);
+  if (SDL_RectEmpty(&shown.texels)) return;
+  Brush drawn = brush;
+  if (shown.opaque && brush.blend == Blend::Alpha && Pixel::From(brush.color).a == 255) drawn.blend = Blend::Replace;
+  constexpr float kWorthCutting = 0.8f;
+  if (shown.texels.w * shown.texels.h >= kWorthCutting * part.w * part.h)
+    return Copy(uploaded, source, destination, drawn);
+  // Clipped rather than drawn from a smaller part, so that every pixel takes its texel from the same place. Two
+  // pixels to spare on each side cover the rounding of the edges.
+  const Vec2 perTexel = destination.Size() / source.Size();
+  const float left = brush.flipX ? source.Max().x - (shown.texels.x + shown.texels.w) : shown.texels.x - source.x;
+  const float top = brush.flipY ? source.Max().y - (shown.texels.y + shown.texels.h) : shown.texels.y - source.y;
+  const Vec2 corner = destination.Min() + Vec2(left, top) * perTexel;
+  constexpr float kSpare = 2;
+  const ClipScope clip(
+      *this, Rect::FromCorners(corner - kSpare, corner + Vec2(shown.texels.w, shown.texels.h) * perTexel + kSpare));
+  Copy(uploaded, source, destination, drawn);
+}
+
+bool SdlPainter::IsSdlsOwn(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// Of a part that lies within the picture.
+const SdlPainter::Shown& SdlPainter::ShownOf(Upload& upload, const Texture& texture, const SDL_Rect& part) {
+  const auto [entry, isNew] = upload.shown.try_emplace({part.x, part.y, part.w, part.h});
+  Shown& shown = entry->second;
+  if (!isNew) return shown;
+  constexpr int kSquare = Texture::kCoverageSquare;
+  const std::vector<Texture::Coverage>& coverage = *texture.Coverages();
+  const Vec2i squares = (texture.Size() + kSquare - 1) / kSquare;
+  const Vec2i min{part.x, part.y}, max{part.x + part.w, part.y + part.h};
+  Vec2i shownMin = max, shownMax = min;
+  shown.opaque = true;
+  for (int y = min.y / kSquare; y * kSquare < max.y; ++y) {
+    for (int x = min.x / kSquare; x * kSquare < max.x; ++x) {
+      const Texture::Coverage square = coverage[static_cast<std::size_t>(y) * squares.x + x];
+      shown.opaque = shown.opaque && square == Texture::Coverage::All;
+      if (square == Texture::Coverage::None) continue;
+      shownMin = glm::min(shownMin, glm::max(Vec2i(x, y) * kSquare, min));
+      shownMax = glm::max(shownMax, glm::min(Vec2i(x + 1, y + 1) * kSquare, max));
+    }
+  }
+  shown.texels = shownMin.x < shownMax.x && shownMin.y < shownMax.y
+                     ? SDL_Rect{shownMin.x, shownMin.y, shownMax.x - shownMin.x, shownMax.y - shownMin.y}
+                     : SDL_Rect{};
+  return shown;
 }
 
 void SdlPainter::Draw(const Surface& surface, const Rect& source, const Rect& destination, const Brush& brush) {

@@ -1,6 +1,8 @@
 // The painter over an SDL renderer, with or without a graphics device. Private to the engine.
 #pragma once
 
+#include <array>
+#include <map>
 #include <unordered_map>
 
 #include "engine/graphics/Painter.h"
@@ -13,7 +15,10 @@ class SdlPainter final : public Painter {
   /// One that releases the pictures that it has uploaded keeps each on the device for as long as the picture lives,
   /// rather than reading it again later.
   SdlPainter(SdlPtr<SDL_Renderer> renderer, bool isSlow, bool releasesUploaded = false)
-      : renderer_(std::move(renderer)), isSlow_(isSlow), releasesUploaded_(releasesUploaded) {}
+      : renderer_(std::move(renderer)),
+        isSlow_(isSlow),
+        releasesUploaded_(releasesUploaded),
+        spares_(isSlow && !IsSdlsOwn(*renderer_)) {}
 
   using Painter::Draw;
   Vec2i Size() const override;
@@ -33,6 +38,13 @@ class SdlPainter final : public Painter {
   void ForgetTextures();
 
  private:
+  /// What shows of a part of a picture.
+  struct Shown {
+    /// In texels; empty if every texel is clear.
+    SDL_Rect texels;
+    bool opaque;
+  };
+
   struct Upload {
     SdlPtr<SDL_Texture> texture;
     Vec2i size;
@@ -41,6 +53,8 @@ class SdlPainter final : public Painter {
     std::weak_ptr<const void> picture;
     /// Whether the picture has let its pixels go.
     bool released = false;
+    /// By the part of the picture drawn.
+    std::map<std::array<int, 4>, Shown> shown;
   };
 
   void ApplyClip(const std::optional<Rect>& area) override;
@@ -48,11 +62,16 @@ class SdlPainter final : public Painter {
   SDL_Texture* Prepare(Upload& upload, Vec2i size, SDL_TextureAccess access);
   SDL_Texture* TextureOf(const Surface& surface);
   bool Shows(const Rect& source, const Rect& destination, const Brush& brush) const;
+  static const Shown& ShownOf(Upload& upload, const Texture& texture, const SDL_Rect& part);
+  /// SDL's own renderer, which blends and clips in ways of its own.
+  static bool IsSdlsOwn(SDL_Renderer& renderer);
   void Copy(SDL_Texture* texture, Rect source, Rect destination, const Brush& brush);
 
   SdlPtr<SDL_Renderer> renderer_;
   bool isSlow_;
   bool releasesUploaded_;
+  /// Whether to spare blending where it makes no difference: OpenGL without a graphics card.
+  bool spares_;
   /// The pixels of pictures let go since the freed memory was last given back.
   std::size_t releasedBytes_ = 0;
   std::unordered_map<std::uint64_t, Upload> textures_, surfaces_;

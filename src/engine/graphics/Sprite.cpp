@@ -33,9 +33,24 @@ std::shared_ptr<const SheetFile> SheetFile::Load(std::string_view name) {
   return file;
 }
 
-/// Good until unused assets are released.
+/// The sheets read so far. They are small, the sprites drawn from them are copies, and most serve many scenes: a scene
+/// switch would otherwise read them all again.
+struct ReadSheets {
+  std::map<std::string, std::shared_ptr<const SheetFile>, std::less<>> files;
+};
+
 const SheetFile* FindSheet(std::string_view name) {
-  return SheetFile::Exists(name) ? Asset<SheetFile>(std::string(name)).Get() : nullptr;
+  auto& read = PerWorld<ReadSheets>().files;
+  if (const auto found = read.find(name); found != read.end()) return found->second.get();
+  if (!SheetFile::Exists(name)) return nullptr;
+  std::shared_ptr<const SheetFile> file;
+  try {
+    file = SheetFile::Load(name);
+  } catch (const std::exception& error) {
+    // Logged once: the broken sheet is remembered as such.
+    Log::Error("Cannot load the sprite sheet '{}': {}", name, error.what());
+  }
+  return read.emplace(name, std::move(file)).first->second.get();
 }
 
 const Sprite* FindSprite(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "engine/assets/Content.h"
 #include "engine/graphics/SdlHandles.h"
@@ -37,7 +38,7 @@ class Decodes {
     jobs_.emplace(name, job);
     const std::lock_guard lock(mutex_);
     queue_.push_back(job);
-    if (running_ < kDecodersAtOnce) {
+    if (running_ < DecodersAtOnce()) {
       ++running_;
       decoders_.push_back(std::async(std::launch::async, [this] { Decode(); }));
     }
@@ -70,7 +71,11 @@ class Decodes {
   }
 
  private:
-  static constexpr int kDecodersAtOnce = 2;
+  /// Half the processor, and at most four: the scene goes on being built meanwhile.
+  static int DecodersAtOnce() {
+    static const int decoders = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4);
+    return decoders;
+  }
 
   struct Job {
     std::string bytes;
@@ -123,12 +128,29 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
   return count;
 }
 
-}  // namespace
-
-Pixel Pixel::From(Color color) {
-  const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-  return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+std::shared_ptr<const std::vector<Texture::Coverage>> CoverageOf(std::span<const Pixel> pixels, Vec2i size) {
+  using Coverage = Texture::Coverage;
+  constexpr int kSquare = Texture::kCoverageSquare;
+  const Vec2i squares = (size + kSquare - 1) / kSquare;
+  // What each square has seen so far: bit 0 a clear texel, bit 1 one that is not.
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(squares.x) * squares.y);
+  for (int y = 0; y < size.y; ++y) {
+    const Pixel* row = pixels.data() + static_cast<std::size_t>(y) * size.x;
+    std::uint8_t* squaresOfRow = seen.data() + static_cast<std::size_t>(y / kSquare) * squares.x;
+    for (int x = 0; x < size.x; x += kSquare) {
+      std::uint8_t found = 0;
+      for (int i = x; i < std::min(x + kSquare, size.x); ++i) found |= row[i].a == 0 ? 1 : row[i].a == 255 ? 2 : 3;
+      squaresOfRow[x / kSquare] |= found;
+    }
+  }
+  auto coverage = std::make_shared<std::vector<Coverage>>(seen.size());
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    (*coverage)[i] = seen[i] == 1 ? Coverage::None : seen[i] == 2 ? Coverage::All : Coverage::Some;
+  }
+  return coverage;
 }
+
+}  // namespace
 
 Texture::Texture(Vec2i size) : size_(size), pixels_(std::make_shared<Pixel[]>(Count())), id_(NewId()) {}
 
@@ -180,6 +202,7 @@ Texture Texture::FromPng(std::string_view bytes) {
     SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
                       texture.pixels_.get(), rgba->w * sizeof(Pixel));
   }
+  texture.coverage_ = CoverageOf({texture.pixels_.get(), texture.Count()}, texture.size_);
   return texture;
 }
 

@@ -16,8 +16,11 @@ namespace engine {
 struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
-  /// Clamps each channel.
-  static Pixel From(Color color);
+  /// Clamps each channel. Inline, for the maps of light that are made anew in every frame.
+  static Pixel From(Color color) {
+    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+  }
   bool operator==(const Pixel&) const = default;
 };
 
@@ -53,8 +56,16 @@ class Texture {
   /// The pixels for writing. Call it again after every drawing, or the painter will not see the change.
   std::span<Pixel> Edit() {
     ++version_;
+    coverage_.reset();
     return Held();
   }
+
+  /// How much of a square of texels shows.
+  enum class Coverage : std::uint8_t { None, Some, All };
+  static constexpr int kCoverageSquare = 8;
+  /// For each square of kCoverageSquare texels from the top left, row by row; the last ones may be cut. Known for a
+  /// picture read from a file, and kept when its pixels go; null for one that has been edited.
+  const std::vector<Coverage>* Coverages() const { return coverage_.get(); }
 
   /// A picture loaded by name may let its pixels go once a device holds a copy: they are read from the content again
   /// if they are asked for. Others keep theirs.
@@ -79,6 +90,7 @@ class Texture {
   std::shared_ptr<const bool> lifetime_ = std::make_shared<bool>();
   std::uint64_t id_;
   std::uint64_t version_ = 0;
+  std::shared_ptr<const std::vector<Coverage>> coverage_;
 };
 
 }  // namespace engine

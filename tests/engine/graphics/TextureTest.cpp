@@ -42,6 +42,26 @@ TEST_F(TextureTest, APictureLoadedByNameReadsItsPixelsAgainAfterLettingThemGo) {
   EXPECT_EQ(made.At(0, 0), PixelOf('r'));
 }
 
+TEST_F(TextureTest, APictureReadFromAFileKnowsWhichOfItsSquaresShow) {
+  using enum Texture::Coverage;
+  constexpr int kSquare = Texture::kCoverageSquare;
+  // Squares from the top left: clear, opaque, opaque but for one faint texel, clear but for one texel; and a cut row.
+  Texture made({2 * kSquare, 2 * kSquare + 1});
+  const auto pixels = made.Edit();
+  const auto set = [&](int x, int y, Pixel pixel) { pixels[y * made.Size().x + x] = pixel; };
+  for (int y = 0; y < 2 * kSquare; ++y) {
+    for (int x = 0; x < 2 * kSquare; ++x) set(x, y, (x >= kSquare) == (y < kSquare) ? PixelOf('r') : Pixel{});
+  }
+  set(3, kSquare + 4, {255, 0, 0, 128});
+  set(kSquare + 5, kSquare + 2, PixelOf('g'));
+  for (int x = 0; x < 2 * kSquare; ++x) set(x, 2 * kSquare, PixelOf('b'));
+
+  const Texture read = Texture::FromPng(made.ToPng());
+  ASSERT_NE(read.Coverages(), nullptr);
+  EXPECT_EQ(*read.Coverages(), (std::vector{None, All, Some, Some, All, All}));
+  EXPECT_EQ(made.Coverages(), nullptr) << "drawn in code";
+}
+
 TEST_F(TextureTest, AWindowKeepsAnUploadedPictureForAsLongAsItLives) {
   Canvas canvas;
   const auto loaded = Texture::Load("test");
