@@ -34,7 +34,14 @@ void SameLevelDoor::OnCreated() {
 
 void SameLevelDoor::OnUpdate() {
   const bool isDue = bDoorOpen && bDoorIsAutomatic && Time::Now() >= fDoorOpenedAtTime + fDoorOpenForSeconds;
-  if (isDue && !closingCallReceived) DoorCloses();
+  if (isDue && !closingCallReceived && !IsPlayerInTheDoorway()) DoorCloses();
+}
+
+bool SameLevelDoor::IsPlayerInTheDoorway() const {
+  // The door's own collider is off while it stands open, so its trigger cannot tell.
+  const auto player = Player();
+  const auto body = player ? player->Get<Collider>() : nullptr;
+  return body && body->Bounds().Overlaps(Get<Collider>()->Bounds());
 }
 
 void SameLevelDoor::OnPlayerEntered() {
