@@ -12,6 +12,8 @@ namespace {
 
 /// A press sooner than this after the opening is the one that opened the door.
 constexpr float kShortestOpening = 0.1f;
+/// How far beyond its reach the player still counts as standing in front of a door.
+constexpr float kDoorwayMargin = 0.25f;
 
 }  // namespace
 
@@ -38,10 +40,12 @@ void SameLevelDoor::OnUpdate() {
 }
 
 bool SameLevelDoor::IsPlayerInTheDoorway() const {
-  // The door's own collider is off while it stands open, so its trigger cannot tell.
+  // The door's own collider is off while it stands open, so its trigger cannot tell. A little wider than the reach,
+  // for one who opened it from the very edge of that.
   const auto player = Player();
   const auto body = player ? player->Get<Collider>() : nullptr;
-  return body && body->Bounds().Overlaps(Get<Collider>()->Bounds());
+  const Rect reach = Get<Collider>()->Bounds();
+  return body && body->Bounds().Overlaps(Rect::Around(reach.Centre(), reach.Size() + Vec2(kDoorwayMargin * 2, 0)));
 }
 
 void SameLevelDoor::OnPlayerEntered() {

@@ -157,15 +157,17 @@ TEST_F(Props, AManualSideDoorStaysOpenUntilASecondPressClosesIt) {
 }
 
 TEST_F(Props, ADoorThatClosesByItselfWaitsWhileThePlayerStandsInIt) {
+  // He opens it from as far as it answers, and waits there; then he goes through.
   struct Case {
     std::string_view door;
     float standsAt, goesTo;
   };
-  for (const Case& each : {Case{"ElevatorDoor_bottom", 50.5f, 48}, Case{"Side Door", 99.25f, 103}}) {
+  for (const Case& each : {Case{"ElevatorDoor_bottom", 51, 48}, Case{"Side Door", 98.75f, 103}}) {
     SCOPED_TRACE(each.door);
     const auto door = FindObject(each.door)->Get<SameLevelDoor>();
     LevelSectionManager::Instance()->SetSpecificSingleSectionActive(each.standsAt < 80 ? 0 : 1);
     PutPlayerAt({each.standsAt, 1});
+    ASSERT_EQ(player->CurrentInteractable(), &door->object);
     ASSERT_TRUE(Use());
     StepSeconds(door->fDoorOpenForSeconds + 3);
     EXPECT_TRUE(door->IsOpen());
