@@ -12,8 +12,6 @@ namespace {
 
 /// A press sooner than this after the opening is the one that opened the door.
 constexpr float kShortestOpening = 0.1f;
-/// How far beyond its reach the player still counts as standing in front of a door.
-constexpr float kDoorwayMargin = 0.25f;
 
 }  // namespace
 
@@ -40,12 +38,13 @@ void SameLevelDoor::OnUpdate() {
 }
 
 bool SameLevelDoor::IsPlayerInTheDoorway() const {
-  // The door's own collider is off while it stands open, so its trigger cannot tell. A little wider than the reach,
-  // for one who opened it from the very edge of that.
+  // The door's own collider is off while it stands open, so its trigger cannot tell. Touching counts, as it does for
+  // the trigger that offered the door.
   const auto player = Player();
   const auto body = player ? player->Get<Collider>() : nullptr;
-  const Rect reach = Get<Collider>()->Bounds();
-  return body && body->Bounds().Overlaps(Rect::Around(reach.Centre(), reach.Size() + Vec2(kDoorwayMargin * 2, 0)));
+  if (!body) return false;
+  const Rect a = body->Bounds(), b = Get<Collider>()->Bounds();
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
 void SameLevelDoor::OnPlayerEntered() {
