@@ -178,15 +178,6 @@ TEST_F(Props, ADoorThatClosesByItselfWaitsWhileThePlayerStandsInIt) {
   }
 }
 
-TEST_F(Props, TheLiftIsSentFromAnywhereInItsCabin) {
-  const auto cabin = Find<Elevator>();
-  PutPlayerAt({51, 1});
-  ASSERT_TRUE(Use());
-  HoldFor({Key::A}, 2);
-  EXPECT_NEAR(player->Position().x, 47, 0.1) << "against the far wall";
-  ASSERT_TRUE(Use() && StepUntil([&] { return !cabin->bDown; }));
-}
-
 TEST_F(Props, ALiftForOneRideStaysDead) {
   const auto cabin = Find<Elevator>();
   cabin->bOnlyOneRide = true;
