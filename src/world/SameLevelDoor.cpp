@@ -34,7 +34,17 @@ void SameLevelDoor::OnCreated() {
 
 void SameLevelDoor::OnUpdate() {
   const bool isDue = bDoorOpen && bDoorIsAutomatic && Time::Now() >= fDoorOpenedAtTime + fDoorOpenForSeconds;
-  if (isDue && !closingCallReceived) DoorCloses();
+  if (isDue && !closingCallReceived && !IsPlayerInTheDoorway()) DoorCloses();
+}
+
+bool SameLevelDoor::IsPlayerInTheDoorway() const {
+  // The door's own collider is off while it stands open, so its trigger cannot tell. Touching counts, as it does for
+  // the trigger that offered the door.
+  const auto player = Player();
+  const auto body = player ? player->Get<Collider>() : nullptr;
+  if (!body) return false;
+  const Rect a = body->Bounds(), b = Get<Collider>()->Bounds();
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
 void SameLevelDoor::OnPlayerEntered() {

@@ -34,6 +34,8 @@ class SameLevelDoor : public Prop {
   void OnCreated() override;
   void OnUpdate() override;
   void OnPlayerEntered() override;
+  /// An automatic door does not shut on the player who stands in front of it.
+  bool IsPlayerInTheDoorway() const;
   Routine CloseWhenAllowed();
   /// Neither automatic nor a lift's: a press opens it and the next one closes it.
   bool ClosesByHand() const { return !bDoorIsAutomatic && !bIsElevatorDoor; }

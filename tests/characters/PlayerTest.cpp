@@ -121,6 +121,29 @@ TEST_F(Player, TheArrowAtAnEndOfStairsNamesTheControlOfTheDeviceInHand) {
   EXPECT_THAT(control(), HasSubstr(R"(<sprite="text-symbols_xb" index=2 )")) << "the stick, down";
 }
 
+TEST_F(Player, StairsShowTheirArrowAndAnswerTheKeyAStepAndAHalfFromAnEnd) {
+  // Beside the foot, under the steps, and on the floor at the top.
+  struct Case {
+    Vec2 from;
+    Key key;
+    float arrivesAt;
+  };
+  const auto isArrowShown = [] {
+    return std::ranges::any_of(FindAll<StairsTopBottom>(), [](const Ref<StairsTopBottom>& end) {
+      return end->object.Child(2).Get<SpriteRenderer>()->IsEnabled();
+    });
+  };
+  for (const Case& each :
+       {Case{{23.5f, 1}, Key::W, 4.5f}, Case{{26.5f, 1}, Key::W, 4.5f}, Case{{35.5f, 1}, Key::W, 4.5f},
+        Case{{38.5f, 1}, Key::W, 4.5f}, Case{{35.5f, 4.5f}, Key::S, 1}, Case{{38.5f, 4.5f}, Key::S, 1}}) {
+    SCOPED_TRACE(fmt::format("from {}, {}", each.from.x, each.from.y));
+    PutPlayerAt(each.from);
+    EXPECT_TRUE(isArrowShown());
+    EXPECT_TRUE(
+        Hold({each.key}, [&] { return player->Position().y == each.arrivesAt && !player->BWalkingOnStairs(); }));
+  }
+}
+
 TEST_F(Player, OnFrontStairsSidewaysLeadsOffOnlyNearAnEnd) {
   PutPlayerAt({37.5f, 1});
   ASSERT_TRUE(Hold({Key::W}, [&] { return player->Position().y > 2.75f; }));

@@ -156,6 +156,28 @@ TEST_F(Props, AManualSideDoorStaysOpenUntilASecondPressClosesIt) {
   EXPECT_TRUE(door->IsOpen());
 }
 
+TEST_F(Props, ADoorThatClosesByItselfWaitsWhileThePlayerStandsInIt) {
+  // He opens it from as far as it answers, and waits there; then he goes through.
+  struct Case {
+    std::string_view door;
+    float standsAt, goesTo;
+  };
+  for (const Case& each : {Case{"ElevatorDoor_bottom", 51, 48}, Case{"Side Door", 98.75f, 103}}) {
+    SCOPED_TRACE(each.door);
+    const auto door = FindObject(each.door)->Get<SameLevelDoor>();
+    LevelSectionManager::Instance()->SetSpecificSingleSectionActive(each.standsAt < 80 ? 0 : 1);
+    PutPlayerAt({each.standsAt, 1});
+    ASSERT_EQ(player->CurrentInteractable(), &door->object);
+    ASSERT_TRUE(Use());
+    StepSeconds(door->fDoorOpenForSeconds + 3);
+    EXPECT_TRUE(door->IsOpen());
+    ASSERT_TRUE(RunTo(each.goesTo));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(door->IsOpen()) << "it shuts once he is through";
+    EXPECT_EQ(player->Position().y, 1);
+  }
+}
+
 TEST_F(Props, ALiftForOneRideStaysDead) {
   const auto cabin = Find<Elevator>();
   cabin->bOnlyOneRide = true;
