@@ -8,7 +8,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "engine/assets/Content.h"
 #include "engine/graphics/SdlHandles.h"
@@ -38,7 +37,7 @@ class Decodes {
     jobs_.emplace(name, job);
     const std::lock_guard lock(mutex_);
     queue_.push_back(job);
-    if (running_ < DecodersAtOnce()) {
+    if (running_ < kDecodersAtOnce) {
       ++running_;
       decoders_.push_back(std::async(std::launch::async, [this] { Decode(); }));
     }
@@ -71,11 +70,7 @@ class Decodes {
   }
 
  private:
-  /// Half the processor, and at most four: the scene goes on being built meanwhile.
-  static int DecodersAtOnce() {
-    static const int decoders = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4);
-    return decoders;
-  }
+  static constexpr int kDecodersAtOnce = 2;
 
   struct Job {
     std::string bytes;
