@@ -17,10 +17,7 @@ struct GuardStaging {
 
 class ChurchGuard : public BundleTest, public testing::WithParamInterface<GuardStaging> {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::II8));
-    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartNewGameAndTakeControlIn(StorySceneId::II8)); }
 };
 
 // Staged at a depth of his own, seated out of the way or fallen, he must not be sorted by his height again.

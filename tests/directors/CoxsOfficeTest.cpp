@@ -14,10 +14,7 @@ namespace {
 
 class CoxsOfficeTest : public BundleTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::II4_2));
-    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartNewGameAndTakeControlIn(StorySceneId::II4_2)); }
 
   static bool Knows(std::string_view term) { return GameCell::Current()->Glossary.IsTermUnlocked("people", term); }
 };

@@ -9,10 +9,7 @@ namespace {
 
 class MarketTest : public BundleTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::II7));
-    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartNewGameAndTakeControlIn(StorySceneId::II7)); }
 };
 
 // His second sip comes half a minute after the first; a quick reader has ended the talk by then.

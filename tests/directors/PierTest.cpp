@@ -15,8 +15,7 @@ namespace {
 class PierTest : public BundleTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I6_3));
-    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));
+    ASSERT_NO_FATAL_FAILURE(StartNewGameAndTakeControlIn(StorySceneId::I6_3));
     // Beside Quinn, up on the pier, where her dialogue leaves him.
     Find<PlayerController>()->SetPosition((*SceneBindings::Instance()->npcTargets)[51]);
     Step();

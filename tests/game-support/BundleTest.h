@@ -30,6 +30,12 @@ class BundleTest : public WorldTest {
     Find<ISavegameManager>()->CreateSavegame(0, GameSettings(), GameState(), GameCell());
     SceneHandler::Instance()->SwitchToStoryScene(scene, FadeSettings::FadeWithoutAudio);
   }
+
+  /// The same, and waits until the scene's intro has given the player control.
+  void StartNewGameAndTakeControlIn(StorySceneId scene) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGameIn(scene));
+    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));
+  }
 };
 
 }  // namespace sorvane
