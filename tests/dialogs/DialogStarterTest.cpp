@@ -26,12 +26,24 @@ class DialogStarterTest : public DialogStage {
  protected:
   /// Makes these nodes the NPC's next dialogue.
   void Set(const std::string& nodes, const std::string& settings = "<screenspace>true</screenspace>") {
-    Content::Current().Put("dialogindex.txt", "20=some/folder/test.xml\r\n");
-    Content::Current().Put("Dialogs/test.xml", fmt::format(R"(<Dialog><title lsref="test.title"/><settings>{}</settings>
-                                                              <DialogOptions>{}</DialogOptions></Dialog>)",
-                                                           settings, nodes));
-    ReloadDialogs();
+    PutDialogs({{settings, nodes}});
     starter->SetNextDialog(Dialog::I_4_Norton_final);
+  }
+
+  /// Writes the dialogues 20 and 32 (I_4_Norton_final and I_4_Receptionist_waiting), with their settings and nodes, and
+  /// reads them.
+  static void PutDialogs(const std::vector<std::pair<std::string, std::string>>& settingsAndNodes) {
+    std::string index;
+    for (std::size_t i = 0; i < settingsAndNodes.size(); ++i) {
+      const auto& [settings, nodes] = settingsAndNodes[i];
+      index += fmt::format("{}=some/folder/test{}.xml\r\n", i == 0 ? 20 : 32, i);
+      Content::Current().Put(fmt::format("Dialogs/test{}.xml", i),
+                             fmt::format(R"(<Dialog><title lsref="test.title"/><settings>{}</settings>
+                                            <DialogOptions>{}</DialogOptions></Dialog>)",
+                                         settings, nodes));
+    }
+    Content::Current().Put("dialogindex.txt", index);
+    ReloadDialogs();
   }
 
   static std::string Node(int id, std::string_view rest, std::string_view line = "test.line",
@@ -53,16 +65,7 @@ class DialogStarterTest : public DialogStage {
 
   /// Gives Gary these nodes and Saito, who has a line of his own, the next dialogue.
   Ref<DialogStarter> SetWithSaito(const std::string& garys, const std::string& saitosSettings) {
-    Content::Current().Put("dialogindex.txt", "20=some/folder/gary.xml\r\n32=some/folder/saito.xml\r\n");
-    for (const auto& [file, settings, nodes] :
-         {std::tuple{"gary", std::string("<screenspace>true</screenspace>"), garys},
-          std::tuple{"saito", saitosSettings, Last(1, "saito")}}) {
-      Content::Current().Put(fmt::format("Dialogs/{}.xml", file),
-                             fmt::format(R"(<Dialog><title lsref="test.title"/><settings>{}</settings>
-                                            <DialogOptions>{}</DialogOptions></Dialog>)",
-                                         settings, nodes));
-    }
-    ReloadDialogs();
+    PutDialogs({{"<screenspace>true</screenspace>", garys}, {saitosSettings, Last(1, "saito")}});
     starter->SetNextDialog(Dialog::I_4_Norton_final);
     const Ref<DialogStarter> saito = FindObject("Saito")->Get<DialogStarter>();
     saito->SetNextDialog(Dialog::I_4_Receptionist_waiting);
@@ -351,16 +354,7 @@ TEST_F(DialogStarterTest, AWorldSpaceLineLeavesThePlayerFreeAndFiresItsEventAtOn
 }
 
 TEST_F(DialogStarterTest, TheBoxTakesOverFromTheSpeakersOwnBubble) {
-  Content::Current().Put("dialogindex.txt", "20=some/folder/bubble.xml\r\n32=some/folder/box.xml\r\n");
-  for (const auto& [file, settings, node] :
-       {std::tuple{"bubble", "", Last(1)},
-        std::tuple{"box", "<screenspace>true</screenspace>", Node(1, "<next>2</next>") + Last(2)}}) {
-    Content::Current().Put(fmt::format("Dialogs/{}.xml", file),
-                           fmt::format(R"(<Dialog><title lsref="test.title"/><settings>{}</settings>
-                                          <DialogOptions>{}</DialogOptions></Dialog>)",
-                                       settings, node));
-  }
-  ReloadDialogs();
+  PutDialogs({{"", Last(1)}, {"<screenspace>true</screenspace>", Node(1, "<next>2</next>") + Last(2)}});
   starter->SetNextDialog(Dialog::I_4_Norton_final);
   starter->LoadAndStartDialog();
   Step();
