@@ -88,6 +88,13 @@ void ErrorMessageUi::ShowUnreadableFile(std::string_view keptAs) {
                   Localized("ui.error.messages.unreadable-folder"), Localized("ui.error.messages.contact-address")));
 }
 
+void ErrorMessageUi::ShowFailedSwitch() {
+  if (errorMessagePanel->IsActiveSelf()) return;
+  ShowErrorMessagePanel(fmt::format("{}\n{}\n{}\n", Localized("ui.error.messages.switch-failed"),
+                                    Localized("ui.error.messages.contact-intro-our-fault"),
+                                    Localized("ui.error.messages.contact-address")));
+}
+
 void ErrorMessageUi::OnCreated() {
   SavegameManager::OnWriteError.Subscribe(this, &ErrorMessageUi::OnError);
   SavegameManager::OnReadError.Subscribe(this, &ErrorMessageUi::OnError);

@@ -1,4 +1,5 @@
-// The pop-up that reports savegame errors. The game stands still while it is open.
+// The pop-up that reports savegame errors, and a scene that could not be reached. The game stands still while it
+// is open.
 #pragma once
 
 #include "Game.h"
@@ -33,6 +34,8 @@ class ErrorMessageUi : public Component {
   void ShowLastError();
   /// That the savegame file could not be read, and the name under which it is kept.
   void ShowUnreadableFile(std::string_view keptAs);
+  /// That a scene could not be reached, and the game has gone back to the main menu.
+  void ShowFailedSwitch();
   void Btn_Close() { HideErrorMessagePanel(); }
 
  private:
