@@ -11,6 +11,8 @@ class Text;
 
 namespace sorvane {
 
+class LocalizedUiText;
+
 class ErrorMessageUi : public Component {
  public:
   using ErrorCode = SavegameManagerException::ErrorCode;
@@ -28,6 +30,7 @@ class ErrorMessageUi : public Component {
   static std::string ReasonToString(ErrorCode code);
 
   Ref<Object> errorMessagePanel;
+  Ref<LocalizedUiText> txtTitle;
   Ref<Text> txtErrorMessage;
 
   /// Whatever kind of error it was.
@@ -42,7 +45,7 @@ class ErrorMessageUi : public Component {
   void OnCreated() override;
   void OnUpdate() override;
   void OnError(int slotIndex, const SavegameManagerException& exception);
-  void ShowErrorMessagePanel(const std::string& message);
+  void ShowErrorMessagePanel(const std::string& message, std::string_view titleId = "ui.error.title");
   void HideErrorMessagePanel();
   /// The automatic save fails within a scene switch, which has switched input off and resets the scopes as it goes.
   void ClaimInput();

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
+#include "localization/LocalizedUiText.h"
 #include "persistence/GameMetadata.h"
 #include "persistence/GameState.h"
 #include "persistence/SavegameManager.h"
@@ -208,6 +209,7 @@ TEST_F(Switching, OneWhoseStepFailsTakesThePlayerToTheMainMenuAndSaysSo) {
     EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), MainMenu);
     EXPECT_THAT(entered, ElementsAre(MainMenu));
     EXPECT_THAT(errorMessage()->txtErrorMessage->text, testing::HasSubstr("back to the main menu"));
+    EXPECT_EQ(errorMessage()->txtTitle->StrRefId(), "ui.error.switch-title");
     EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr("The switch to I3 failed")));
 
     errorMessage()->Btn_Close();
