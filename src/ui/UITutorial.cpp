@@ -40,7 +40,7 @@ void UITutorial::ShowNextUITutorial() {
   tutorialContainer->SetActive(true);
   nextTutorial->SetActive(true);
   InputScopes::EnterScope(InputScope::Tutorial);
-  hold.Begin(*this, panel->fillButtonImage, [this] { HideUITutorial(); });
+  hold.Begin(*this, panel->dismissButton, panel->fillButtonImage, [this] { HideUITutorial(); });
 }
 
 void UITutorial::HideUITutorial() {

@@ -290,7 +290,11 @@ TEST_F(Overlays, TheRingOfATutorialFillsClockwiseFromTheFirstFrameOfAHold) {
     StepSeconds(0.5);
     EXPECT_NEAR(fill->fillAmount, 0.5, 0.05);
     each.up();
-    EXPECT_EQ(fill->fillAmount, 0) << "a hold let go empties it";
+    const float letGoAt = fill->fillAmount;
+    StepSeconds(0.25);
+    EXPECT_LT(fill->fillAmount, letGoAt) << "a hold let go falls back";
+    StepSeconds(0.3);
+    EXPECT_EQ(fill->fillAmount, 0) << "and empties";
     each.down();
     EXPECT_TRUE(StepUntil(IsFree));
     each.up();
