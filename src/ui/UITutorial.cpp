@@ -51,18 +51,15 @@ void UITutorial::HideUITutorial() {
   Find<FocusManager>(Search::IncludeInactive)->ResetLastSelected("tutorial");
   if (listOfSetTutorials.empty()) {
     tutorialContainer->SetActive(false);
-    TutorialTurns::CardClosed();
   } else {
-    StartRoutine(ShowNextInAFrame());
+    TutorialTurns::WaitFirst(*this, [this] { ShowNextUITutorial(); });
   }
+  TutorialTurns::CardClosed();
 }
 
-Routine UITutorial::ShowNextInAFrame() {
-  // The marker keeps the player from acting between two panels.
-  InputScopes::AddCutsceneMarker();
-  co_await NextFrame();
-  ShowNextUITutorial();
-  InputScopes::RemoveCutsceneMarker();
+void UITutorial::CloseAll() {
+  listOfSetTutorials.clear();
+  HideUITutorial();
 }
 
 void UITutorial::DeactivateAllTutorials() {

@@ -1,4 +1,5 @@
-// The tutorial cards as a player meets them.
+// The tutorial cards as a player meets them: what a tap on one shows, and what waits for one.
+#include "cameras/FadeSettings.h"
 #include "dialogs/DialogStarter.h"
 #include "dialogs/XmlDialog.h"
 #include "engine/ui/Button.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
+#include "scenes/SceneHandler.h"
 #include "support/TestInput.h"
 #include "ui/ScreenSpaceTutorial.h"
 #include "ui/UITutorial.h"
@@ -109,6 +111,55 @@ TEST_F(TutorialCards, TheChoiceUnderACardHasAnAnswerHighlightedWhenTheCardCloses
   EXPECT_EQ(selected->Name(), "Option 1");
   host.Press(Key::E);
   EXPECT_TRUE(StepUntil([&] { return gary->CurrentNode()->id == "3"; })) << "and that answer is given";
+}
+
+TEST_F(TutorialCards, ACardAndTheCardsWaitingForItBelongToTheirScene) {
+  ShowPicture();
+  Step();
+  ShowPanel(panels->news);
+  picture->ShowMultiPageTutorial("benches");
+  Step(3);
+  ASSERT_TRUE(PictureShows());
+  // The same engine scene goes on, as between two story scenes of one place.
+  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I3, FadeSettings::FadeWithoutAudio);
+  ASSERT_TRUE(StepUntil([] { return !SceneHandler::Instance()->IsSwitching() && IsFree(); }));
+  EXPECT_FALSE(PictureShows()) << "the card that was up";
+  StepSeconds(3);
+  EXPECT_FALSE(PictureShows()) << "the cards that waited";
+  EXPECT_FALSE(panels->news->IsActive());
+  EXPECT_TRUE(IsFree());
+
+  ShowPanel(panels->news);
+  Step();
+  EXPECT_TRUE(panels->news->IsActive()) << "the next scene's own cards come";
+  EXPECT_TRUE(Hold({Key::E}, IsFree));
+}
+
+TEST_F(TutorialCards, TheNextCardComesWhicheverViewIsActive) {
+  // The panels' view is off, as the scene may have it, while a picture closes and pages wait their turn.
+  ShowPicture();
+  Step();
+  picture->ShowMultiPageTutorial("benches");
+  panels->object.SetActive(false);
+  EXPECT_TRUE(Hold({Key::E}, [&] { return !picture->IsShowing(); }));
+  EXPECT_TRUE(StepUntil([&] { return picture->IsShowing(); }, 2)) << "the pages";
+  for (int press = 0; press < 5 && !IsFree(); ++press) {
+    Step(10);
+    host.Press(Key::Enter);
+  }
+  EXPECT_TRUE(IsFree());
+  panels->object.SetActive(true);
+
+  // A picture whose view the scene has put away covers nothing, and keeps no card from its turn.
+  ShowPicture();
+  Step();
+  picture->object.SetActive(false);
+  ShowPanel(panels->news);
+  Step();
+  EXPECT_TRUE(panels->news->IsActive());
+  EXPECT_TRUE(Hold({Key::E}, [&] { return !panels->news->IsActive(); }));
+  picture->HideItem();
+  EXPECT_TRUE(BecomesFree());
 }
 
 }  // namespace
