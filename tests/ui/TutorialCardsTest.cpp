@@ -1,4 +1,4 @@
-// The tutorial cards as a player meets them: what a tap on one shows, and what waits for one.
+// The tutorial cards as a player meets them: what a tap on one shows, what waits for one, and what one leaves behind.
 #include "cameras/FadeSettings.h"
 #include "dialogs/DialogStarter.h"
 #include "dialogs/XmlDialog.h"
@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
+#include "investigation/ObjectiveManager.h"
 #include "scenes/SceneHandler.h"
 #include "support/TestInput.h"
 #include "ui/ScreenSpaceTutorial.h"
@@ -111,6 +112,45 @@ TEST_F(TutorialCards, TheChoiceUnderACardHasAnAnswerHighlightedWhenTheCardCloses
   EXPECT_EQ(selected->Name(), "Option 1");
   host.Press(Key::E);
   EXPECT_TRUE(StepUntil([&] { return gary->CurrentNode()->id == "3"; })) << "and that answer is given";
+}
+
+TEST_F(TutorialCards, ANoticeGivenUnderACardWaitsForItAndThenShowsForItsFullTime) {
+  const auto objectives = Find<ObjectiveManager>();
+  const Ref<Object> banner = FindObject("Objective Banner", Search::IncludeInactive);
+  const auto framesShown = [&] {
+    int frames = 0;
+    for (; banner->IsActive() && frames < 30 * kFramesPerSecond; ++frames) Step();
+    return frames;
+  };
+  objectives->SetLocalizedObjective("objective.walk-home");
+  Step();
+  const int fullTime = framesShown();
+  ASSERT_GT(fullTime, kFramesPerSecond);
+
+  for (const Card& card : HeldCards()) {
+    for (const bool cardFirst : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", card.name, cardFirst ? "then the notice" : "over the notice"));
+      if (cardFirst) {
+        card.show();
+        Step();
+        objectives->SetLocalizedObjective("objective.walk-home");
+      } else {
+        objectives->SetLocalizedObjective("objective.walk-home");
+        StepSeconds(0.5);
+        ASSERT_TRUE(banner->IsActive());
+        card.show();
+      }
+      bool shownUnder = false;
+      for (int frame = 0; frame < fullTime + kFramesPerSecond; ++frame) {
+        Step();
+        shownUnder |= banner->IsActive();
+      }
+      EXPECT_FALSE(shownUnder);
+      EXPECT_TRUE(Hold({Key::E}, IsFree));
+      EXPECT_TRUE(StepUntil([&] { return banner->IsActive(); }, 2)) << "after the card";
+      EXPECT_NEAR(framesShown(), fullTime, 2);
+    }
+  }
 }
 
 TEST_F(TutorialCards, ACardAndTheCardsWaitingForItBelongToTheirScene) {
