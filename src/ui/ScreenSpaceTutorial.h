@@ -38,6 +38,7 @@ class ScreenSpaceTutorial : public Component {
   const Ref<Button>& MoveRightButton() const { return moveRightButton; }
   /// A tutorial asked for while this or another shows waits for its turn.
   bool IsShowing() const { return object.IsActive() && (hold.IsListening() || multiPageTutorial); }
+  /// Closes the picture or the pages that show.
   void CloseAll() {
     HideItem();
     HideMultiPageTutorial();
