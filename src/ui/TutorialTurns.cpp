@@ -54,6 +54,7 @@ class Turns : public Tracked {
     waiting_.clear();
     for (const auto& panels : FindAll<UITutorial>(Search::IncludeInactive)) panels->CloseAll();
     for (const auto& pictures : FindAll<ScreenSpaceTutorial>(Search::IncludeInactive)) pictures->CloseAll();
+    // A card that closes tells the queue so, and a series may ask for its next page meanwhile.
     waiting_.clear();
     // The switch has taken the marker with every other token, and leaving it again is harmless.
     if (std::exchange(due_, false)) InputScopes::RemoveCutsceneMarker();
