@@ -84,15 +84,22 @@ TEST_P(DetectiveKitTest, ExaminesAnObjectAndFindsItsClueAfterLoading) {
 
 TEST_P(DetectiveKitTest, TypesACode) {
   Find<NumberPadManager>(Search::IncludeInactive)->AllowNumberPad();
-  const auto type = [&](std::initializer_list<const char*> keys) {
+  // A keyboard types the digits, takes one back with Backspace and sends with Enter; the others work the keys.
+  const auto type = [&](std::string_view keys) {
     Use(Key::N, GamepadButton::Select, "Number Pad Icon");
-    for (const char* key : keys) Choose(fmt::format("Keys/{}", key));
+    for (const char key : keys) {
+      if (device == InputDevice::Keyboard) {
+        host.Press(key == '<' ? Key::Backspace : static_cast<Key>(static_cast<int>(Key::Digit0) + key - '0'));
+      } else {
+        Choose(key == '<' ? "Keys/Clear" : fmt::format("Keys/Key {}", key));
+      }
+    }
     Look("number-pad");
-    Choose("Keys/Send");
+    device == InputDevice::Keyboard ? host.Press(Key::Enter) : Choose("Keys/Send");
     EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
   };
-  type({"Key 9", "Clear", "Key 5", "Key 0", "Key 3"});
-  type({"Key 1"});
+  type("9<503");
+  type("1");
   EXPECT_THAT(HeardEvents(), ElementsAre("wrong-pin", "correct-pin"));
 }
 
