@@ -137,8 +137,12 @@ TEST_F(CommunicatorTest, CancelEndsEditingFirstAndAnAwaitedCaseFiresOnce) {
   StepSeconds(1);
   EXPECT_TRUE(cell->IsCellOpen());
   EXPECT_THAT(GetSubmittedAttributes("fixture-noise"), ElementsAre("cat")) << "a held key makes one step";
-  host.Press(Key::Escape);
-  StepSeconds(1);
+  // Then back to the list, to the tabs, and out.
+  for (int presses = 0; presses < 3; ++presses) {
+    EXPECT_TRUE(cell->IsCellOpen());
+    host.Press(Key::Escape);
+    StepSeconds(1);
+  }
   EXPECT_FALSE(cell->IsCellOpen());
 }
 

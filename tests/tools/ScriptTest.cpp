@@ -153,6 +153,16 @@ cases: {c: {name: N, number: 1, cloze: C, closed: I7, options: {who: {name: Who,
   EXPECT_EQ(sheet.defaultStatusByScene.closed->storySceneId, "I7");
   EXPECT_EQ(TextOf(sheet.GetOption("who").attributes.at(1).lsref), "Kim");
 
+  // The newest e-mail is on top, so the dates may not go back in story order; other words for a date are let be.
+  EXPECT_THAT(Compile({{"cell/I4.yaml", "emails:\n  b: {subject: S, from: F, date: 7 October, text: T}"},
+                       {"cell/I3.yaml",
+                        "emails:\n  a: {subject: S, from: F, date: 9 October, text: T}\n"
+                        "  c: {subject: S, from: F, date: Spring 172, text: T}"}}),
+              HasSubstr("I4.yaml:2: this e-mail is older than 'a' before it"));
+  EXPECT_EQ(Compile({{"cell/I3.yaml",
+                      "emails:\n  a: {subject: S, from: F, date: 9 October, text: T}\n"
+                      "  b: {subject: S, from: F, date: 10 October, text: T}"}}),
+            "");
   EXPECT_THAT(Compile({{"cell/a.yaml", "glossary:\n  places: {moon: Moon | Cold.}"}}),
               HasSubstr("a.yaml:2: no file gives 'places' a 'name'"));
   EXPECT_THAT(Compile({{"cell/a.yaml", "news:\n  n: {title: T}"}}), HasSubstr("a.yaml:2: 'planet' is missing"));
