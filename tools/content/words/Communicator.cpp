@@ -14,6 +14,9 @@ namespace {
 using sorvane::StorySceneId;
 using Reference = sorvane::XmlLocalizedStringReference;
 
+/// The first answer of every line, and so what a line counts as while the player has chosen none.
+const sorvane::XmlCasesCaseOptionAttribute kUnanswered{{.lsref = "ui.cell.cases.unknown"}, "unknown"};
+
 struct Entry : Node {
   StorySceneId scene{};
   int layer = 0;
@@ -149,7 +152,7 @@ class Compiler {
   }
 
   sorvane::XmlCasesCase Case(const Entry& entry) {
-    entry.AllowOnly({"name", "number", "cloze", "ongoing", "waiting", "closed", "hidden", "options"});
+    entry.AllowOnly({"name", "number", "cloze", "confirm", "ongoing", "waiting", "closed", "hidden", "options"});
     const std::string id = "cases." + entry.key;
     const auto from = [&](std::string_view state) -> std::optional<sorvane::XmlCasesCaseStatusItem> {
       const Node* scene = entry.Find(state);
@@ -161,15 +164,23 @@ class Compiler {
         .defaultStatusByScene = {from("ongoing"), from("waiting"), from("closed"), from("hidden")},
         .name = Text(id, entry["name"]),
         .caseNumber = Text(id, entry["number"]),
-        .cloze = Text(id, entry["cloze"])};
-    for (const Node& option : entry["options"].AsMap()) {
+        .cloze = Text(id, entry["cloze"]),
+        .confirm = Text(id, entry["confirm"])};
+    const Node& options = entry["options"];
+    script_.stringIds.push_back({kUnanswered.lsref, options.where});
+    for (const Node& option : options.AsMap()) {
       option.AllowOnly({"name", "answers"});
       const std::string optionId = id + ".option:" + option.key;
       auto& blank = sheet.options.emplace_back(option.key, Text(optionId, option["name"]));
+      // A sheet that the player has not touched is never right, nor does it show an answer as chosen.
+      blank.attributes.push_back(kUnanswered);
       for (const Node& answer : option["answers"].AsMap()) {
+        if (answer.key == kUnanswered.id) {
+          throw Mistake(answer.where, fmt::format("every line begins as '{}' by itself; leave it out", answer.key));
+        }
         blank.attributes.push_back({Text(optionId + ".answer", answer), answer.key});
       }
-      if (blank.attributes.empty()) throw Mistake(option.where, "an option needs answers; add some");
+      if (blank.attributes.size() == 1) throw Mistake(option.where, "an option needs answers; add some");
     }
     return sheet;
   }
