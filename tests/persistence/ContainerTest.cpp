@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "persistence/SavegameTest.h"
+#include "support/BlockedFile.h"
 #include "support/FullDisk.h"
 
 namespace sorvane {
@@ -104,7 +105,7 @@ TEST_F(ContainerTest, AFullDiskIsAnErrorAndLeavesTheOldSaveWhole) {
   EXPECT_EQ(errors[0].action, SavegameAction::WriteSavegame);
   EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("exception is WriteToFile")));
   EXPECT_EQ(ReadWholeFile(file), Sample("two-slots.bin"));
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(file)));
 
   EXPECT_TRUE(manager->WriteEverything()) << "once there is room again";
   container->LoadDataFromFile();
@@ -126,7 +127,7 @@ TEST_F(ContainerTest, AFailedWriteLeavesTheSavegameAsItWas) {
 TEST_F(ContainerTest, AnUnwritableFolderNeitherCreatesNorDeletesASlot) {
   PutOnDisk(Sample("two-slots.bin"));
   // Permissions would not stop a test that runs as root.
-  std::filesystem::create_directory(file.string() + ".tmp");
+  BlockWritesTo(file);
   EXPECT_FALSE(Create(1));
   EXPECT_FALSE(manager->CurrentSavegame()) << "a savegame that is not on the disk is no one's to play";
   EXPECT_EQ(manager->CurrentSlotIndex(), -1);

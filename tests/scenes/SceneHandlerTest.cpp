@@ -13,6 +13,7 @@
 #include "scenes/ScreenLoading.h"
 #include "scenes/TestingVariables.h"
 #include "scenes/TimeOfDayAdjusters.h"
+#include "support/BlockedFile.h"
 
 namespace sorvane {
 namespace {
@@ -180,7 +181,7 @@ TEST_F(Switching, OneWhoseStepFailsGivesThePlayerTheSceneThatIsThere) {
        [this] {
          TestingVariables::Instance()->Settings.bThrowSavegameExceptions = true;
          TestingVariables::Instance()->Settings.bSuppressSavegameErrorPopups = true;
-         std::filesystem::create_directory(dataFolder.path / "Sorvane/saveData.tmp");
+         BlockWritesTo(dataFolder.path / "Sorvane/saveData");
        }},
   };
   for (const auto& [step, spoil] : spoilers) {

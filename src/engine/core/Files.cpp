@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include <fmt/core.h>
+
 namespace engine {
 namespace {
 
@@ -60,10 +62,14 @@ void FlushFolder(const std::filesystem::path& folder) {
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return File(path, O_RDONLY).ReadAll(); }
 
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+  return fmt::format("{}.{}.tmp", path.string(), getpid());
+}
+
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
   std::filesystem::create_directories(folder);
-  const std::filesystem::path temporary = path.string() + ".tmp";
+  const std::filesystem::path temporary = TemporaryPathFor(path);
   try {
     File(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
     std::filesystem::rename(temporary, path);

@@ -13,4 +13,8 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 /// holds the old bytes or the new ones.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// The name under which this process writes `path` before renaming it. It is the writer's own, so that two writers
+/// never rename each other's halves.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
 }  // namespace engine
