@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -92,6 +93,36 @@ TEST_F(ContainerTest, SetsAnUnreadableFileAsideInsteadOfOverwritingIt) {
   EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable-1"), "garbage 1");
   EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable-2"), "garbage 2");
   EXPECT_THAT(answers, ElementsAre(false, false, true, true));
+}
+
+TEST_F(ContainerTest, SetsAsideWhatItCannotReadWholeInsteadOfTryingTo) {
+  namespace fs = std::filesystem;
+  constexpr std::uintmax_t kHuge = std::uintmax_t{5} << 30;
+  const std::pair<const char*, std::function<void()>> oddities[] = {
+      // Sparse: it takes no room on the disk.
+      {"a huge file that begins as a container",
+       [&] {
+         WriteFileAtomically(file, Sample("two-slots.bin"));
+         fs::resize_file(file, kHuge);
+       }},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a pipe that nobody writes to", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+  };
+  fs::create_directories(file.parent_path());
+  for (int number = 1; const auto& [oddity, make] : oddities) {
+    fs::remove(file);
+    make();
+    container->LoadDataFromFile();
+    const std::string keptAs = fmt::format("saveData.unreadable-{}", number++);
+    EXPECT_EQ(container->TakeNameOfUnreadableFile(), keptAs) << oddity;
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr("kept as " + keptAs))) << oddity;
+    EXPECT_TRUE(Create(0)) << oddity;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << oddity;
+  }
+  const fs::path folder = file.parent_path();
+  EXPECT_EQ(fs::file_size(folder / "saveData.unreadable-1"), kHuge);
+  EXPECT_EQ(fs::read_symlink(folder / "saveData.unreadable-2"), "/dev/zero");
+  EXPECT_EQ(fs::symlink_status(folder / "saveData.unreadable-3").type(), fs::file_type::fifo);
 }
 
 TEST_F(ContainerTest, AFullDiskIsAnErrorAndLeavesTheOldSaveWhole) {
