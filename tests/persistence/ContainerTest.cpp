@@ -125,6 +125,24 @@ TEST_F(ContainerTest, SetsAsideWhatItCannotReadWholeInsteadOfTryingTo) {
   EXPECT_EQ(fs::symlink_status(folder / "saveData.unreadable-3").type(), fs::file_type::fifo);
 }
 
+TEST_F(ContainerTest, WritesThroughAContainerThatIsALink) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = dataFolder.path / "elsewhere/saveData";
+  fs::create_directories(file.parent_path());
+  for (const fs::path& target : {elsewhere, fs::path("../elsewhere/saveData")}) {
+    fs::remove(file);
+    WriteFileAtomically(elsewhere, Sample("two-slots.bin"));
+    fs::create_symlink(target, file);
+    container->LoadDataFromFile();
+    ASSERT_TRUE(Create(1)) << target;
+    EXPECT_TRUE(fs::is_symlink(file)) << target;
+    const auto written = ConvertFromBinary<GeneralData>(ReadWholeFile(elsewhere));
+    ASSERT_TRUE(written) << target;
+    EXPECT_TRUE(std::ranges::count(written->allDataBytes, "1_version.txt", &DataBytes::key)) << target;
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1) << "nothing beside the link";
+  }
+}
+
 TEST_F(ContainerTest, AFullDiskIsAnErrorAndLeavesTheOldSaveWhole) {
   PutOnDisk(Sample("two-slots.bin"));
   ASSERT_TRUE(manager->LoadSavegame(0));

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+/// As many as the system follows itself.
+constexpr int kMostLinksFollowed = 40;
+
 class File {
  public:
   File(std::filesystem::path path, int flags)
@@ -73,6 +76,14 @@ void FlushFolder(const std::filesystem::path& folder) {
   close(descriptor);
 }
 
+/// The file that a chain of symbolic links ends in, which need not exist yet.
+std::filesystem::path ThroughLinks(std::filesystem::path path) {
+  for (int links = 0; links < kMostLinksFollowed && std::filesystem::is_symlink(path); ++links) {
+    path = path.parent_path() / std::filesystem::read_symlink(path);
+  }
+  return path;
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return File(path, O_RDONLY).ReadAll(); }
@@ -91,12 +102,13 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+  const std::filesystem::path file = ThroughLinks(path);
+  const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
   std::filesystem::create_directories(folder);
-  const std::filesystem::path temporary = TemporaryPathFor(path);
+  const std::filesystem::path temporary = TemporaryPathFor(file);
   try {
     File(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
-    std::filesystem::rename(temporary, path);
+    std::filesystem::rename(temporary, file);
   } catch (const std::system_error&) {
     unlink(temporary.c_str());
     throw;

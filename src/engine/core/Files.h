@@ -15,7 +15,7 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest);
 
 /// Makes the folder if need be, writes under a temporary name, flushes and renames. Whatever interrupts it, the path
-/// holds the old bytes or the new ones.
+/// holds the old bytes or the new ones. A symbolic link stays, and the file it leads to gets the bytes.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// The name under which this process writes `path` before renaming it. It is the writer's own, so that two writers
