@@ -16,6 +16,7 @@
 #include "scenes/ScreenLoading.h"
 #include "scenes/TestingVariables.h"
 #include "scenes/TimeOfDayAdjusters.h"
+#include "support/BlockedFile.h"
 #include "ui/ErrorMessageUi.h"
 
 namespace sorvane {
@@ -184,13 +185,12 @@ TEST_F(Switching, OneWhoseStepFailsTakesThePlayerToTheMainMenuAndSaysSo) {
     });
   };
   const std::pair<const char*, std::function<void()>> spoilers[] = {
-      // The autosave throws with this switch on, and a folder in the way of the file makes it fail.
+      // The autosave throws with this switch on, and a blocked file makes it fail.
       {"leaving, with a standard exception",
        [this] {
          TestingVariables::Instance()->Settings.bThrowSavegameExceptions = true;
          TestingVariables::Instance()->Settings.bSuppressSavegameErrorPopups = true;
-         std::filesystem::remove(dataFolder.path / "Sorvane/saveData");
-         std::filesystem::create_directories(dataFolder.path / "Sorvane/saveData/in-the-way");
+         BlockWritesTo(dataFolder.path / "Sorvane/saveData");
        }},
       {"leaving, with another kind", [&] { throwOnce(SceneHandler::OnBeforeSwitchingScene); }},
       // A condition that has nothing to switch on or off.
@@ -219,7 +219,7 @@ TEST_F(Switching, OneWhoseStepFailsTakesThePlayerToTheMainMenuAndSaysSo) {
 
     // From the menu the game goes on where the savegame stands.
     TestingVariables::Instance()->Settings = {};
-    std::filesystem::remove_all(dataFolder.path / "Sorvane/saveData");
+    std::filesystem::remove_all(TemporaryPathFor(dataFolder.path / "Sorvane/saveData"));
     entered.clear();
     SwitchTo(I3);
     EXPECT_TRUE(BecomesFree());
