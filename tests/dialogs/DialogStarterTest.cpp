@@ -156,6 +156,22 @@ TEST_F(DialogStarterTest, TheTimeOutTakesTheHighlightedAnswerAndATapStopsIt) {
   ExpectPlayerFree();
 }
 
+TEST_F(DialogStarterTest, TheTimeOutGivesALineWithTagsNoMoreTimeThanItsWordsAlone) {
+  std::vector<float> fills;
+  for (const std::string line : {"test.line", "test.dressed-up"}) {
+    SCOPED_TRACE(line);
+    Set(Node(1, Choices({{2, ""}}), line) + Last(2));
+    starter->LoadAndStartDialog();
+    Await(Choice);
+    StepSeconds(1);
+    fills.push_back(Find<Timebar>()->bar->fillAmount);
+    starter->FinishDialog();
+    Step(5);
+  }
+  EXPECT_LT(fills[0], 1);
+  EXPECT_EQ(fills[0], fills[1]);
+}
+
 TEST_F(DialogStarterTest, InAGroupEachSpeakerHasTheirOwnBubbleAndColour) {
   const Ref<DialogStarter> other = FindObject("Saito")->Get<DialogStarter>();
   Set(Node(1, "<next>2</next><emotion>Smile</emotion>", "test.line", "saito") +
