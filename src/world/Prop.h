@@ -33,6 +33,8 @@ class Prop : public Component, public IInteractableObject {
 
   static Ref<PlayerController> Player();
   static void OfferPrompt(std::string icon = "PromptIcon E");
+  /// For a thing whose use changes with its state: the icon follows the state while this thing is the one in reach.
+  void OfferWhileCurrent(std::string_view icon) const;
   /// A busy prompt is hidden.
   static void SetPromptBusy(bool busy);
 
