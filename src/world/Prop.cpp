@@ -44,11 +44,14 @@ Ref<PlayerController> Prop::Player() { return Find<PlayerController>(); }
 
 void Prop::OfferPrompt(std::string icon) { PlayerPrompt()->ChangePromptIcon(std::move(icon)); }
 
-void Prop::OfferWhileCurrent(std::string_view icon) const {
+bool Prop::IsCurrent() const {
   const auto player = Player();
+  return bInRange && player && player->CurrentInteractable().Get() == &object;
+}
+
+void Prop::OfferWhileCurrent(std::string_view icon) const {
   const auto prompt = PlayerPrompt();
-  if (!bInRange || !player || !prompt || player->CurrentInteractable().Get() != &object) return;
-  if (prompt->PromptIconName() != icon) prompt->ChangePromptIcon(std::string(icon));
+  if (IsCurrent() && prompt && prompt->PromptIconName() != icon) prompt->ChangePromptIcon(std::string(icon));
 }
 
 void Prop::SetPromptBusy(bool busy) {

@@ -38,7 +38,10 @@ void SameLevelDoor::OnCreated() {
 void SameLevelDoor::OnUpdate() {
   const bool isDue = bDoorOpen && bDoorIsAutomatic && Time::Now() >= fDoorOpenedAtTime + fDoorOpenForSeconds;
   if (isDue && !closingCallReceived && !IsPlayerInTheDoorway()) DoorCloses();
-  if (bIsElevatorDoor) OfferWhileCurrent(PromptIconNow());
+  if (!bIsElevatorDoor) return;
+  // The cab's arrival leaves the door that it opens within reach, with nothing to offer.
+  if (bDoorOpen && IsCurrent()) return SetPromptBusy(true);
+  OfferWhileCurrent(PromptIconNow());
 }
 
 std::string_view SameLevelDoor::PromptIconNow() const {
@@ -64,7 +67,10 @@ void SameLevelDoor::OnPlayerEntered() {
 void SameLevelDoor::ActivateInteractable() {
   if (!bInRange) return;
   if (bIsElevatorDoor) {
-    if (elevator->StandsAt(*this)) return DoorOpens();
+    if (elevator->StandsAt(*this)) {
+      if (!bDoorOpen) DoorOpens();
+      return;
+    }
     // The cab may be out of sight and out of earshot: the button answers at once.
     PlayOnOwnSource(*this, acCabCalled);
     elevator->Move(false);

@@ -236,6 +236,8 @@ TEST_F(Props, ALiftsPromptSaysWhatAPressDoesThereNowAndEachPressAnswers) {
   EXPECT_TRUE(top->IsOpen());
   ASSERT_TRUE(RunTo(47.75f));
   EXPECT_EQ(PromptWords(), "Ride down");
+  ASSERT_TRUE(RunTo(47));
+  EXPECT_EQ(PromptWords(), "") << "the door he stands in is open";
 }
 
 TEST_F(Props, ALiftForOneRideStaysDead) {
