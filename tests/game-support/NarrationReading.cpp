@@ -29,24 +29,6 @@ bool IsCovered(const Text::ShownLine& line, int order) {
   return false;
 }
 
-std::string Utf8(std::u32string_view characters) {
-  std::string text;
-  for (const char32_t c : characters) {
-    if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else if (c < 0x800) {
-      text += {static_cast<char>(0xc0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3f))};
-    } else if (c < 0x10000) {
-      text += {static_cast<char>(0xe0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3f)),
-               static_cast<char>(0x80 | (c & 0x3f))};
-    } else {
-      text += {static_cast<char>(0xf0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3f)),
-               static_cast<char>(0x80 | ((c >> 6) & 0x3f)), static_cast<char>(0x80 | (c & 0x3f))};
-    }
-  }
-  return text;
-}
-
 /// Without the space or line feed that ends it.
 std::u32string_view WordsOf(const NarrationReading::Line& line, const std::u32string& characters) {
   std::u32string_view words = std::u32string_view(characters).substr(line.begin, line.end - line.begin);
@@ -65,7 +47,7 @@ std::vector<std::string> NarrationReading::Narration::Unread() const {
   for (const Line& line : lines) {
     if (!WordsOf(line, characters).empty() && line.seconds < line.SecondsToRead(characters)) {
       unread.push_back(fmt::format("{:.1f} of {:.1f} s: {}", line.seconds, line.SecondsToRead(characters),
-                                   Utf8(WordsOf(line, characters))));
+                                   EncodeUtf8(WordsOf(line, characters))));
     }
   }
   return unread;
