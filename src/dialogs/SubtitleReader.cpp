@@ -106,6 +106,8 @@ Routine SubtitleReader::FadeOut() {
   subtitlesMask->alpha = 1;
 }
 
+Ref<Text> SubtitleReader::ScrollingText() const { return txtSubtitles->object.Get<Text>(); }
+
 bool SubtitleReader::IsShowing() const { return subtitlesMask && subtitlesMask->object.IsActive(); }
 
 }  // namespace sorvane

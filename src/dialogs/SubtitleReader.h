@@ -19,6 +19,9 @@ class SubtitleReader : public Component {
  public:
   static void Describe(Type<SubtitleReader>& type);
 
+  /// Characters a second at which a player reads: a monologue's sound is as long as its words take at this pace.
+  static constexpr double kReadingPace = 15;
+
   /// How much longer a monologue takes than its clips: 0 if the player has switched subtitles off.
   static float VoiceoverExtraTime();
 
@@ -34,6 +37,8 @@ class SubtitleReader : public Component {
   std::string ReturnSubtitles(const VoiceoverAsset& asset) const;
   /// While its strip is up, scrolling or fading out.
   bool IsShowing() const;
+  /// What scrolls through the strip.
+  Ref<Text> ScrollingText() const;
   AwaitableRoutine WaitForSubtitles() const { return waitforScrolling.value_or(AwaitableRoutine()); }
   /// Finishes when the voice is to begin.
   AwaitableRoutine WaitForVoiceoverEntry() const { return waitForVoiceoverEntry; }

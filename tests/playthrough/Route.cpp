@@ -173,7 +173,13 @@ bool RouteRunner::DoWithoutControl(const Step& step) {
   } else if (verb == "expect") {
     if (IsDisturbed()) return true;
     player_.Settle();
-    if (!Holds(arguments)) throw Failure("that does not hold");
+    if (!Holds(arguments)) {
+      std::string failing;
+      for (const std::string& term : Items(arguments, ' ')) {
+        if (!Holds(term)) failing += " " + term;
+      }
+      throw Failure("that does not hold:{}", failing);
+    }
   } else if (verb == "shot") {
     Shoot(arguments);
   } else if (verb == "idle") {
@@ -358,8 +364,7 @@ bool RouteRunner::HoldsTerm(std::string_view term) const {
     if (kind == "told") {
       std::string words(value);
       std::ranges::replace(words, '_', ' ');
-      return std::ranges::any_of(report.epilogue,
-                                 [&](const std::string& text) { return text.find(words) != text.npos; });
+      return report.narration.WasRead(words);
     }
     if (kind == "pictured") return report.pictures.contains(std::string(value));
     if (kind == "earned") return std::ranges::count(report.achievements, value) > 0;

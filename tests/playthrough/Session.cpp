@@ -31,6 +31,14 @@ constexpr std::string_view kUnlocked = "Unlocked achievement Name: ";
 
 }  // namespace
 
+std::vector<std::string> Report::UnreadNarration() const {
+  std::vector<std::string> unread;
+  for (const auto& told : narration.narrations) {
+    for (const std::string& line : told.Unread()) unread.push_back(fmt::format("{}: {}", told.place, line));
+  }
+  return unread;
+}
+
 std::string Report::ToJson() const {
   return nlohmann::ordered_json{{"scenes", scenes},
                                 {"events", events},
@@ -38,6 +46,7 @@ std::string Report::ToJson() const {
                                 {"gates", gates},
                                 {"ending", ending ? nlohmann::ordered_json(*ending) : nullptr},
                                 {"achievements", achievements},
+                                {"unread", UnreadNarration()},
                                 {"bursts", bursts},
                                 {"errors", errors},
                                 {"game_seconds", frames / kFramesPerSecond},
@@ -82,6 +91,7 @@ void Session::OnLogLine(LogLevel level, std::string_view text) {
 void Session::OnSceneLoaded(StorySceneId scene) {
   ++visit_;
   sceneStart_ = report.frames;
+  narrationsBefore_ = report.narration.narrations.size();
   firedHere_.clear();
   exit_.reset();
   report.scenes.push_back(EnumName(scene));
@@ -90,6 +100,7 @@ void Session::OnSceneLoaded(StorySceneId scene) {
 
 void Session::OnSwitch(StorySceneId from, StorySceneId to) {
   exit_ = to;
+  if (from == StorySceneId::Epilog && to == StorySceneId::Credits) CheckEpilogueWasRead();
   if (StorySceneIds::IsGameScene(from)) report.sceneLengths[from] = static_cast<int>(report.frames - sceneStart_);
   if (to == StorySceneId::Credits) ForgetSave();
   if (!StorySceneIds::IsGameScene(to)) return;
@@ -105,10 +116,17 @@ void Session::OnSwitch(StorySceneId from, StorySceneId to) {
   savedStory_ = story;
 }
 
-void Session::ReadEpilogue() {
-  if (const auto reader = Find<SubtitleReader>()) {
-    report.epilogue.insert(reader->object.FindChild("Strip/Words")->Get<Text>()->text);
+void Session::CheckEpilogueWasRead() {
+  const auto& told = report.narration.narrations;
+  for (auto chapter = told.begin() + static_cast<std::ptrdiff_t>(std::min(narrationsBefore_, told.size()));
+       chapter != told.end(); ++chapter) {
+    for (const std::string& line : chapter->Unread()) {
+      misread_.push_back(line);
+    }
   }
+}
+
+void Session::ReadEpilogue() {
   if (const auto screen = Find<CutsceneScreen>(); screen && screen->object.IsActive()) {
     report.pictures.emplace(screen->object.FindChild("Cutscene")->Get<Animator>()->CurrentState().name);
   }
@@ -121,7 +139,9 @@ void Session::Frame() {
   if (window_ && report.frames % kDrawnFrameEvery == 0) window_->Draw();
   ++report.frames;
   if (!report.errors.empty()) throw Failure("the log says: {}", report.errors.front());
+  if (!misread_.empty()) throw Failure("a line of the epilogue could not be read whole, {}", misread_.front());
   if (World::Current().HasQuit()) throw Failure("the game has quit");
+  report.narration.Watch(1. / kFramesPerSecond, EnumName(Scene()));
   if (Scene() == StorySceneId::Epilog) ReadEpilogue();
   if (afterFrame) afterFrame();
 }

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "game-support/NarrationReading.h"
 #include "scenes/StorySceneId.h"
 
 namespace sorvane::playthrough {
@@ -28,14 +29,16 @@ using SceneLengths = std::map<StorySceneId, int>;
 
 struct Report {
   std::string ToJson() const;
+  /// "Scene: seconds it stood whole of those it takes to read: words".
+  std::vector<std::string> UnreadNarration() const;
 
   std::vector<std::string> scenes, events, dialogues, bursts, errors;
   SceneLengths sceneLengths;
   /// "dialogue/gate/branch".
   std::set<std::string> gates;
   std::optional<int> ending;
-  /// The chapters of the epilogue, as their subtitles read.
-  std::set<std::string> epilogue;
+  /// Every narration, and how long each of its lines could be read.
+  NarrationReading narration;
   /// The drawn pictures that the epilogue was told over.
   std::set<std::string> pictures;
   std::vector<std::string> achievements;
@@ -83,6 +86,8 @@ class Session : public Tracked {
   void OnSceneLoaded(StorySceneId scene);
   void OnSwitch(StorySceneId from, StorySceneId to);
   void ReadEpilogue();
+  /// Fails the run if a line of the epilogue that has just ended could not be read whole.
+  void CheckEpilogueWasRead();
 
   std::filesystem::path dataDirectory_;
   std::uint64_t seed_;
@@ -96,6 +101,10 @@ class Session : public Tracked {
   std::optional<StorySceneId> exit_;
   std::set<std::string> firedHere_;
   std::int64_t sceneStart_ = 0;
+  /// The first narration of the scene.
+  std::size_t narrationsBefore_ = 0;
+  /// The lines of the epilogue that could not be read.
+  std::vector<std::string> misread_;
   /// The story as the last automatic save should hold it.
   std::string savedStory_;
 };

@@ -1,9 +1,12 @@
 #include "dialogs/DialogCanvasContainer.h"
 #include "dialogs/DialogStarter.h"
+#include "dialogs/SubtitleReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game-support/NarrationReading.h"
 #include "game-support/StreetTest.h"
 #include "localization/InputPromptUiText.h"
 #include "localization/LocalizationManager.h"
@@ -136,6 +139,29 @@ TEST_F(Overlays, ANewFadeInTheCreditsStopsTheOldOne) {
   Step(39);
   EXPECT_LT(logo->color.a, 0.03f);
   for (int frame = 0; frame < 60; ++frame, Step()) ASSERT_LT(logo->color.a, 0.03f);
+}
+
+TEST_F(Overlays, TheNarrationIsReadOverACloseUpAndItsCloseButtonStaysOffTheWords) {
+  const auto reader = Find<SubtitleReader>();
+  ASSERT_TRUE(reader);
+  reader->ShowCustomSubtitles("A line of narration that runs as wide as the strip lets it, and on to a second one.",
+                              20);
+  // Both lines are in the strip when the close-up stops time.
+  StepSeconds(9);
+  const auto board = Instantiate("Test Notice Board", {.position = Vec2{4, 1}});
+  Step(5);
+  board->Get<SSPrompt>()->ActivateInteractable();
+  Step(5);
+  const Rect close = ScreenRectOf(*board->GetInChildren<ForegroundItem>()->object.FindChild("Close"));
+  ASSERT_GT(close.width, 0);
+  NarrationReading reading;
+  for (int frame = 0; frame < kFramesPerSecond; ++frame, Step()) reading.Watch(1. / kFramesPerSecond);
+  ASSERT_EQ(reading.narrations.size(), 1);
+  const auto& lines = reading.narrations.front().lines;
+  EXPECT_THAT(lines, testing::Each(testing::Field(&NarrationReading::Line::seconds, testing::Ge(0.9))));
+  for (const Text::ShownLine& line : reader->ScrollingText()->ShownLines()) {
+    EXPECT_FALSE(line.onScreen.Overlaps(close)) << line.begin;
+  }
 }
 
 TEST_F(Overlays, TypingInTheConsoleNeverSubmitsTheLine) {

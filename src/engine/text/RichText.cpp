@@ -112,4 +112,27 @@ std::u32string DecodeUtf8(std::string_view text) {
   return characters;
 }
 
+std::string EncodeUtf8(std::u32string_view characters) {
+  std::string text;
+  const auto add = [&](char32_t bits) { text += static_cast<char>(bits); };
+  for (const char32_t c : characters) {
+    if (c < 0x80) {
+      add(c);
+    } else if (c < 0x800) {
+      add(0xc0 | (c >> 6));
+      add(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      add(0xe0 | (c >> 12));
+      add(0x80 | ((c >> 6) & 0x3f));
+      add(0x80 | (c & 0x3f));
+    } else {
+      add(0xf0 | (c >> 18));
+      add(0x80 | ((c >> 12) & 0x3f));
+      add(0x80 | ((c >> 6) & 0x3f));
+      add(0x80 | (c & 0x3f));
+    }
+  }
+  return text;
+}
+
 }  // namespace engine

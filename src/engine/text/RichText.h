@@ -35,5 +35,6 @@ struct RichText {
 
 /// A malformed sequence gives U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pen.h"
 
@@ -15,24 +17,23 @@ float Aligned(Alignment alignment, float room, int length) {
   return std::floor((room - static_cast<float>(length)) * static_cast<float>(alignment) / 2);
 }
 
-/// A line comes in at one edge by itself, and leaves at the other with the first line of its paragraph, so that no
-/// sentence is seen without its beginning. `paragraphStart` is that first line's cell.
-float EdgeAlpha(const Rect& cell, const Rect& paragraphStart, const Rect& visible, float fade) {
+/// How opaque a line is drawn in a mask: it fades over `fade` pixels before either edge would cut it.
+float EdgeAlpha(const Rect& cell, const Rect& visible, float fade) {
   if (fade <= 0) return 1;
-  return Clamp01(std::min(paragraphStart.Min().y - visible.Min().y, visible.Max().y - cell.Max().y) / fade);
+  return Clamp01(std::min(cell.Min().y - visible.Min().y, visible.Max().y - cell.Max().y) / fade);
 }
 
-/// For each line, the first of its paragraph: paragraphs are parted by lines without a character.
-std::vector<int> FirstLinesOfParagraphs(const TextLayout& layout) {
-  std::vector<bool> empty(layout.lines.size(), true);
-  for (const auto& character : layout.characters) {
-    if (character.glyph || character.icon) empty[character.line] = false;
+bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.Min().x >= outer.Min().x && inner.Min().y >= outer.Min().y && inner.Max().x <= outer.Max().x &&
+         inner.Max().y <= outer.Max().y;
+}
+
+/// Whether the canvas that the object is drawn on draws at all.
+bool CanvasDraws(const Object& object) {
+  for (const Object* each = &object; each; each = each->Parent()) {
+    if (const auto canvas = each->Get<Canvas>()) return canvas->IsEnabled();
   }
-  std::vector<int> first(layout.lines.size());
-  for (std::size_t line = 0; line < first.size(); ++line) {
-    first[line] = line > 0 && !empty[line - 1] ? first[line - 1] : static_cast<int>(line);
-  }
-  return first;
+  return false;
 }
 
 void DrawGlyph(const Pen& pen, const Glyph& glyph, const TextStyle& style, Vec2 baseline, Color color, bool outlined) {
@@ -89,6 +90,35 @@ bool Text::Overflows() const {
   return glm::any(glm::greaterThan(PreferredSize(room.x), room));
 }
 
+std::vector<Text::ShownLine> Text::ShownLines() const {
+  const auto frame = Frame::Of(object);
+  if (!frame) return {};
+  const TextLayout& layout = LaidOut(frame->rect.width);
+  std::vector<ShownLine> shown(layout.lines.size(), ShownLine{.begin = layout.characters.size()});
+  for (std::size_t i = 0; i < layout.characters.size(); ++i) {
+    ShownLine& line = shown[layout.characters[i].line];
+    line.begin = std::min(line.begin, i);
+    line.end = std::max(line.end, i + 1);
+  }
+  const bool drawn = IsActiveAndEnabled() && CanvasDraws(object) && !text.empty();
+  const float alpha = drawn ? frame->alpha * color.a * CrossFadeFactor() : 0;
+  // In pixels of the screen, y up, as the frame is; the edges fade alike either way up.
+  const float pixels = static_cast<float>(std::max(1, scale));
+  const Vec2 unit = frame->scale * pixels, topLeft{frame->corner.x, frame->OnScreen().Max().y};
+  const float top = Aligned(valign, frame->rect.height / pixels, layout.size.y);
+  const std::size_t lastCharacter = std::clamp<int>(visibleCharacters, 0, std::ssize(layout.characters));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const TextLayout::Line& line = layout.lines[i];
+    const float left = Aligned(align, frame->rect.width / pixels, line.width);
+    const Rect cell = Rect::FromCorners(topLeft + Vec2(left, -(top + line.top + line.height)) * unit,
+                                        topLeft + Vec2(left + line.width, -(top + line.top)) * unit);
+    shown[i].onScreen = cell;
+    const bool whole = Contains(frame->clip, cell) && shown[i].end <= lastCharacter;
+    shown[i].opacity = whole ? alpha * EdgeAlpha(cell, frame->clip, edgeFade * frame->scale.y) : 0;
+  }
+  return shown;
+}
+
 void Text::Draw(Pen& pen) const {
   const Color base = ShownColor(pen);
   if (text.empty() || base.a <= 0) return;
@@ -101,7 +131,6 @@ void Text::Draw(Pen& pen) const {
   const Rect visibleArea = pen.painter.VisibleArea();
   const auto shown =
       std::span(layout.characters).first(std::clamp<int>(visibleCharacters, 0, std::ssize(layout.characters)));
-  const std::vector<int> paragraphs = edgeFade > 0 ? FirstLinesOfParagraphs(layout) : std::vector<int>{};
 
   const auto forEachShown = [&](auto draw) {
     for (const auto& character : shown) {
@@ -110,14 +139,7 @@ void Text::Draw(Pen& pen) const {
                       static_cast<float>(character.advance), static_cast<float>(line.height)};
       const Rect pixels = glyphPen.ToPixels(cell);
       if (!pixels.Overlaps(visibleArea)) continue;
-      if (edgeFade > 0) {
-        const auto& first = layout.lines[paragraphs[character.line]];
-        const Rect start =
-            glyphPen.ToPixels(Rect{cell.x, top + first.top, cell.width, static_cast<float>(first.height)});
-        glyphPen.alpha = pen.alpha * base.a * EdgeAlpha(pixels, start, visibleArea, edgeFade * pen.scale.y);
-      } else {
-        glyphPen.alpha = pen.alpha * base.a;
-      }
+      glyphPen.alpha = pen.alpha * base.a * EdgeAlpha(pixels, visibleArea, edgeFade * pen.scale.y);
       draw(character, layout.styles[character.style], cell, Vec2(cell.x, top + line.baseline));
     }
   };

@@ -49,6 +49,20 @@ class Text : public Graphic {
   /// Whether the object's rectangle is too small for the text.
   bool Overflows() const;
 
+  /// A line as laid out now, and how well it can be read.
+  struct ShownLine {
+    /// Its characters, counted as in `CharacterCount`: from `begin` up to `end`, with the space or line feed that
+    /// ends it.
+    std::size_t begin = 0, end = 0;
+    /// In pixels of the screen, y up.
+    Rect onScreen;
+    /// 1 where it is drawn whole and opaque: the groups above it, the masks that cut it, `edgeFade` and
+    /// `visibleCharacters` count; 0 where any part of it is hidden.
+    float opacity = 0;
+  };
+  /// Each line, as the text would be drawn in this frame.
+  std::vector<ShownLine> ShownLines() const;
+
   Vec2 PreferredSize(float width) const override;
   void Draw(Pen& pen) const override;
 

@@ -27,6 +27,8 @@ TEST(RichTextTest, CountsCharactersAndLeavesWhatIsNoTag) {
   };
   for (const auto& [markup, characters] : cases)
     EXPECT_TRUE(RichText::Parse(markup).characters == characters) << markup;
+  // Every length of sequence comes back as it was.
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8("a \u00e9\u2014\u6f22\U0001f319")), "a \u00e9\u2014\u6f22\U0001f319");
 }
 
 TEST(RichTextTest, ClosingATagBringsBackTheOuterOne) {

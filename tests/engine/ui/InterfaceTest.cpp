@@ -14,7 +14,9 @@
 namespace engine {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
 
 class Witness : public Component, public SelectionListener {
@@ -222,15 +224,33 @@ TEST_F(InterfaceTest, ALineFadesBeforeAMaskWouldCutIt) {
   }
 }
 
-TEST_F(InterfaceTest, AParagraphLeavesTheMaskWithItsFirstLine) {
+TEST_F(InterfaceTest, ALineLeavesTheMaskByItselfAndTellsHowWellItCanBeRead) {
   Object& lines = FadingText(80, {20, 52}, "a\na\n\na");
-  // The first line's top is 3 below the mask's: it is fading out, and the second line with it, but not the third.
+  const auto text = lines.Get<Text>();
+  const auto opacities = [&] {
+    std::vector<float> found;
+    for (const Text::ShownLine& line : text->ShownLines()) found.push_back(line.opacity);
+    return found;
+  };
+  // The first line's top is 3 below the mask's: it is fading out, but the rest of its paragraph is whole.
   lines.SetLocalPosition({0, 25});
   host.Step();
   const Texture picture = host.Picture();
   EXPECT_NEAR(BrightestLineAt(picture, 64), 77, 3) << "the first line";
-  EXPECT_NEAR(BrightestLineAt(picture, 51), 77, 3) << "the rest of its paragraph";
+  EXPECT_NEAR(BrightestLineAt(picture, 51), 255, 3) << "the rest of its paragraph";
   EXPECT_NEAR(BrightestLineAt(picture, 25), 255, 3) << "the next paragraph";
+  EXPECT_THAT(opacities(), ElementsAre(FloatNear(0.3f, 0.01f), 1, 1, 1));
+
+  // Cut by the mask, not typed out yet, or in a group that is fading.
+  lines.SetLocalPosition({0, 30});
+  EXPECT_THAT(opacities(), ElementsAre(0, 1, 1, 1));
+  text->visibleCharacters = 3;
+  EXPECT_THAT(opacities(), ElementsAre(0, 0, 0, 0));
+  text->visibleCharacters = Text::kAllCharacters;
+  lines.Parent()->Add<CanvasGroup>()->alpha = 0.5f;
+  EXPECT_THAT(opacities(), ElementsAre(0, 0.5f, 0.5f, 0.5f));
+  lines.SetActive(false);
+  EXPECT_THAT(opacities(), Each(0));
 }
 
 TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {

@@ -2,14 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dialogs/SubtitleReader.h"
 #include "engine/core/Strings.h"
 #include "sound/SoundStage.h"
 
 namespace content {
 namespace {
-
-/// An unhurried reader's pace.
-constexpr double kCharactersPerSecond = 15;
 
 void AddData(Build& build, std::string_view name, nlohmann::json fields) {
   build.output.Add(engine::DataFileName(name), nlohmann::json{{"fields", std::move(fields)}}.dump());
@@ -20,7 +18,8 @@ void AddData(Build& build, std::string_view name, nlohmann::json fields) {
 void CompileVoiceoverAssets(Build& build, const Script& script) {
   const std::vector<Voiceover>& voiceovers = script.voiceovers.entries;
   std::vector<double> seconds;
-  for (const Voiceover& each : voiceovers) seconds.push_back(engine::CountCharacters(each.text) / kCharactersPerSecond);
+  for (const Voiceover& each : voiceovers)
+    seconds.push_back(engine::CountCharacters(each.text) / sorvane::SubtitleReader::kReadingPace);
   const std::vector<std::string> beds = AddVoiceoverBeds(build, seconds);
 
   nlohmann::json pack{{"locale", kLocale}};

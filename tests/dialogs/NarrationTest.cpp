@@ -1,0 +1,87 @@
+#include "audio/AudioManager.h"
+#include "dialogs/SubtitleReader.h"
+#include "dialogs/VoiceoverPack.h"
+#include "dialogs/VoiceoverSchedule.h"
+#include "game-support/BundleTest.h"
+#include "game-support/NarrationReading.h"
+#include "localization/LocalizationManager.h"
+#include "persistence/SettingsManager.h"
+#include "scenes/TestingVariables.h"
+
+namespace sorvane {
+namespace {
+
+using testing::IsEmpty;
+
+/// The game's own monologues in the game's own strips, read by a player at the pace that the sound is made for.
+class NarrationTest : public BundleTest {
+ protected:
+  /// With the strip of the engine scene, or of the game.
+  void Stage(std::string_view scene = {}) {
+    if (!scene.empty()) Scenes::Current().LoadNow(scene);
+    Spawn<TestingVariables>()->Settings.bDontInitializeSettings = true;
+    Spawn<SettingsManager>();
+    Instantiate("Words");
+    log.TakeProblems();  // Missing dialogues are for the content check to find.
+    audio = Instantiate("Audio")->Get<AudioManager>();
+    if (scene.empty()) Instantiate("Subtitles");
+    Step();
+    SettingsManager::CurrentSettings()->audio.monologSubtitles = true;
+  }
+
+  /// The clips of the pack whose names begin so, or do not.
+  static std::vector<Asset<VoiceoverAsset>> Clips(std::string_view prefix, bool beginsSo) {
+    VoiceoverPack& pack = const_cast<VoiceoverPack&>(Find<LocalizationManager>()->GetVoiceovers());
+    std::vector<Asset<VoiceoverAsset>> clips;
+    for (const FieldInfo& field : TypeOf<VoiceoverPack>().fields) {
+      const auto* clip = field.In<Asset<VoiceoverAsset>>(&pack);
+      if (clip && field.name.starts_with(prefix) == beginsSo) clips.push_back(*clip);
+    }
+    return clips;
+  }
+
+  /// Plays the narration to its end, five times as fast, and answers what of it could not be read.
+  std::vector<std::string> Unread(const AwaitableRoutine& narration) {
+    NarrationReading reading;
+    Time::SetScale(5);
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          reading.Watch(Time::Delta());
+          return narration.HasFinished();
+        },
+        100000));
+    Time::SetScale(1);
+    EXPECT_FALSE(reading.narrations.empty());
+    return reading.Unread();
+  }
+
+  Ref<AudioManager> audio;
+};
+
+TEST_F(NarrationTest, EveryMonologueCanBeReadWholeInTheStripOfTheGame) {
+  Stage();
+  const auto clips = Clips("epilog_", false);
+  ASSERT_GT(clips.size(), 40);
+  for (const auto& clip : clips) EXPECT_THAT(Unread(audio->PlayVoiceover(clip)), IsEmpty()) << clip.Name();
+}
+
+TEST_F(NarrationTest, EveryLineOfTheEpilogueCanBeReadWholeInItsStrip) {
+  Stage("Epilog");
+  const auto clips = Clips("epilog_", true);
+  ASSERT_GT(clips.size(), 40);
+  for (const auto& clip : clips) {
+    EXPECT_THAT(Unread(audio->PlayVoiceoverSchedule(VoiceoverSchedule().AddClip(clip))), IsEmpty()) << clip.Name();
+  }
+  // The longest paragraph that a chapter tells: every lapse of a career, a line apart, after the politics of the day.
+  const VoiceoverPack& vo = Find<LocalizationManager>()->GetVoiceovers();
+  VoiceoverSchedule chapter;
+  for (const auto& clip :
+       {vo.epilog_politics_3, vo.epilog_politics_2_3, vo.epilog_career_fuckups_3, vo.epilog_career_fuckups_2,
+        vo.epilog_career_fuckups_back_door, vo.epilog_career_fuckups_church, vo.epilog_career_fuckups_finale}) {
+    chapter.AddPause().AddClip(clip);
+  }
+  EXPECT_THAT(Unread(audio->PlayVoiceoverSchedule(chapter)), IsEmpty());
+}
+
+}  // namespace
+}  // namespace sorvane

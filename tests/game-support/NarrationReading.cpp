@@ -1,0 +1,100 @@
+#include "game-support/NarrationReading.h"
+
+#include "dialogs/SubtitleReader.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+namespace sorvane {
+namespace {
+
+/// Where a line may count as whole: its fade at an edge of the strip has ended.
+constexpr float kOpaque = 0.999f;
+
+int SortingOrderOf(const Object* object) {
+  for (; object; object = object->Parent()) {
+    if (const auto canvas = object->Get<Canvas>()) return canvas->sortingOrder;
+  }
+  return std::numeric_limits<int>::min();
+}
+
+/// Whether an interface that is drawn later lies on the line, at either end or in its middle.
+bool IsCovered(const Text::ShownLine& line, int order) {
+  const Rect& area = line.onScreen;
+  const float middle = area.y + area.height / 2;
+  for (const float x : {area.x + 1, area.x + area.width / 2, area.x + area.width - 1}) {
+    if (SortingOrderOf(EventSystem::ObjectAt({x, middle}).Get()) > order) return true;
+  }
+  return false;
+}
+
+/// Without the space or line feed that ends it.
+std::u32string_view WordsOf(const NarrationReading::Line& line, const std::u32string& characters) {
+  std::u32string_view words = std::u32string_view(characters).substr(line.begin, line.end - line.begin);
+  while (!words.empty() && (words.back() == U' ' || words.back() == U'\n')) words.remove_suffix(1);
+  return words;
+}
+
+}  // namespace
+
+double NarrationReading::Line::SecondsToRead(const std::u32string& characters) const {
+  return static_cast<double>(WordsOf(*this, characters).size()) / SubtitleReader::kReadingPace;
+}
+
+std::vector<std::string> NarrationReading::Narration::Unread() const {
+  std::vector<std::string> unread;
+  for (const Line& line : lines) {
+    if (!WordsOf(line, characters).empty() && line.seconds < line.SecondsToRead(characters)) {
+      unread.push_back(fmt::format("{:.1f} of {:.1f} s: {}", line.seconds, line.SecondsToRead(characters),
+                                   EncodeUtf8(WordsOf(line, characters))));
+    }
+  }
+  return unread;
+}
+
+void NarrationReading::Watch(double seconds, std::string_view place) {
+  const auto reader = Find<SubtitleReader>();
+  if (!reader || !reader->IsShowing()) return;
+  const Ref<Text> text = reader->ScrollingText();
+  if (text->text.empty()) return;
+  if (narrations.empty() || text->text != lastText_) {
+    lastText_ = text->text;
+    narrations.push_back(
+        {.place = std::string(place), .characters = RichText::Parse(text->text, text->richText).characters});
+  }
+  Narration& narration = narrations.back();
+  const int order = SortingOrderOf(&text->object);
+  for (const Text::ShownLine& shown : text->ShownLines()) {
+    if (shown.begin >= shown.end) continue;
+    auto line = std::ranges::find_if(narration.lines, [&](const Line& each) { return each.begin == shown.begin; });
+    if (line == narration.lines.end()) line = narration.lines.insert(narration.lines.end(), {shown.begin, shown.end});
+    if (shown.opacity >= kOpaque && !IsCovered(shown, order)) line->seconds += seconds;
+  }
+}
+
+bool NarrationReading::WasRead(std::string_view words) const {
+  const std::u32string wanted = DecodeUtf8(words);
+  return std::ranges::any_of(narrations, [&](const Narration& narration) {
+    for (auto at = narration.characters.find(wanted); at != std::u32string::npos && !wanted.empty();
+         at = narration.characters.find(wanted, at + 1)) {
+      std::size_t covered = 0;
+      const bool read = std::ranges::all_of(narration.lines, [&](const Line& line) {
+        const std::size_t from = std::max(line.begin, at), to = std::min(line.end, at + wanted.size());
+        if (from >= to) return true;
+        covered += to - from;
+        return line.seconds >= line.SecondsToRead(narration.characters);
+      });
+      if (read && covered == wanted.size()) return true;
+    }
+    return false;
+  });
+}
+
+std::vector<std::string> NarrationReading::Unread() const {
+  std::vector<std::string> unread;
+  for (const Narration& narration : narrations) std::ranges::move(narration.Unread(), std::back_inserter(unread));
+  return unread;
+}
+
+}  // namespace sorvane
