@@ -50,9 +50,9 @@ Application::LogPrinter::LogPrinter(bool verbose) {
 
 Application::Application(const Options& options, const Surroundings& surroundings)
     : logPrinter_(options.verbose),
-      world_({.seed = surroundings.seed,
-              .dataDirectory = options.dataDirectory.empty() ? Platform::DefaultDataDirectory() : options.dataDirectory,
-              .wallClock = surroundings.wallClock}) {
+      dataDirectory_(options.dataDirectory.empty() ? Platform::DefaultDataDirectory() : options.dataDirectory),
+      dataDirectoryLock_(dataDirectory_),
+      world_({.seed = surroundings.seed, .dataDirectory = dataDirectory_, .wallClock = surroundings.wallClock}) {
   RegisterComponentTypes();
   Catalogue::Current().Open(surroundings.programFolder, options.contentUrl);
   if (!options.debugSettings.empty()) {

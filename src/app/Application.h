@@ -9,6 +9,7 @@
 
 #include "Game.h"
 #include "app/Options.h"
+#include "engine/host/DataDirectoryLock.h"
 
 namespace sorvane {
 
@@ -26,7 +27,8 @@ struct Surroundings {
 
 class Application {
  public:
-  /// Makes the world and mounts its content. Throws std::runtime_error with a line for the player.
+  /// Makes the world and mounts its content. Throws std::runtime_error with a line for the player, DataDirectoryInUse
+  /// while another game runs on the same data folder.
   Application(const Options& options, const Surroundings& surroundings);
 
   /// Loads the first scene, and throws if it cannot. The host must exist by now, as that scene asks for the screen.
@@ -39,6 +41,8 @@ class Application {
   };
 
   LogPrinter logPrinter_;
+  std::filesystem::path dataDirectory_;
+  DataDirectoryLock dataDirectoryLock_;
   World world_;
 };
 

@@ -27,6 +27,7 @@ void CasesPanel::Describe(Type<CasesPanel>& type) {
   type.Field("caseSelectorNavigation", &CasesPanel::caseSelectorNavigation);
   type.Field("submitCaseButton", &CasesPanel::submitCaseButton);
   type.Field("confirmSubmitPanel", &CasesPanel::confirmSubmitPanel);
+  type.Field("confirmText", &CasesPanel::confirmText);
   type.Field("closedStamp", &CasesPanel::closedStamp);
   type.Field("caseOpened", &CasesPanel::caseOpened);
   type.Field("caseOpenedName", &CasesPanel::caseOpenedName);
@@ -99,6 +100,7 @@ void CasesPanel::openCase(const std::string& nameOfCase) {
 }
 
 void CasesPanel::SubmitCase() {
+  confirmText->UpdateText(CellData::GetCase(currentlyOpenedCase).confirm.lsref);
   confirmSubmitPanel->SetActive(true);
   submitCaseButton->object.SetActive(false);
   audioSource->Play();

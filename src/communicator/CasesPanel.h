@@ -46,6 +46,8 @@ class CasesPanel : public ListPage {
   Ref<CasesSelectorNavigation> caseSelectorNavigation;
   Ref<Button> submitCaseButton;
   Ref<Object> confirmSubmitPanel, closedStamp;
+  /// The question's words, which are the open case's own.
+  Ref<LocalizedUiText> confirmText;
   /// The banner that announces a new case, and its text.
   Ref<Object> caseOpened;
   Ref<LocalizedUiText> caseOpenedName;

@@ -80,7 +80,7 @@ void CellUIManager::OnUpdate() {
   } else if (GameInput::togglecellButton.WasPressed()) {
     StopEditingCaseSheet();
     CloseCell();
-  } else if (GameInput::cancelButton.WasPressed() && !StopEditingCaseSheet()) {
+  } else if (GameInput::cancelButton.WasPressed() && !StopEditingCaseSheet() && !menuPanel->StepBack()) {
     CloseCell();
   }
 }

@@ -1,8 +1,10 @@
 #include "communicator/MenuButtonLogic.h"
 
 #include "communicator/AreaSelector.h"
+#include "communicator/MenuPanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 
 namespace sorvane {
 
@@ -29,6 +31,10 @@ void MenuButtonLogic::OnDeselect() {
   } else {
     setNormalSprite();
   }
+}
+
+void MenuButtonLogic::OnSubmit() {
+  if (Get<Button>()->IsInteractable()) object.GetInParents<MenuPanel>()->EnterMenuTab(std::string(object.Name()));
 }
 
 void MenuSelectionManager::Describe(Type<MenuSelectionManager>& type) {

@@ -25,6 +25,8 @@ class MenuButtonLogic : public Component, public SelectionListener {
 
   void OnSelect() override;
   void OnDeselect() override;
+  /// Opens the tab and goes into its list. A pointer only opens it, through the button's click.
+  void OnSubmit() override;
 
  private:
   void SetLook(std::string_view look);

@@ -2,6 +2,7 @@
 
 #include "communicator/CasesPanel.h"
 #include "communicator/HomePanel.h"
+#include "communicator/ListPage.h"
 #include "communicator/MenuButtonLogic.h"
 #include "communicator/Wiring.h"
 #include "engine/audio/AudioSource.h"
@@ -39,10 +40,35 @@ void MenuPanel::openMenuTab(const std::string& menuButton) {
   ShowPage(menuButton);
 }
 
+void MenuPanel::EnterMenuTab(const std::string& menuButton) {
+  openMenuTab(menuButton);
+  const Tab* tab = TabOf(menuButton);
+  if (!tab || !tab->list) return;
+  if (const auto entry = tab->list->EntryPoint()) entry->Select();
+}
+
+bool MenuPanel::StepBack() {
+  const auto open = std::ranges::find_if(tabs, [](const Tab& tab) { return tab.page->IsActiveSelf(); });
+  const Ref<Object> selected = EventSystem::Current().Selected();
+  if (open == tabs.end() || !open->list || !selected || !selected->IsWithin(*open->page)) return false;
+  const auto entry = open->list->EntryPoint();
+  if (selected->Parent() != &open->list->object && entry) {
+    entry->Select();
+  } else {
+    open->button->Select();
+  }
+  return true;
+}
+
+const MenuPanel::Tab* MenuPanel::TabOf(std::string_view menuButton) const {
+  const auto tab = std::ranges::find(tabs, menuButton, [](const Tab& each) { return each.button->object.Name(); });
+  return tab == tabs.end() ? nullptr : &*tab;
+}
+
 void MenuPanel::ShowPage(const std::string& menuButton) {
   deactivateAllMenuPanels();
-  const auto tab = std::ranges::find(tabs, menuButton, [](const Tab& each) { return each.button->object.Name(); });
-  if (tab == tabs.end()) return;
+  const Tab* tab = TabOf(menuButton);
+  if (!tab) return;
   menuManager->switchCurrentlySelectedItem(*tab->button->Get<MenuButtonLogic>());
   tab->page->SetActive(true);
   openPanelLocalizedText->UpdateText(tab->title);

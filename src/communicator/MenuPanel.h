@@ -34,6 +34,11 @@ class MenuPanel : public Component {
 
   /// By the name of the tab's object.
   void openMenuTab(const std::string& menuButton);
+  /// What confirming a tab does: opens its page, and takes the focus into the page's list if that has entries.
+  void EnterMenuTab(const std::string& menuButton);
+  /// Takes the focus a column back: from what the page has open to its entry in the list, and from the list to the
+  /// page's tab. False where there is none to go back to.
+  bool StepBack();
   void openHomeMenuWithoutSound(const std::string& menuButton) { ShowPage(menuButton); }
   void deactivateAllMenuPanels();
   /// Closes whatever is open on the pages.
@@ -53,6 +58,7 @@ class MenuPanel : public Component {
  private:
   void OnEnabled() override { RewireMenuButtons(); }
   void ShowPage(const std::string& menuButton);
+  const Tab* TabOf(std::string_view menuButton) const;
   void RewireMenuButtons();
 
   /// From top to bottom.

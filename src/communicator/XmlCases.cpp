@@ -42,6 +42,7 @@ void XmlCasesCase::Describe(Type<XmlCasesCase>& type) {
   type.Field("name", &XmlCasesCase::name);
   type.Field("casenumber", &XmlCasesCase::caseNumber);
   type.Field("cloze", &XmlCasesCase::cloze);
+  type.Field("confirm", &XmlCasesCase::confirm);
   type.Field("Option", &XmlCasesCase::options).XmlRepeated();
 }
 

@@ -54,6 +54,8 @@ struct XmlCasesCase {
   XmlLocalizedStringReference caseNumber;
   /// The text into which the answers are filled.
   XmlLocalizedStringReference cloze;
+  /// What the question before submitting says: who acts on the answers.
+  XmlLocalizedStringReference confirm;
   std::vector<XmlCasesCaseOption> options;
 
   /// The first of that id; throws std::out_of_range.

@@ -36,11 +36,6 @@ constexpr char kMissingTitle[] = "ui.cell.missing-title-replacement-text";
 /// The player does not walk for less.
 constexpr float kTalkingPositionTolerance = 0.5f;
 
-/// All starters share one dialogue box; this is whose screen-space dialogue has it.
-struct TheBox {
-  Ref<DialogStarter> holder;
-};
-
 void Dismiss(std::shared_ptr<LoquexerWorker>& worker) {
   if (!worker) return;
   worker->Stop();
@@ -125,8 +120,8 @@ void DialogStarter::OnUpdate() {
   if (interact && bWaitingForPress && BAddressable && !busy && playerIsFree && MayStartForThePlayer()) {
     LoadAndStartDialog();
   }
-  if (bContactStartPending && bWaitingForPress && !busy && playerIsFree && MayStartForThePlayer()) {
-    bContactStartPending = false;
+  if (box_.contactStartPending && bWaitingForPress && !busy && playerIsFree && MayStartForThePlayer()) {
+    box_.contactStartPending = false;
     if (bContactsPlayer && !TestingVariables::Current().bIgnoreSceneEvents) LoadAndStartDialog();
   }
   if (!BTalking) UpdateOutlineColor();
@@ -142,7 +137,7 @@ void DialogStarter::OnTriggerEnter(Collider& other) {
     if (MayStartForThePlayer()) {
       LoadAndStartDialog();
     } else {
-      bContactStartPending = true;
+      box_.contactStartPending = true;
     }
   }
   bWaitingForPress = true;
@@ -151,7 +146,7 @@ void DialogStarter::OnTriggerEnter(Collider& other) {
 void DialogStarter::OnTriggerExit(Collider& other) {
   if (!other.object.HasTag(Tags::Player)) return;
   bWaitingForPress = false;
-  bContactStartPending = false;
+  box_.contactStartPending = false;
 }
 
 void DialogStarter::UpdateOutlineColor() {
@@ -194,24 +189,11 @@ const XmlDialog* DialogStarter::LoadNextDialog() const {
   }
 }
 
-Ref<DialogStarter> DialogStarter::OtherInTheBox() const {
-  const Ref<DialogStarter> holder = PerWorld<TheBox>().holder;
-  // One that was switched off while the scene was being left has not given the box back.
-  const bool holds = holder && holder.Get() != this && holder->dialogContainer && holder->object.IsActive();
-  return holds ? holder : nullptr;
+bool DialogStarter::PassesTheBoxTo(const RoutineHandle& asker) const {
+  return boxWorker_ && boxWorker_->AwaitedStep().IsOriginOf(asker);
 }
 
-bool DialogStarter::WaitsForAStoryStep() const { return boxWorker_ && boxWorker_->AwaitedSceneEvent(); }
-
-bool DialogStarter::MayStartForThePlayer() const { return bWorldSpace || !OtherInTheBox(); }
-
-Routine DialogStarter::WaitForTheBox(bool phoneCall) {
-  co_await Until([this] {
-    const Ref<DialogStarter> other = OtherInTheBox();
-    return !other || other->WaitsForAStoryStep();
-  });
-  LoadAndStartDialog(phoneCall);
-}
+bool DialogStarter::MayStartForThePlayer() const { return bWorldSpace || !box_.OtherHolder(); }
 
 void DialogStarter::LoadAndStartDialog(bool phoneCall) {
   const XmlDialog* content = LoadNextDialog();
@@ -220,23 +202,19 @@ void DialogStarter::LoadAndStartDialog(bool phoneCall) {
   if (!equipped || !object.IsActive()) {
     return Log::Error("{} is inactive or lacks what it takes to show the dialog {}", object.Path(), *nextDialog_);
   }
-  if (const Ref<DialogStarter> other = bWorldSpace ? nullptr : OtherInTheBox()) {
-    // Its line is held by a step of the story, so the step is what asks for this one: were this to wait for that
-    // dialogue, the two would wait for each other.
-    if (other->WaitsForAStoryStep()) {
-      Log::Info("The dialog {} takes over from the dialog {}, whose line waits for it", *nextDialog_, other->dialog_);
-      other->FinishDialog();
-    }
-    // The end of the other one may have begun yet another.
-    if (OtherInTheBox()) {
-      waitingForTheBox_.Stop();
-      waitingForTheBox_ = StartRoutine(WaitForTheBox(phoneCall));
-      return;
-    }
+  if (const Ref<DialogStarter> other = bWorldSpace ? nullptr : box_.OtherHolder()) {
+    const RoutineHandle asker = RoutineHandle::Running();
+    if (!other->PassesTheBoxTo(asker)) return box_.WaitForTurn(phoneCall, asker);
+    Log::Info("The dialog {} takes over from the dialog {}, whose line waits for the step that asks for it",
+              *nextDialog_, other->dialog_);
+    other->FinishDialog();
+    // The end of the other one may have begun yet another dialogue, which has the box now.
+    if (box_.OtherHolder()) return box_.WaitForTurn(phoneCall, asker);
+    // Or it may have begun this one already, which a second start would begin over again.
     if (BTalking) return;
   }
-  waitingForTheBox_.Stop();
-  bContactStartPending = false;
+  box_.StopWaiting();
+  box_.contactStartPending = false;
   OnDialogStarted(*this);
   if (bWorldSpace) {
     StartWorldSpaceDialog(*content);
@@ -307,7 +285,7 @@ void DialogStarter::StartScreenSpaceDialog(const XmlDialog& content, bool phoneC
   ++run_;
   dialog_ = *nextDialog_;
   dialogContainer = &content;
-  PerWorld<TheBox>().holder = this;
+  box_.Take();
   node_ = nullptr;
   BTalking = true;
   BeginInteraction();
@@ -374,10 +352,10 @@ void DialogStarter::Abandon(std::string_view reason) {
 }
 
 void DialogStarter::FinishDialog() {
-  waitingForTheBox_.Stop();
+  box_.StopWaiting();
   if (!dialogContainer) return;
   dialogContainer = nullptr;
-  if (PerWorld<TheBox>().holder.Get() == this) PerWorld<TheBox>().holder = nullptr;
+  box_.GiveBack();
   const int run = ++run_;
   StopDialogFlow();
   if (object.IsActive()) {

@@ -1,11 +1,13 @@
 // Lets a character, or a door, talk. A world-space dialogue is one line in a bubble overhead. A screen-space one takes
 // over the scene's dialogue box and the input until its last line is dismissed, and needs an NpcController beside it.
 //
-// DialogStarter.cpp starts and ends dialogues; the nodes, the choices and the phone calls have a file each.
+// DialogStarter.cpp starts and ends dialogues; the nodes, the choices and the phone calls have a file each, and
+// DialogBoxTurn shares the box with the other starters.
 #pragma once
 
 #include "Game.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogBoxTurn.h"
 #include "utility/AwaitableRoutine.h"
 
 namespace engine {
@@ -42,8 +44,7 @@ class DialogStarter : public Component {
   void SetNextDialog(Dialog id);
   /// A dialogue that is unset or unusable is logged and does not start. For a phone call the player does not walk up.
   /// There is one box. While another character's screen-space dialogue has it, this one waits for its end, unless
-  /// that dialogue's line is held by a story step: the step is then what asks for this one, and that dialogue ends so
-  /// that this one can begin.
+  /// that dialogue passes the box on to the routine that asks for this one.
   void LoadAndStartDialog(bool phoneCall = false);
   /// Ends a screen-space dialogue wherever it is, or one that waits for the box.
   void FinishDialog();
@@ -69,7 +70,10 @@ class DialogStarter : public Component {
   const std::vector<const XmlDialogNodeChoice*>& OfferedChoices() const { return offered_; }
   bool IsShowingWorldSpaceLine() const { return bStartedWorldSpaceDialog; }
   /// A start waits until another character's dialogue has given up the box.
-  bool IsWaitingForTheBox() const { return waitingForTheBox_.IsRunning(); }
+  bool IsWaitingForTheBox() const { return box_.IsWaiting(); }
+  /// Whether its line waits for a story step whose routine is `asker` or started it. The step then asks for the
+  /// dialogue that is to follow, and this one ends so that the two do not wait for each other.
+  bool PassesTheBoxTo(const RoutineHandle& asker) const;
 
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
@@ -113,13 +117,8 @@ class DialogStarter : public Component {
   // Starting and ending
   /// Null, with the reason logged, unless the next dialogue can be played.
   const XmlDialog* LoadNextDialog() const;
-  /// The starter whose screen-space dialogue has the box now, if it is another one.
-  Ref<DialogStarter> OtherInTheBox() const;
-  /// Its line holds until a story step has ended.
-  bool WaitsForAStoryStep() const;
   /// The player's own starts, by a touch or the interact button, are not taken while another dialogue has the box.
   bool MayStartForThePlayer() const;
-  Routine WaitForTheBox(bool phoneCall);
   void BeginInteraction();
   void EndInteraction();
   void UpdateOutlineColor();
@@ -173,8 +172,6 @@ class DialogStarter : public Component {
   bool bStartedWorldSpaceDialog = false;
   /// The player is within this object's trigger.
   bool bWaitingForPress = false;
-  /// The player touched the trigger while another dialogue had the box; staying in it starts this once he is free.
-  bool bContactStartPending = false;
   bool bInteractButtonPressed = false;
   bool bSayButtonPressed = false;
   bool bSkipDialog = false;
@@ -196,7 +193,8 @@ class DialogStarter : public Component {
   /// Rises whenever a dialogue starts or ends, which any scene event fired from here may make it do.
   int run_ = 0;
   std::vector<RoutineHandle> flow_;
-  RoutineHandle timer_, worldSpaceLine_, waitingForTheBox_;
+  RoutineHandle timer_, worldSpaceLine_;
+  DialogBoxTurn box_{*this};
   std::shared_ptr<LoquexerWorker> boxWorker_, bubbleWorker_;
 
   std::vector<Ref<DialogStarter>> npcSpeakers;

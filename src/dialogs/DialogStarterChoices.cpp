@@ -72,7 +72,9 @@ Routine DialogStarter::DisplayOptionsBoxes() {
   for (const Ref<Button>& button : buttons) button->interactable = true;
   awaiting_ = Awaiting::Choice;
   if (bUseTimer && CurrentDialogSettings().dialogTimer) {
-    timer_ = RunInDialog(StartTimer(CountCharacters(localization->GetString(node_->inhalt.lsref).formattedText)));
+    // The time goes by the words, not by the tags that dress them.
+    const std::string line = localization->GetString(node_->inhalt.lsref).formattedText;
+    timer_ = RunInDialog(StartTimer(CountShownCharacters(line)));
   }
 }
 

@@ -12,23 +12,30 @@ struct BubblesShown {
   std::int64_t count = 0;
 };
 
-/// Where it is drawn on the screen; empty when it is not.
-Rect Seen(const Object& object) {
+/// Where it is drawn on the screen, if it is.
+std::optional<Rect> Seen(const Object& object) {
   const Rect seen = VisibleScreenRectOf(object);
-  return seen.width > 0 && seen.height > 0 ? seen : Rect{};
+  if (seen.width > 0 && seen.height > 0) return seen;
+  return std::nullopt;
+}
+
+/// One that is not drawn covers nothing; as an empty rectangle it would cover the screen's corner.
+bool IsSeenOver(const Object& object, const Rect& area) {
+  const auto seen = Seen(object);
+  return seen && seen->Overlaps(area);
 }
 
 }  // namespace
 
 void SpeechBubble::OnEnabled() { shownAs_ = ++PerWorld<BubblesShown>().count; }
 
-bool SpeechBubble::IsShown() const { return shown_ && Seen(object).width > 0; }
+bool SpeechBubble::IsShown() const { return shown_ && Seen(object); }
 
 bool SpeechBubble::GivesWay() const {
   const Rect mine = ScreenRectOf(object);
   // One whose speaker is too far outside the picture to be shown covers nothing.
   const bool covered = std::ranges::any_of(FindAll<SpeechBubble>(), [&](const Ref<SpeechBubble>& other) {
-    return other->shownAs_ > shownAs_ && Seen(other->object).Overlaps(mine);
+    return other->shownAs_ > shownAs_ && IsSeenOver(other->object, mine);
   });
   if (covered) return true;
   // The narration speaks over the whole scene; a remark meanwhile would be read in the middle of it.
@@ -37,9 +44,8 @@ bool SpeechBubble::GivesWay() const {
     return true;
   // The objective and case notices come and go in their corner; a remark that would lie over one waits.
   return std::ranges::any_of(FindAll<GivesWayToDialogue>(), [&](const Ref<GivesWayToDialogue>& notices) {
-    return std::ranges::any_of(notices->object.Children(), [&](const Object* notice) {
-      return notice->IsActive() && Seen(*notice).Overlaps(mine);
-    });
+    return std::ranges::any_of(notices->object.Children(),
+                               [&](const Object* notice) { return notice->IsActive() && IsSeenOver(*notice, mine); });
   });
 }
 

@@ -23,8 +23,6 @@ AwaitableRoutine HeadquartersDirector::PullIntoStation(float secondsInStation, i
 }
 
 void HeadquartersDirector::SetPinBoardUsable(bool usable) {
-  Log::Info("investigatables: {0}", Named("Investigatables").Name());
-  Log::Info("info {0}", Named("Investigatables", "Moore Info").Name());
   for (const char* paper : {"Moore Info", "Evelyn Info", "Bank account"}) SetCollider(paper, usable);
 }
 

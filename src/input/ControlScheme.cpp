@@ -17,6 +17,14 @@ bool EscapeGoesBack() {
 
 bool EscapePauses() { return !EscapeGoesBack(); }
 
+/// The keyboard types on an open number pad: Backspace takes a digit back and Enter sends, where elsewhere they go back
+/// and press what is selected.
+bool PadTakesTyping() {
+  return InputScopes::ActiveScope() == InputScope::UiOnly && GameInput::sendNumberButton.ButtonDown.ListenerCount() > 0;
+}
+
+bool PadLetsGo() { return !PadTakesTyping(); }
+
 std::vector<ControlRow> MakeScheme() {
   using enum ActionMap;
   using In = GameInput;
@@ -30,6 +38,7 @@ std::vector<ControlRow> MakeScheme() {
   const Bindings vertical = {{Key::W}, {Key::S, -1}, {Key::Up}, {Key::Down, -1},
                              {Axis::LeftY}, {Pad::Up}, {Pad::Down, -1}};
   const Bindings accept = {{Key::E}, {Key::Enter}, {Key::Space}, {Pad::South}};
+  const Bindings submit = {{Key::E}, {Key::Enter, 1, PadLetsGo}, {Key::Space}, {Pad::South}};
   Bindings acceptOrPoint = accept;
   acceptOrPoint.insert(acceptOrPoint.end(), {{MouseButton::Left}, {AnyFinger{}}});
 
@@ -51,13 +60,15 @@ std::vector<ControlRow> MakeScheme() {
      {{Key::Q}, {Axis::LeftTrigger}, {Pad::LeftShoulder}}},
     {&In::investigatetargetButton, "InvestigateTarget", {InvestigationActions}, acceptOrPoint},
     {&In::cancelButton, "Cancel", {UIActions},
-     {{Key::Escape, 1, EscapeGoesBack}, {Key::Backspace}, {MouseButton::Right}, {Pad::East}}},
-    {&In::submitButton, "Submit", {UIActions}, accept},
+     {{Key::Escape, 1, EscapeGoesBack}, {Key::Backspace, 1, PadLetsGo}, {MouseButton::Right}, {Pad::East}}},
+    {&In::submitButton, "Submit", {UIActions}, submit},
     {&In::uihorizontalButton, "UiHorizontal", {UIActions}, horizontal},
     {&In::uiverticalButton, "UiVertical", {UIActions}, vertical},
     {&In::turboButton, "Turbo", {DebugActions}, {{Key::PageUp}, {Pad::RightShoulder}}},
     {&In::slowDownButton, "SlowDown", {DebugActions}, {{Key::PageDown}, {Pad::LeftShoulder}}},
     {&In::debugMenuButton, "DebugMenu", {DebugActions}, {{Pad::RightStick}}},
+    {&In::deleteDigitButton, "DeleteDigit", {NumbersActions}, {{Key::Backspace}}},
+    {&In::sendNumberButton, "SendNumber", {NumbersActions}, {{Key::Enter}}},
   };
   // clang-format on
   for (int digit = 0; digit < std::ssize(In::Digits); ++digit) {

@@ -34,6 +34,9 @@ class GameInput : public Component {
   static inline InputActionButton turboButton{85};
   static inline InputActionButton slowDownButton{86};
   static inline InputActionButton debugMenuButton{87};
+  /// The number pad's keys beside the digits, on the keyboard alone.
+  static inline InputActionButton deleteDigitButton{88};
+  static inline InputActionButton sendNumberButton{89};
   /// By digit, which is also the action's name.
   static inline std::array<InputActionButton, 10> Digits{
       InputActionButton(75), InputActionButton(84), InputActionButton(83), InputActionButton(82),

@@ -30,8 +30,10 @@ void HoldProgressTracker::AddListener(const Tracked* owner, std::function<void()
 
 void HoldProgressTracker::RemoveListener(const Tracked* owner) {
   OnUpdateProgress.Unsubscribe(owner);
+  std::erase_if(completions_, [](const Completion& each) { return !each.owner; });
+  const bool holdWasItsOwn = !completions_.empty() && completions_.back().owner == owner;
   std::erase_if(completions_, [&](const Completion& each) { return each.owner == owner; });
-  Restart(false);
+  if (holdWasItsOwn) Restart(false);
 }
 
 void HoldProgressTracker::OnUpdate() {

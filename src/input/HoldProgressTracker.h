@@ -13,7 +13,8 @@ class HoldProgressTracker : public Component {
 
   /// A hold completes for the latest listener alone; the one before it takes the next hold once that one has gone.
   void AddListener(const Tracked* owner, std::function<void()> onComplete, std::function<void(float)> onProgress);
-  /// A hold in progress ends with it, for it was meant for what the listener stood for.
+  /// A hold in progress ends with the latest listener, for it was meant for what that listener stood for; it goes on
+  /// when an older listener goes.
   void RemoveListener(const Tracked* owner);
 
  private:

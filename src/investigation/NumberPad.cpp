@@ -28,22 +28,32 @@ void NumberPad::OnEnabled() {
     button.ButtonDown.Subscribe(this, [this, digit](const ActionEvent&) { EnterNumber(digit); });
     ++digit;
   }
+  GameInput::deleteDigitButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { DeleteLastDigit(); });
+  GameInput::sendNumberButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { ConfirmNumber(); });
 }
 
 void NumberPad::OnDisabled() {
   for (InputActionButton& button : GameInput::Digits) button.ButtonDown.Unsubscribe(this);
+  GameInput::deleteDigitButton.ButtonDown.Unsubscribe(this);
+  GameInput::sendNumberButton.ButtonDown.Unsubscribe(this);
 }
 
 void NumberPad::EnterNumber(int digit) {
   if (numberTextField->text.size() < kMaxDigits) numberTextField->text += std::to_string(digit);
 }
 
+void NumberPad::DeleteLastDigit() {
+  if (!numberTextField->text.empty()) numberTextField->text.pop_back();
+}
+
 void NumberPad::ResetNumberText() { numberTextField->text.clear(); }
 
 void NumberPad::ConfirmNumber() {
   numberPadManager->showAndHideNumberPad();
-  const std::string scene = SceneHandler::Instance()->ActiveSceneDirector()->EngineSceneName();
-  for (const std::string& event : EventsFor(scene, numberTextField->text)) {
+  // A tap reaches the pad also while a switch is between directors, when nobody could hear the answer.
+  const auto director = SceneHandler::Instance()->ActiveSceneDirector();
+  if (!director) return;
+  for (const std::string& event : EventsFor(director->EngineSceneName(), numberTextField->text)) {
     DispatchSceneEvent(event);
     if (event == "correct-boat-id") Log::Info("correct ID!");
   }

@@ -18,9 +18,11 @@ class NumberPad : public Component {
   static void Describe(Type<NumberPad>& type);
 
   void EnterNumber(int digit);
+  void DeleteLastDigit();
   void ResetNumberText();
   void ShowNumberPad() { object.SetActive(true); }
-  /// Closes the pad and tells the director whether the code is that of the place. The digits stay.
+  /// Closes the pad and tells the director whether the code is that of the place. The digits stay. Between two
+  /// directors, as during a switch, it only closes the pad.
   void ConfirmNumber();
   /// The scene events that answer a code in that place, in order.
   static std::vector<std::string> EventsFor(std::string_view engineScene, std::string_view code);

@@ -9,6 +9,9 @@ namespace sorvane {
 /// The player's, or the defaults while none are loaded.
 GameSettings::DialogSettings CurrentDialogSettings();
 
+/// The characters that a display text shows the player: a tag shows none, and an icon one.
+int CountShownCharacters(std::string_view displayText);
+
 /// Nothing for a faulty text, which the log calls "this <kind>".
 std::optional<loquex::CompiledText> CompileText(std::string_view text, std::string_view kind = "text");
 

@@ -16,7 +16,7 @@ LoquexerWorker::LoquexerWorker(Ref<Loquexer> parent, Ref<Text> output, LoquexerS
 void LoquexerWorker::DisplayText(std::string_view text, WritingDirection writingDirection, bool adjustTextAlignment) {
   workerRoutine_.Stop();
   skipReveal_ = stopped_ = false;
-  awaitedSceneEvent_.reset();
+  awaitedStep_ = {};
 
   const Ref<LocalizationManager> localization = Find<LocalizationManager>();
   auto [displayText, instructions] = CompileText(text).value_or(loquex::CompiledText{});
@@ -39,7 +39,7 @@ bool LoquexerWorker::SkipReveal() const { return skipReveal_ || !CurrentDialogSe
 
 void LoquexerWorker::Stop() {
   stopped_ = true;
-  awaitedSceneEvent_.reset();
+  awaitedStep_ = {};
   workerRoutine_.Stop();
 }
 
@@ -87,9 +87,9 @@ Routine LoquexerWorker::ReadItOutLoud([[maybe_unused]] std::shared_ptr<LoquexerW
 Routine LoquexerWorker::Perform(std::shared_ptr<const loquex::LqInstruction> instruction) {
   instruction->Redo(settings_);
   if (settings_.WaitForSceneEventId) {
-    awaitedSceneEvent_ = settings_.WaitForSceneEventId;
+    awaitedStep_ = SceneEventDispatcher::RecordedRun(*settings_.WaitForSceneEventId);
     co_await SceneEventDispatcher::WaitForSceneEventIfRunning(*settings_.WaitForSceneEventId);
-    awaitedSceneEvent_.reset();
+    awaitedStep_ = {};
     skipReveal_ = false;
   }
   if (settings_.ExtraWaitTime > 0 && !SkipReveal()) {

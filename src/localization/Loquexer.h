@@ -3,6 +3,7 @@
 
 #include "localization/XmlLocalization.h"
 #include "text-language/Instructions.h"
+#include "utility/AwaitableRoutine.h"
 #include "utility/Singletons.h"
 
 namespace engine {
@@ -37,8 +38,8 @@ class LoquexerWorker : public std::enable_shared_from_this<LoquexerWorker> {
   /// Shows the rest at once, if this worker may be skipped. Waits for scene events still hold.
   void SetSkipReveal() { skipReveal_ |= settings_.SkippableReveal; }
   bool SkipReveal() const;
-  /// The scene event whose step holds the reveal up at this moment, if one does.
-  const std::optional<std::string>& AwaitedSceneEvent() const { return awaitedSceneEvent_; }
+  /// The run of the story step that holds the reveal up at this moment; NoOp while none does.
+  const AwaitableRoutine& AwaitedStep() const { return awaitedStep_; }
   /// Leaves the text as far as it has got.
   void Stop();
   /// The say button no longer reaches it; a running reveal goes on.
@@ -55,7 +56,7 @@ class LoquexerWorker : public std::enable_shared_from_this<LoquexerWorker> {
   RoutineHandle workerRoutine_;
   bool skipReveal_ = false;
   bool stopped_ = false;
-  std::optional<std::string> awaitedSceneEvent_;
+  AwaitableRoutine awaitedStep_;
 };
 
 class Loquexer : public SceneSingleton<Loquexer> {

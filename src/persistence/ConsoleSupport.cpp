@@ -17,8 +17,10 @@ void ConsoleSupport::LoadDataFromFile() {
   fileIsUnreadable_ = false;
   try {
     bytes = saveLoad_->GetSavedData(saveFileName);
-  } catch (const std::system_error& error) {
-    fileIsUnreadable_ = error.code() != std::errc::no_such_file_or_directory;
+  } catch (const std::exception& error) {
+    // Whatever else went wrong, the file may be someone's savegames.
+    const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+    fileIsUnreadable_ = !systemError || systemError->code() != std::errc::no_such_file_or_directory;
     if (fileIsUnreadable_) {
       Log::Error("exception is GetSavedData {}", error.what());
     } else {

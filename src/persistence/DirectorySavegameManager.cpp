@@ -80,7 +80,7 @@ GameMetadata DirectorySavegameManager::LoadMetadata0(int slotIndex) {
 }
 
 GameSettings DirectorySavegameManager::LoadSettings0(int slotIndex) {
-  return DeserializeSavegamePart<GameSettings>(RequirePart(slotIndex, FilenameSettings), FilenameSettings);
+  return DeserializeSettingsPart(RequirePart(slotIndex, FilenameSettings));
 }
 
 std::unique_ptr<ISavegame> DirectorySavegameManager::LoadSavegame0(int slotIndex) {

@@ -9,7 +9,7 @@ void EditorSaveLoad::WriteToFile(std::string_view fileName, std::string_view byt
 }
 
 std::string EditorSaveLoad::GetSavedData(std::string_view fileName) const {
-  return ReadWholeFile(GetSaveFilePath(fileName));
+  return ReadRegularFile(GetSaveFilePath(fileName), kLargestFile);
 }
 
 bool EditorSaveLoad::IsSaveExist(std::string_view fileName) const {
@@ -21,12 +21,7 @@ std::filesystem::path EditorSaveLoad::GetSaveFilePath(std::string_view fileName)
 }
 
 std::string EditorSaveLoad::KeepAside(std::string_view fileName) {
-  for (int number = 1;; ++number) {
-    std::string name = fmt::format("{}.unreadable-{}", fileName, number);
-    if (IsSaveExist(name)) continue;
-    std::filesystem::rename(GetSaveFilePath(fileName), GetSaveFilePath(name));
-    return name;
-  }
+  return KeepFileAside(GetSaveFilePath(fileName)).filename().string();
 }
 
 }  // namespace sorvane

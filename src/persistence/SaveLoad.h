@@ -10,10 +10,15 @@ namespace sorvane {
 /// Failures are thrown as std::system_error.
 class SaveLoadBase : public Component {
  public:
+  /// No real container comes near it. A larger file is not read, so that one that only begins like a container cannot
+  /// take all the memory.
+  static constexpr std::uintmax_t kLargestFile = 64 << 20;
+
   void Init(std::string_view directoryName) { directoryName_ = directoryName; }
 
   /// Replaces the file in one step.
   virtual void WriteToFile(std::string_view fileName, std::string_view bytes) = 0;
+  /// Only a regular file of at most kLargestFile bytes.
   virtual std::string GetSavedData(std::string_view fileName) const = 0;
   virtual bool IsSaveExist(std::string_view fileName) const = 0;
   virtual std::filesystem::path GetSaveFilePath(std::string_view fileName) const = 0;

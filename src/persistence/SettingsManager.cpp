@@ -39,6 +39,11 @@ float DisplayAspect() {
   return size.x / size.y;
 }
 
+void Reset(std::string_view setting, float& value, float sound) {
+  Log::Warning("The setting {} cannot be {}; it is reset to {}", setting, value, sound);
+  value = sound;
+}
+
 std::optional<GameSettings> LastUsedSettings() {
   const auto savegames = SavegameManager::Instance();
   int slot = ISavegameManager::kNoSlot;
@@ -116,9 +121,17 @@ void SettingsManager::SanitizeSettings(GameSettings& settings) {
     settings.video.resolution = GetNativeResolutionScaleFactor();
     settings.video.fullscreen = true;
   }
+  // No page offers a share outside 0 to 1; a text brightness of none would draw the dialogues black.
+  const auto inRange = [](float share) { return share >= 0 && share <= 1; };
+  float& brightness = settings.dialog.textBrightness;
+  if (!inRange(brightness)) Reset("dialog/textBrightness", brightness, GameSettings::DialogSettings{}.textBrightness);
   GameSettings::AudioSettings& audio = settings.audio;
-  for (float* volume : {&audio.volumeMaster, &audio.volumeMusic, &audio.volumeSound, &audio.volumeSpeech}) {
-    *volume = std::isnan(*volume) ? 0 : Clamp01(*volume);
+  const std::pair<const char*, float*> volumes[] = {{"audio/volumeMaster", &audio.volumeMaster},
+                                                    {"audio/volumeMusic", &audio.volumeMusic},
+                                                    {"audio/volumeSound", &audio.volumeSound},
+                                                    {"audio/volumeSpeech", &audio.volumeSpeech}};
+  for (const auto& [name, volume] : volumes) {
+    if (!inRange(*volume)) Reset(name, *volume, std::isnan(*volume) ? 0 : Clamp01(*volume));
   }
 }
 

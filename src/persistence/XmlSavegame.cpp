@@ -7,6 +7,13 @@
 
 namespace sorvane {
 
+GameSettings DeserializeSettingsPart(std::string_view bytes) {
+  return DeserializeSavegamePart<GameSettings>(
+      bytes, FilenameSettings, [](std::string_view path, std::string_view text) {
+        Log::Warning("The setting {} cannot be '{}'; it is reset to its default", path, text);
+      });
+}
+
 XmlSavegame::XmlSavegame(SavegameVersion savegameVersion, const GameSettings& initialSettings,
                          const GameState& initialGameState, const GameCell& initialCell) {
   version = savegameVersion;
@@ -24,9 +31,7 @@ void XmlSavegame::DeserializeMetadata(std::string_view bytes) {
 
 std::string XmlSavegame::SerializeSettings() const { return SerializeSavegamePart(*settings, FilenameSettings); }
 
-void XmlSavegame::DeserializeSettings(std::string_view bytes) {
-  *settings = DeserializeSavegamePart<GameSettings>(bytes, FilenameSettings);
-}
+void XmlSavegame::DeserializeSettings(std::string_view bytes) { *settings = DeserializeSettingsPart(bytes); }
 
 std::string XmlSavegame::SerializeGameState() const { return SerializeSavegamePart(*gameState, FilenameGameState); }
 

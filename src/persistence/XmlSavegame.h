@@ -3,6 +3,7 @@
 
 #include "Game.h"
 #include "engine/core/Xml.h"
+#include "persistence/GameSettings.h"
 #include "persistence/ISavegame.h"
 #include "persistence/SavegameManagerException.h"
 
@@ -25,14 +26,19 @@ std::string SerializeSavegamePart(const T& record, std::string_view partFilename
 }
 
 template <class T>
-T DeserializeSavegamePart(std::string_view bytes, std::string_view partFilename) {
+T DeserializeSavegamePart(std::string_view bytes, std::string_view partFilename,
+                          const OnUnreadableValue& onUnreadable = {}) {
   try {
-    return DeserializeFromXml<T>(bytes);
+    return DeserializeFromXml<T>(bytes, onUnreadable);
   } catch (const XmlError& error) {
     throw SavegameManagerException(SavegameManagerException::ErrorCode::DataCorrupt, std::string(partFilename),
                                    error.what());
   }
 }
+
+/// A setting that cannot be read takes its default, which the log tells: it is no reason to keep the player from a
+/// story that is whole.
+GameSettings DeserializeSettingsPart(std::string_view bytes);
 
 class XmlSavegame final : public ISavegame {
  public:

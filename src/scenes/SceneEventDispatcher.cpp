@@ -39,6 +39,12 @@ RequestedSceneEvent SceneEventDispatcher::RequestSceneEvent(const std::string& s
   return result;
 }
 
+AwaitableRoutine SceneEventDispatcher::RecordedRun(const std::string& sceneEventId) {
+  const auto& running = Instance()->runningSceneEvents;
+  const auto recorded = running.find(sceneEventId);
+  return recorded == running.end() ? AwaitableRoutine::NoOp : recorded->second;
+}
+
 Routine SceneEventDispatcher::WaitForSceneEventIfRunning(std::string sceneEventId) {
   if (!Instance()->runningSceneEvents.contains(sceneEventId)) co_return;
   co_await Instance()->runningSceneEvents[sceneEventId];

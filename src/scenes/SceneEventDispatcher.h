@@ -26,6 +26,8 @@ class SceneEventDispatcher : public SceneSingleton<SceneEventDispatcher> {
   static AwaitableRoutine CommissionSceneEvent(const std::string& sceneEventId);
   static RequestedSceneEvent RequestSceneEvent(const std::string& sceneEventId);
 
+  /// The recorded run of that event; NoOp if there is none.
+  static AwaitableRoutine RecordedRun(const std::string& sceneEventId);
   /// Waits for the recorded run of that event, if there is one, and forgets it.
   static Routine WaitForSceneEventIfRunning(std::string sceneEventId);
   /// First waits until there is one.

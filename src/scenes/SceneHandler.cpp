@@ -18,6 +18,7 @@
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/ScreenLoading.h"
 #include "scenes/TestingVariables.h"
+#include "ui/ErrorMessageUi.h"
 #include "ui/MainCanvas.h"
 
 namespace sorvane {
@@ -106,6 +107,7 @@ Routine SceneHandler::Switch(StorySceneId target, FadeSettings fadeSettings, boo
   const std::string engineSceneName = registeredSceneDirectors.at(target)->EngineSceneName();
   const StorySceneId previous = CurrentStoryScene();
 
+  std::optional<std::string> failure;
   switchTarget = target;
   try {
     co_await LeaveScene(previous, target, fadeSettings);
@@ -114,17 +116,31 @@ Routine SceneHandler::Switch(StorySceneId target, FadeSettings fadeSettings, boo
     }
     EnterScene(previous, *registeredSceneDirectors.at(target));
   } catch (const std::exception& error) {
-    switchTarget.reset();
-    Log::Error("The switch to {} failed: {}", target, error.what());
-    GiveBackControl();
-    co_return;
+    failure = error.what();
+  } catch (...) {
+    failure = "something that is not a standard exception was thrown";
   }
   switchTarget.reset();
+  if (failure) {
+    Log::Error("The switch to {} failed: {}", target, *failure);
+    co_await RecoverFromFailedSwitch(target);
+    co_return;
+  }
   co_await PlayIntro(engineSceneName);
 }
 
+Routine SceneHandler::RecoverFromFailedSwitch(StorySceneId failedTarget) {
+  // Half left or half set up, the scene cannot carry the story on; the main menu can, from the savegame as it stands.
+  if (failedTarget != StorySceneId::MainMenu && registeredSceneDirectors.contains(StorySceneId::MainMenu)) {
+    Time::SetScale(1);
+    co_await Switch(StorySceneId::MainMenu, FadeSettings::FadeWithAudio, false, false);
+  } else {
+    GiveBackControl();
+  }
+  if (const auto popUp = Find<ErrorMessageUi>(Search::IncludeInactive)) popUp->ShowFailedSwitch();
+}
+
 void SceneHandler::GiveBackControl() {
-  // Where the switch stopped, the old scene may be gone or the new one only half set up; the player gets what is there.
   Guarded(*this, [&] { bindings->UpdateBindings(); });
   ScreenLoading::Instance()->Show(false);
   if (fading->BlackScreenOpacity() > 0) fading->FadeInPictureCo();

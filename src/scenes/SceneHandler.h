@@ -55,7 +55,9 @@ class SceneHandler : public SceneSingleton<SceneHandler> {
   Routine LoadEngineScene(std::string name);
   void EnterScene(StorySceneId previous, ISceneDirector& next);
   Routine PlayIntro(std::string engineSceneName);
-  /// Ends a switch that has failed on the way.
+  /// Takes the player to the main menu, or where that is what failed, gives him what is there; then says so.
+  Routine RecoverFromFailedSwitch(StorySceneId failedTarget);
+  /// Where a switch stopped, the old scene may be gone or the new one only half set up: the player gets what is there.
   void GiveBackControl();
   void UnloadActiveDirector();
 

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "input/InputScopes.h"
+#include "localization/LocalizedUiText.h"
 #include "persistence/SavegameManager.h"
 #include "scenes/SceneHandler.h"
 #include "scenes/TestingVariables.h"
@@ -21,6 +22,7 @@ bool IsSwitchingScene() { return SceneHandler::Instance() && SceneHandler::Insta
 
 void ErrorMessageUi::Describe(Type<ErrorMessageUi>& type) {
   type.Field("errorMessagePanel", &ErrorMessageUi::errorMessagePanel);
+  type.Field("txtTitle", &ErrorMessageUi::txtTitle);
   type.Field("txtErrorMessage", &ErrorMessageUi::txtErrorMessage);
   type.Method("Btn_Close", &ErrorMessageUi::Btn_Close);
 }
@@ -88,6 +90,14 @@ void ErrorMessageUi::ShowUnreadableFile(std::string_view keptAs) {
                   Localized("ui.error.messages.unreadable-folder"), Localized("ui.error.messages.contact-address")));
 }
 
+void ErrorMessageUi::ShowFailedSwitch() {
+  if (errorMessagePanel->IsActiveSelf()) return;
+  ShowErrorMessagePanel(fmt::format("{}\n{}\n{}\n", Localized("ui.error.messages.switch-failed"),
+                                    Localized("ui.error.messages.contact-intro-our-fault"),
+                                    Localized("ui.error.messages.contact-address")),
+                        "ui.error.switch-title");
+}
+
 void ErrorMessageUi::OnCreated() {
   SavegameManager::OnWriteError.Subscribe(this, &ErrorMessageUi::OnError);
   SavegameManager::OnReadError.Subscribe(this, &ErrorMessageUi::OnError);
@@ -104,8 +114,9 @@ void ErrorMessageUi::ShowLastError() {
   if (lastException) ShowErrorMessagePanel(GetErrorMessage(lastException->action, lastException->code));
 }
 
-void ErrorMessageUi::ShowErrorMessagePanel(const std::string& message) {
+void ErrorMessageUi::ShowErrorMessagePanel(const std::string& message, std::string_view titleId) {
   ClaimInput();
+  if (txtTitle) txtTitle->UpdateText(titleId);
   audioListenerPaused = std::exchange(Audio::Current().listenerPaused, true);
   timeScale = Time::Scale();
   Time::SetScale(0);

@@ -1,4 +1,5 @@
-// The pop-up that reports savegame errors. The game stands still while it is open.
+// The pop-up that reports savegame errors, and a scene that could not be reached. The game stands still while it
+// is open.
 #pragma once
 
 #include "Game.h"
@@ -9,6 +10,8 @@ class Text;
 }  // namespace engine
 
 namespace sorvane {
+
+class LocalizedUiText;
 
 class ErrorMessageUi : public Component {
  public:
@@ -27,19 +30,22 @@ class ErrorMessageUi : public Component {
   static std::string ReasonToString(ErrorCode code);
 
   Ref<Object> errorMessagePanel;
+  Ref<LocalizedUiText> txtTitle;
   Ref<Text> txtErrorMessage;
 
   /// Whatever kind of error it was.
   void ShowLastError();
   /// That the savegame file could not be read, and the name under which it is kept.
   void ShowUnreadableFile(std::string_view keptAs);
+  /// That a scene could not be reached, and the game has gone back to the main menu.
+  void ShowFailedSwitch();
   void Btn_Close() { HideErrorMessagePanel(); }
 
  private:
   void OnCreated() override;
   void OnUpdate() override;
   void OnError(int slotIndex, const SavegameManagerException& exception);
-  void ShowErrorMessagePanel(const std::string& message);
+  void ShowErrorMessagePanel(const std::string& message, std::string_view titleId = "ui.error.title");
   void HideErrorMessagePanel();
   /// The automatic save fails within a scene switch, which has switched input off and resets the scopes as it goes.
   void ClaimInput();

@@ -1,19 +1,20 @@
 #include "ui/GivesWayToDialogue.h"
 
 #include "dialogs/DialogCanvasContainer.h"
+#include "ui/TutorialTurns.h"
 
 namespace sorvane {
 namespace {
 
-/// One dialogue often follows another at once; a banner would flash up between them.
+/// One dialogue or card often follows another at once; a banner would flash up between them.
 constexpr float kSettleSeconds = 0.4f;
 
 }  // namespace
 
 void GivesWayToDialogue::OnLateUpdate() {
   if (!dialogue_) dialogue_ = Find<DialogCanvasContainer>();
-  if (dialogue_ && dialogue_->IsBoxShown()) {
-    boxGoneFor_ = 0;
+  if ((dialogue_ && dialogue_->IsBoxShown()) || TutorialTurns::ACardIsUp()) {
+    coverGoneFor_ = 0;
     for (Object* child : std::vector(object.Children())) {
       if (!child->IsActive()) continue;
       child->SetActive(false);
@@ -21,7 +22,7 @@ void GivesWayToDialogue::OnLateUpdate() {
     }
     return;
   }
-  if (held_.empty() || (boxGoneFor_ += Time::Delta()) < kSettleSeconds) return;
+  if (held_.empty() || (coverGoneFor_ += Time::Delta()) < kSettleSeconds) return;
   for (const Ref<Object>& child : std::exchange(held_, {})) {
     if (child) child->SetActive(true);
   }

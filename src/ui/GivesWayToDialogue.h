@@ -1,4 +1,5 @@
-// The banners at the top of the picture share it with the dialogue box, so they wait for the box to go.
+// The banners at the top of the picture share it with the dialogue box and the tutorial cards, so they wait for those
+// to go.
 #pragma once
 
 #include "Game.h"
@@ -7,8 +8,9 @@ namespace sorvane {
 
 class DialogCanvasContainer;
 
-/// Holds back every child that shows while the dialogue box is up, and shows it again from its beginning once the box
-/// has been gone for a moment, so that a notice that a conversation gives is read when the conversation is over.
+/// Holds back every child that shows while the dialogue box or a tutorial card is up, and shows it again from its
+/// beginning once they have been gone for a moment, so that a notice that a conversation gives is read when the
+/// conversation is over, and one given under a card is not over before the card is.
 class GivesWayToDialogue : public Component {
  public:
   /// The children held back now, in their order.
@@ -19,7 +21,7 @@ class GivesWayToDialogue : public Component {
 
   Ref<DialogCanvasContainer> dialogue_;
   std::vector<Ref<Object>> held_;
-  float boxGoneFor_ = 0;
+  float coverGoneFor_ = 0;
 };
 
 }  // namespace sorvane

@@ -1,10 +1,18 @@
 #include "ui/HoldToDismiss.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "input/GameInput.h"
 
 namespace sorvane {
 namespace {
+
+/// Even a tap too short for a frame of the hold shows this much of the ring.
+constexpr float kTapShows = 0.25f;
+constexpr float kFallSeconds = 0.5f;
+/// The ring's own amber.
+constexpr Color kLitWords{1.f, 0.81f, 0.42f};
 
 Routine NextFrameDo(std::function<void()> deed) {
   co_await NextFrame();
@@ -13,25 +21,62 @@ Routine NextFrameDo(std::function<void()> deed) {
 
 }  // namespace
 
-void HoldToDismiss::Begin(Component& owner, Ref<Image> fill, std::function<void()> dismiss) {
+void HoldToDismiss::Begin(Component& owner, const Ref<Button>& closer, Ref<Image> fill, std::function<void()> dismiss) {
   End();
   fillImage = std::move(fill);
   fillImage->fillAmount = 0;
+  words = closer->object.GetInChildren<Text>(Search::IncludeInactive);
+  if (words) wordsColor = words->color;
   GameInput::AddProgressListener(
       GameInput::confirmButton, &listener.emplace(),
       [this, &owner, dismiss = std::move(dismiss)] {
         Log::Info("confirm");
         pending = owner.StartRoutine(NextFrameDo(dismiss));
       },
-      [this](float progress) { fillImage->fillAmount = progress; });
+      [this](float progress) {
+        if (progress > 0) {
+          StopFallingBack();
+          reached = std::max(reached, progress);
+        }
+        if (!fallingBack.IsRunning()) fillImage->fillAmount = progress;
+      });
+  GameInput::confirmButton.ButtonDown.Subscribe(&*listener, [this](const ActionEvent&) {
+    pressed = true;
+    reached = 0;
+  });
+  GameInput::confirmButton.ButtonUp.Subscribe(&*listener, [this, &owner](const ActionEvent&) {
+    if (!std::exchange(pressed, false) || pending.IsRunning()) return;
+    StopFallingBack();
+    fallingBack = owner.StartRoutine(FallBack(std::max(reached, kTapShows)));
+  });
 }
 
 void HoldToDismiss::End() {
   if (!listener) return;
   GameInput::RemoveProgressListener(GameInput::confirmButton, &*listener);
+  // The button's own events end with the listener.
   listener.reset();
-  pending.Stop();
+  std::exchange(pending, {}).Stop();
+  StopFallingBack();
   fillImage->fillAmount = 0;
+  pressed = false;
+}
+
+Routine HoldToDismiss::FallBack(float from) {
+  // Unscaled, as the hold is: a card may be up while the game's time stands still.
+  for (float left = 1; left > 0; left -= Time::UnscaledDelta() / kFallSeconds) {
+    fillImage->fillAmount = from * left;
+    if (words) words->color = Lerp(wordsColor, kLitWords, left);
+    co_await NextFrame();
+  }
+  fillImage->fillAmount = 0;
+  if (words) words->color = wordsColor;
+}
+
+void HoldToDismiss::StopFallingBack() {
+  if (!fallingBack.IsRunning()) return;
+  std::exchange(fallingBack, {}).Stop();
+  if (words) words->color = wordsColor;
 }
 
 }  // namespace sorvane

@@ -1,25 +1,36 @@
-// Holding confirm for a second, with the progress shown in an image, closes a tutorial.
+// Holding confirm for a second, with the progress shown in a ring, closes a tutorial. A press let go before then makes
+// the ring fall back and the words light up, so that a tap is seen to have been heard, and to have been too short.
 #pragma once
 
 #include "Game.h"
 
 namespace engine {
+class Button;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace sorvane {
 
 class HoldToDismiss {
  public:
-  /// `dismiss` runs on the owner, a frame after the hold is complete.
-  void Begin(Component& owner, Ref<Image> fill, std::function<void()> dismiss);
+  /// `dismiss` runs on the owner, a frame after the hold is complete. The ring and the words are the closer's.
+  void Begin(Component& owner, const Ref<Button>& closer, Ref<Image> fill, std::function<void()> dismiss);
   void End();
   bool IsListening() const { return listener.has_value(); }
 
  private:
+  Routine FallBack(float from);
+  void StopFallingBack();
+
   std::optional<Tracked> listener;
   Ref<Image> fillImage;
-  RoutineHandle pending;
+  Ref<Text> words;
+  Color wordsColor;
+  /// The furthest the ring has come in this press, and whether the press began while the card was up.
+  float reached = 0;
+  bool pressed = false;
+  RoutineHandle pending, fallingBack;
 };
 
 }  // namespace sorvane

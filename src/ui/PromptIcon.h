@@ -9,6 +9,7 @@ class PromptIcon : public Component {
  public:
   /// The template of the icon that shows from the next frame on.
   void ChangePromptIcon(std::string strNewPromptIconName);
+  const std::string& PromptIconName() const { return strPromptIconName; }
   /// The next frame may show it again.
   void DestroyPromptIcon();
 

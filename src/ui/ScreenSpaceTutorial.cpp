@@ -48,7 +48,7 @@ void ScreenSpaceTutorial::ShowItemInForeground(int imageIndex, const std::string
 
   Find<PlayerController>()->Stop();
   InputScopes::EnterScope(InputScope::Tutorial);
-  hold.Begin(*this, fillAmountImage, [this] { HideItem(); });
+  hold.Begin(*this, closeButton, fillAmountImage, [this] { HideItem(); });
 }
 
 void ScreenSpaceTutorial::HideItem() {

@@ -37,7 +37,12 @@ class ScreenSpaceTutorial : public Component {
   void HideMultiPageTutorial();
   const Ref<Button>& MoveRightButton() const { return moveRightButton; }
   /// A tutorial asked for while this or another shows waits for its turn.
-  bool IsShowing() const { return hold.IsListening() || multiPageTutorial; }
+  bool IsShowing() const { return object.IsActive() && (hold.IsListening() || multiPageTutorial); }
+  /// Closes the picture or the pages that show.
+  void CloseAll() {
+    HideItem();
+    HideMultiPageTutorial();
+  }
 
  private:
   void OnStarted() override { object.SetActive(false); }

@@ -76,9 +76,14 @@ void SelectionRow::OnUpdate() {
 }
 
 void SelectionRow::Step(int by) {
-  if (!IsEnabled()) return;
-  if (const int count = ItemCount(); count > 0) SetSelectedIndex((_selectedIndex + count + by) % count);
+  if (!IsEnabled() || !OffersAChoice()) return;
+  const int count = ItemCount();
+  SetSelectedIndex((_selectedIndex + count + by) % count);
   if (toggleSound) toggleSound->Play();
+}
+
+void SelectionRow::ShowArrowsForTheItems() {
+  for (const auto& arrow : {btnLeft, btnRight}) arrow->object.SetActive(OffersAChoice());
 }
 
 void SelectionRow::SetSelectedIndex(int index) {

@@ -44,6 +44,8 @@ class SelectionRow : public Component, public SelectionListener, public HoverLis
   Ref<AudioSource> toggleSound;
 
   int SelectedIndex() const { return _selectedIndex; }
+  /// Whether there are values to step between.
+  bool OffersAChoice() const { return ItemCount() > 1; }
   /// Raises the change even if the index stays. One outside the list selects the nearest end.
   void SetSelectedIndex(int index);
   std::string SelectedItemLabel() const;
@@ -61,6 +63,8 @@ class SelectionRow : public Component, public SelectionListener, public HoverLis
   void OnDisabled() override;
 
   std::vector<std::string> itemLabels;
+  /// With a single value there is nothing to step to, and the arrows go.
+  void ShowArrowsForTheItems();
 
  private:
   virtual int ItemCount() const = 0;
@@ -86,6 +90,7 @@ class SelectionButton : public SelectionRow {
   void SetItems(std::vector<std::string> labels, std::vector<T> values) {
     itemLabels = std::move(labels);
     items = std::move(values);
+    ShowArrowsForTheItems();
   }
   T SelectedItem() const { return items.at(SelectedIndex()); }
   /// A value that is not in the list selects the first.

@@ -40,7 +40,7 @@ void UITutorial::ShowNextUITutorial() {
   tutorialContainer->SetActive(true);
   nextTutorial->SetActive(true);
   InputScopes::EnterScope(InputScope::Tutorial);
-  hold.Begin(*this, panel->fillButtonImage, [this] { HideUITutorial(); });
+  hold.Begin(*this, panel->dismissButton, panel->fillButtonImage, [this] { HideUITutorial(); });
 }
 
 void UITutorial::HideUITutorial() {
@@ -51,18 +51,15 @@ void UITutorial::HideUITutorial() {
   Find<FocusManager>(Search::IncludeInactive)->ResetLastSelected("tutorial");
   if (listOfSetTutorials.empty()) {
     tutorialContainer->SetActive(false);
-    TutorialTurns::CardClosed();
   } else {
-    StartRoutine(ShowNextInAFrame());
+    TutorialTurns::WaitFirst(*this, [this] { ShowNextUITutorial(); });
   }
+  TutorialTurns::CardClosed();
 }
 
-Routine UITutorial::ShowNextInAFrame() {
-  // The marker keeps the player from acting between two panels.
-  InputScopes::AddCutsceneMarker();
-  co_await NextFrame();
-  ShowNextUITutorial();
-  InputScopes::RemoveCutsceneMarker();
+void UITutorial::CloseAll() {
+  listOfSetTutorials.clear();
+  HideUITutorial();
 }
 
 void UITutorial::DeactivateAllTutorials() {

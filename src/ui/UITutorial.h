@@ -31,13 +31,13 @@ class UITutorial : public Component {
   void ShowNextUITutorial();
   bool IsShowing() const { return bool(nextTutorial); }
   void HideUITutorial();
+  /// Forgets the queued panels, and closes the one that shows.
+  void CloseAll();
   void DeactivateAllTutorials();
 
   Ref<Object> objective, logs, cases, news, messages, clues, glossary, dialogNextOption, dialogChoicesT;
 
  private:
-  Routine ShowNextInAFrame();
-
   Ref<Object> tutorialContainer;
   Ref<Object> nextTutorial;
   std::deque<Ref<Object>> listOfSetTutorials;

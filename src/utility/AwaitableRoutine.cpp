@@ -62,6 +62,9 @@ void AwaitableRoutine::Abort() const {
 bool AwaitableRoutine::HasStarted() const { return !state_ || state_->started; }
 bool AwaitableRoutine::HasFinished() const { return !state_ || state_->finished; }
 bool AwaitableRoutine::WasAborted() const { return state_ && state_->aborted; }
+bool AwaitableRoutine::IsOriginOf(const RoutineHandle& routine) const {
+  return state_ && routine.StemsFrom(state_->running);
+}
 
 RoutineHandle StartRoutineRepeating(Component& owner, std::function<void()> method, float initialDelay,
                                     float repeatRate) {

@@ -28,6 +28,8 @@ class AwaitableRoutine final : public Wait {
   /// Ran to its end or was aborted. A routine that is stopped with its owner never finishes.
   bool HasFinished() const;
   bool WasAborted() const;
+  /// Whether `routine` is this one, or was started by it, directly or through others.
+  bool IsOriginOf(const RoutineHandle& routine) const;
 
   bool IsOver() override { return HasFinished(); }
   bool operator==(const AwaitableRoutine& other) const { return state_ == other.state_; }

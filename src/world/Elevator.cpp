@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kDefaultSpeed = 1.6f;
 constexpr float kAboveStandingHeight = 0.5f;
+/// From the cab's middle to its walls.
+constexpr float kHalfWidth = 1.625f;
 
 void Jolt() { Find<CameraManager>()->ExecuteParallelShake(0.1f, 0.4f, 0, 0.1f); }
 
@@ -48,6 +50,13 @@ void Elevator::JumpToPosition(bool down) {
 }
 
 bool Elevator::StandsAt(const SameLevelDoor& door) const { return !BMoving && (bDown ? doorBottom : doorTop) == &door; }
+
+bool Elevator::HasPlayerAboard() const {
+  const auto player = Find<PlayerController>();
+  if (!player) return false;
+  const Vec2 offset = player->Position() - (Position() - Vec2(0, kAboveStandingHeight));
+  return std::abs(offset.x) < kHalfWidth && std::abs(offset.y) < 0.25f;
+}
 
 void Elevator::Move(bool bSpecialCam) {
   if (BMoving) return;
@@ -130,7 +139,19 @@ void WallPanel::ActivateInteractable() {
 }
 
 void WallPanel::OnUpdate() {
-  if (bInRange) SetPromptBusy(elevator && elevator->BMoving && elevator->BPlayerIsInside);
+  if (!bInRange) return;
+  SetPromptBusy(elevator && elevator->BMoving && elevator->BPlayerIsInside);
+  if (bElevatorPanel) OfferWhileCurrent(PromptIconNow());
+}
+
+void WallPanel::OnPlayerEntered() {
+  SetPromptBusy(false);
+  OfferPrompt(std::string(PromptIconNow()));
+}
+
+std::string_view WallPanel::PromptIconNow() const {
+  if (!bElevatorPanel || !elevator) return "PromptIcon E";
+  return elevator->bDown ? "PromptIcon Lift Up" : "PromptIcon Lift Down";
 }
 
 }  // namespace sorvane

@@ -22,6 +22,8 @@ class Elevator : public Component {
   void Move(bool bSpecialCam);
   void JumpToPosition(bool down);
   bool StandsAt(const SameLevelDoor& door) const;
+  /// Whether the player stands on the cab's floor.
+  bool HasPlayerAboard() const;
 
   /// The wall panel stays dead after the next ride.
   bool bOnlyOneRide = false;
@@ -65,6 +67,9 @@ class WallPanel : public Prop {
  private:
   void OnCreated() override { elevator = object.GetInParents<Elevator>(); }
   void OnUpdate() override;
+  void OnPlayerEntered() override;
+  /// Which way a press sends the cab.
+  std::string_view PromptIconNow() const;
 
   Ref<Elevator> elevator;
 };

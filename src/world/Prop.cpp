@@ -44,10 +44,22 @@ Ref<PlayerController> Prop::Player() { return Find<PlayerController>(); }
 
 void Prop::OfferPrompt(std::string icon) { PlayerPrompt()->ChangePromptIcon(std::move(icon)); }
 
+bool Prop::IsCurrent() const {
+  const auto player = Player();
+  return bInRange && player && player->CurrentInteractable().Get() == &object;
+}
+
+void Prop::OfferWhileCurrent(std::string_view icon) const {
+  const auto prompt = PlayerPrompt();
+  if (IsCurrent() && prompt && prompt->PromptIconName() != icon) prompt->ChangePromptIcon(std::string(icon));
+}
+
 void Prop::SetPromptBusy(bool busy) {
   if (const auto prompt = PlayerPrompt()) prompt->BOnGoingInteraction = busy;
 }
 
-void Prop::SetUsable(bool usable) { Get<Collider>()->SetEnabled(usable); }
+void Prop::SetUsable(bool usable) {
+  if (const auto reach = Get<Collider>()) reach->SetEnabled(usable);
+}
 
 }  // namespace sorvane

@@ -33,6 +33,10 @@ class Prop : public Component, public IInteractableObject {
 
   static Ref<PlayerController> Player();
   static void OfferPrompt(std::string icon = "PromptIcon E");
+  /// Whether the player is in range and this is the thing that a press would use.
+  bool IsCurrent() const;
+  /// For a thing whose use changes with its state: the icon follows the state while this thing is the one in reach.
+  void OfferWhileCurrent(std::string_view icon) const;
   /// A busy prompt is hidden.
   static void SetPromptBusy(bool busy);
 

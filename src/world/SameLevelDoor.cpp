@@ -12,6 +12,8 @@ namespace {
 
 /// A press sooner than this after the opening is the one that opened the door.
 constexpr float kShortestOpening = 0.1f;
+/// What a press on a lift's door does: open it where the cab stands, and call the cab elsewhere.
+constexpr std::string_view kOpenIcon = "PromptIcon Lift Open", kCallIcon = "PromptIcon Lift Call";
 
 }  // namespace
 
@@ -23,6 +25,7 @@ void SameLevelDoor::Describe(Type<SameLevelDoor>& type) {
   type.Field("bIsElevatorDoor", &SameLevelDoor::bIsElevatorDoor);
   type.Field("acDoorOpens", &SameLevelDoor::acDoorOpens);
   type.Field("acDoorCloses", &SameLevelDoor::acDoorCloses);
+  type.Field("acCabCalled", &SameLevelDoor::acCabCalled);
   type.Method("OpenDoor", &SameLevelDoor::OpenDoor);
   type.Method("CloseDoor", &SameLevelDoor::CloseDoor);
 }
@@ -35,27 +38,42 @@ void SameLevelDoor::OnCreated() {
 void SameLevelDoor::OnUpdate() {
   const bool isDue = bDoorOpen && bDoorIsAutomatic && Time::Now() >= fDoorOpenedAtTime + fDoorOpenForSeconds;
   if (isDue && !closingCallReceived && !IsPlayerInTheDoorway()) DoorCloses();
+  if (!bIsElevatorDoor) return;
+  // The cab's arrival leaves the door that it opens within reach, with nothing to offer.
+  if (bDoorOpen && IsCurrent()) return SetPromptBusy(true);
+  OfferWhileCurrent(PromptIconNow());
+}
+
+std::string_view SameLevelDoor::PromptIconNow() const {
+  if (!bIsElevatorDoor || !elevator) return "PromptIcon E";
+  return elevator->StandsAt(*this) ? kOpenIcon : kCallIcon;
 }
 
 bool SameLevelDoor::IsPlayerInTheDoorway() const {
+  if (bIsElevatorDoor && elevator && elevator->StandsAt(*this) && elevator->HasPlayerAboard()) return true;
   // The door's own collider is off while it stands open, so its trigger cannot tell. Touching counts, as it does for
   // the trigger that offered the door.
   const auto player = Player();
   const auto body = player ? player->Get<Collider>() : nullptr;
-  if (!body) return false;
-  const Rect a = body->Bounds(), b = Get<Collider>()->Bounds();
-  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+  const auto reach = Get<Collider>();
+  return body && reach && body->Bounds().Touches(reach->Bounds());
 }
 
 void SameLevelDoor::OnPlayerEntered() {
   SetPromptBusy(bDoorOpen && !ClosesByHand());
-  OfferPrompt();
+  OfferPrompt(std::string(PromptIconNow()));
 }
 
 void SameLevelDoor::ActivateInteractable() {
   if (!bInRange) return;
   if (bIsElevatorDoor) {
-    elevator->StandsAt(*this) ? DoorOpens() : elevator->Move(false);
+    if (elevator->StandsAt(*this)) {
+      if (!bDoorOpen) DoorOpens();
+      return;
+    }
+    // The cab may be out of sight and out of earshot: the button answers at once.
+    PlayOnOwnSource(*this, acCabCalled);
+    elevator->Move(false);
   } else if (!bDoorOpen) {
     DoorOpens();
   } else if (ClosesByHand() && !closingCallReceived && Time::Now() >= fDoorOpenedAtTime + kShortestOpening) {

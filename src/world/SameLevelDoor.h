@@ -34,7 +34,7 @@ class SameLevelDoor : public Prop {
   void OnCreated() override;
   void OnUpdate() override;
   void OnPlayerEntered() override;
-  /// An automatic door does not shut on the player who stands in front of it.
+  /// An automatic door does not shut on the player who stands in front of it, nor a lift's on one in the cab behind it.
   bool IsPlayerInTheDoorway() const;
   Routine CloseWhenAllowed();
   /// Neither automatic nor a lift's: a press opens it and the next one closes it.
@@ -42,7 +42,12 @@ class SameLevelDoor : public Prop {
   /// The player's section, and the one beyond the door.
   std::pair<int, int> NearAndFarSection() const;
 
+  /// What a press does here now.
+  std::string_view PromptIconNow() const;
+
   Asset<AudioClip> acDoorOpens, acDoorCloses;
+  /// A lift's door sounds this when it calls the cab.
+  Asset<AudioClip> acCabCalled;
   Ref<Elevator> elevator;
   float fDoorOpenedAtTime = 0;
   bool bDoorOpen = false;

@@ -121,8 +121,8 @@ TEST_F(Player, TheArrowAtAnEndOfStairsNamesTheControlOfTheDeviceInHand) {
   EXPECT_THAT(control(), HasSubstr(R"(<sprite="text-symbols_xb" index=2 )")) << "the stick, down";
 }
 
-TEST_F(Player, StairsShowTheirArrowAndAnswerTheKeyAStepAndAHalfFromAnEnd) {
-  // Beside the foot, under the steps, and on the floor at the top.
+TEST_F(Player, StairsShowTheirArrowAndAnswerTheKeyNearAnEndAndBeforeTheLowerSteps) {
+  // Beside the foot, before the lower half of the side stairs, and on the floor at the top.
   struct Case {
     Vec2 from;
     Key key;
@@ -134,8 +134,9 @@ TEST_F(Player, StairsShowTheirArrowAndAnswerTheKeyAStepAndAHalfFromAnEnd) {
     });
   };
   for (const Case& each :
-       {Case{{23.5f, 1}, Key::W, 4.5f}, Case{{26.5f, 1}, Key::W, 4.5f}, Case{{35.5f, 1}, Key::W, 4.5f},
-        Case{{38.5f, 1}, Key::W, 4.5f}, Case{{35.5f, 4.5f}, Key::S, 1}, Case{{38.5f, 4.5f}, Key::S, 1}}) {
+       {Case{{23.5f, 1}, Key::W, 4.5f}, Case{{26.5f, 1}, Key::W, 4.5f}, Case{{27.5f, 1}, Key::W, 4.5f},
+        Case{{28.5f, 1}, Key::W, 4.5f}, Case{{35.5f, 1}, Key::W, 4.5f}, Case{{38.5f, 1}, Key::W, 4.5f},
+        Case{{35.5f, 4.5f}, Key::S, 1}, Case{{38.5f, 4.5f}, Key::S, 1}}) {
     SCOPED_TRACE(fmt::format("from {}, {}", each.from.x, each.from.y));
     PutPlayerAt(each.from);
     EXPECT_TRUE(isArrowShown());

@@ -2,6 +2,7 @@
 #include "characters/PlayerController.h"
 #include "communicator/ButtonListNavigation.h"
 #include "communicator/CaseBannysMurderer.h"
+#include "communicator/CaseEvaluation.h"
 #include "communicator/CaseSelectionButton.h"
 #include "communicator/CasesPanel.h"
 #include "communicator/CellIcon.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Layout.h"
 #include "game-support/DetectiveStreetTest.h"
 #include "input/InputScopes.h"
+#include "localization/LocalizationManager.h"
 #include "persistence/CellData.h"
 #include "persistence/GameCell.h"
 
@@ -119,6 +121,51 @@ TEST_F(CommunicatorTest, ACaseThatTheSceneAlreadyShowsIsStillAnnouncedWhenHanded
   EXPECT_EQ(cell->casesPanel->object.ChildCount(), 1);
 }
 
+TEST_F(CommunicatorTest, NoSheetOfTheGameStartsAnsweredAndEachAsksInItsOwnWords) {
+  // Every line of every sheet begins on an answer that no director takes for right, so a sheet sent untouched fails.
+  const auto evaluation = Spawn<CaseEvaluation>();
+  for (const std::string& id : CellData::AllCasesIds()) {
+    for (const auto& option : CellData::GetCase(id).options) EXPECT_EQ(option.attributes.at(0).id, "unknown") << id;
+    evaluation->EvaluateCase(id);
+  }
+  const bool solved[] = {
+      evaluation->solvedBannyCase,     evaluation->solvedBulletCase,     evaluation->bPickedCorrectTimeWindow,
+      evaluation->bSolvedGhara,        evaluation->bSolvedNewJoran,      evaluation->bSolvedTyllanium,
+      evaluation->bSolvedMooresMotive, evaluation->bSolvedDataCorrectly, evaluation->bSolvedLiberatorsCorrectly};
+  EXPECT_THAT(solved, testing::Each(false));
+  EXPECT_EQ(evaluation->numberOfCorrectAnswersSolarSystem, 0);
+  EXPECT_FALSE(evaluation->wrongBoytAppearance) << "an unanswered sheet describes nobody";
+  for (const std::string& named :
+       {evaluation->nameOfPerson, evaluation->personWhoStartedBroadcast, evaluation->chosenMotivation}) {
+    EXPECT_EQ(named, "unknown");
+  }
+
+  // The lesson and a case of the Inspectorate, as the player finds them.
+  const auto words = [](const std::string& id) { return Find<LocalizationManager>()->GetString(id).rawText; };
+  for (const char* id : {"solar-system", "the-bullet"}) {
+    cell->casesPanel->addNewCase(id);
+    cell->casesPanel->SetCaseReadyForSubmission(id);
+  }
+  ToggleCell();
+  Choose("Tabs/Cases");
+  std::map<std::string, std::string> questions;
+  for (const std::string id : {"solar-system", "the-bullet"}) {
+    Choose("Cases List/" + id);
+    EXPECT_EQ(TextOf("Cases List/" + id + "/Top"), "Answer and submit");
+    EXPECT_EQ(TextOf("Sheet/Status"), "Answer and submit");
+    for (std::size_t i = 0; i < CellData::GetCase(id).options.size(); ++i) {
+      EXPECT_EQ(TextOf(fmt::format("Selector {}/Gap/Answer", i)), "Not yet chosen") << id;
+    }
+    Choose("Submit");
+    EXPECT_EQ(TextOf("Confirm Submit/Question/Warning"), words(CellData::GetCase(id).confirm.lsref)) << id;
+    questions[id] = TextOf("Confirm Submit/Question/Warning");
+    Choose("Keep Working");
+  }
+  EXPECT_THAT(questions["solar-system"],
+              testing::AllOf(testing::HasSubstr("teacher"), testing::Not(testing::HasSubstr("Inspectorate"))));
+  EXPECT_NE(questions["solar-system"], questions["the-bullet"]);
+}
+
 TEST_F(CommunicatorTest, CancelEndsEditingFirstAndAnAwaitedCaseFiresOnce) {
   cell->casesPanel->addNewCase("fixture-noise");
   cell->casesPanel->WaitForOpeningCase("fixture-noise", "opened-noise");
@@ -137,8 +184,12 @@ TEST_F(CommunicatorTest, CancelEndsEditingFirstAndAnAwaitedCaseFiresOnce) {
   StepSeconds(1);
   EXPECT_TRUE(cell->IsCellOpen());
   EXPECT_THAT(GetSubmittedAttributes("fixture-noise"), ElementsAre("cat")) << "a held key makes one step";
-  host.Press(Key::Escape);
-  StepSeconds(1);
+  // Then back to the list, to the tabs, and out.
+  for (int presses = 0; presses < 3; ++presses) {
+    EXPECT_TRUE(cell->IsCellOpen());
+    host.Press(Key::Escape);
+    StepSeconds(1);
+  }
   EXPECT_FALSE(cell->IsCellOpen());
 }
 

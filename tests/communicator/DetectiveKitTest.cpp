@@ -11,6 +11,7 @@
 #include "communicator/MessagesPanel.h"
 #include "communicator/NewsPanel.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game-support/DetectiveStreetTest.h"
@@ -84,15 +85,22 @@ TEST_P(DetectiveKitTest, ExaminesAnObjectAndFindsItsClueAfterLoading) {
 
 TEST_P(DetectiveKitTest, TypesACode) {
   Find<NumberPadManager>(Search::IncludeInactive)->AllowNumberPad();
-  const auto type = [&](std::initializer_list<const char*> keys) {
+  // A keyboard types the digits, takes one back with Backspace and sends with Enter; the others work the keys.
+  const auto type = [&](std::string_view keys) {
     Use(Key::N, GamepadButton::Select, "Number Pad Icon");
-    for (const char* key : keys) Choose(fmt::format("Keys/{}", key));
+    for (const char key : keys) {
+      if (device == InputDevice::Keyboard) {
+        host.Press(key == '<' ? Key::Backspace : static_cast<Key>(static_cast<int>(Key::Digit0) + key - '0'));
+      } else {
+        Choose(key == '<' ? "Keys/Clear" : fmt::format("Keys/Key {}", key));
+      }
+    }
     Look("number-pad");
-    Choose("Keys/Send");
+    device == InputDevice::Keyboard ? host.Press(Key::Enter) : Choose("Keys/Send");
     EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
   };
-  type({"Key 9", "Clear", "Key 5", "Key 0", "Key 3"});
-  type({"Key 1"});
+  type("9<503");
+  type("1");
   EXPECT_THAT(HeardEvents(), ElementsAre("wrong-pin", "correct-pin"));
 }
 
@@ -146,6 +154,45 @@ TEST_P(DetectiveKitTest, BrowsesEveryPageEmptyAndOverfull) {
   Look("glossary");
   ToggleCell();
   EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
+}
+
+TEST_P(DetectiveKitTest, ConfirmGoesIntoAPageAndBackComesOutAColumnAtATime) {
+  if (device == InputDevice::Touch) GTEST_SKIP() << "a finger goes straight to what it means";
+  for (int i = 0; i < 2; ++i) cell->msgPanel->addNewMsg(fmt::format("fixture-mail-{}", i));
+  cell->cluesPanel->addNewClue("fixture-street", "boot");
+  const auto selected = [] {
+    const auto control = EventSystem::Current().Selected();
+    return control ? std::string(control->Name()) : "nothing";
+  };
+  // Both keys go back.
+  int backs = 0;
+  const auto back = [&] {
+    Use(++backs % 2 ? Key::Escape : Key::Backspace, GamepadButton::East, {});
+    StepSeconds(0.5);
+  };
+  const struct {
+    const char *tab, *entry, *content;
+  } pages[] = {{"Messages", "fixture-mail-1", "Reader Bar"}, {"Clues", "fixture-street", "boot"}};
+  for (const auto& [tab, entry, content] : pages) {
+    ToggleCell();
+    Choose(fmt::format("Tabs/{}", tab));
+    EXPECT_EQ(selected(), entry) << "confirming a tab enters its list";
+    Choose(entry);
+    Move(MoveDirection::Right);
+    ASSERT_EQ(selected(), content);
+    Move(MoveDirection::Left);
+    EXPECT_EQ(selected(), entry) << "left goes back from what is open";
+    Move(MoveDirection::Right);
+    back();
+    EXPECT_EQ(selected(), entry);
+    back();
+    EXPECT_EQ(selected(), tab);
+    EXPECT_TRUE(cell->IsCellOpen());
+    back();
+    StepSeconds(1);
+    EXPECT_FALSE(cell->IsCellOpen()) << tab;
+    EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
+  }
 }
 
 TEST_P(DetectiveKitTest, FillsInASheetAndSubmitsIt) {

@@ -7,6 +7,7 @@
 #include "persistence/GameState.h"
 #include "persistence/ISavegameManager.h"
 #include "scenes/SceneBindings.h"
+#include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
 
 namespace sorvane {
@@ -20,6 +21,8 @@ NoteTakingDirector::NoteTakingDirector() : SceneDirectorBase({.id = StorySceneId
   Gate("mood", [this] { return gateAnswer; });
   SceneEvent("hand-over", [this] { return HandOverToSaito("hand-over", false); });
   SceneEvent("hand-over-later", [this] { return HandOverToSaito("hand-over-later", true); });
+  SceneEvent("call-saito", [this] { return HandOverToSaito("call-saito", false); });
+  SceneEvent("relay", [this] { return Relay(); });
 }
 
 void NoteTakingDirector::SetDialogValues(const std::string& dialogEvent, bool value, const std::string& source) {
@@ -37,6 +40,11 @@ Routine NoteTakingDirector::HandOverToSaito(std::string id, bool aFrameLater) {
   saito->LoadAndStartDialog();
   co_await WaitForDialog(saito);
   happenings.push_back(id);
+}
+
+Routine NoteTakingDirector::Relay() {
+  co_await DispatchSceneEvent("call-saito");
+  happenings.push_back("relay");
 }
 
 DialogStage::DialogStage() {

@@ -28,6 +28,8 @@ class NoteTakingDirector : public SceneDirectorBase {
   Routine Note(std::string id);
   /// Lets Saito speak, as soon as this step begins or a frame later.
   Routine HandOverToSaito(std::string id, bool aFrameLater);
+  /// Has another step let Saito speak.
+  Routine Relay();
 };
 
 class DialogStage : public WorldTest {

@@ -12,6 +12,7 @@
 #include "localization/LocalizationManager.h"
 #include "persistence/GameCell.h"
 #include "persistence/GameState.h"
+#include "scenes/SceneEventDispatcher.h"
 
 namespace sorvane {
 namespace {
@@ -154,6 +155,22 @@ TEST_F(DialogStarterTest, TheTimeOutTakesTheHighlightedAnswerAndATapStopsIt) {
   EXPECT_EQ(starter->CurrentNode()->id, "4");
   host.Tap({640, 200});
   ExpectPlayerFree();
+}
+
+TEST_F(DialogStarterTest, TheTimeOutGivesALineWithTagsNoMoreTimeThanItsWordsAlone) {
+  std::vector<float> fills;
+  for (const std::string line : {"test.line", "test.dressed-up"}) {
+    SCOPED_TRACE(line);
+    Set(Node(1, Choices({{2, ""}}), line) + Last(2));
+    starter->LoadAndStartDialog();
+    Await(Choice);
+    StepSeconds(1);
+    fills.push_back(Find<Timebar>()->bar->fillAmount);
+    starter->FinishDialog();
+    Step(5);
+  }
+  EXPECT_LT(fills[0], 1);
+  EXPECT_EQ(fills[0], fills[1]);
 }
 
 TEST_F(DialogStarterTest, InAGroupEachSpeakerHasTheirOwnBubbleAndColour) {
@@ -317,8 +334,13 @@ TEST_F(DialogStarterTest, ADirectorsStartWaitsForTheDialogueInTheBoxUnlessItsLin
   Step(5);
   ExpectPlayerFree();
 
-  // The step that the line waits for lets Saito speak, and waits for him.
-  for (const std::string step : {"hand-over", "hand-over-later"}) {
+  // The step that the line waits for lets Saito speak, or has another step do it, and waits for him.
+  const std::pair<std::string, std::vector<std::string>> steps[] = {
+      {"hand-over", {"hand-over"}},
+      {"hand-over-later", {"hand-over-later"}},
+      {"relay", {"call-saito", "relay"}},
+  };
+  for (const auto& [step, happenings] : steps) {
     SCOPED_TRACE(step);
     director->happenings.clear();
     SetWithSaito(Node(1, "<next>2</next>", "test." + step) + Last(2), "<screenspace>true</screenspace>");
@@ -331,10 +353,45 @@ TEST_F(DialogStarterTest, ADirectorsStartWaitsForTheDialogueInTheBoxUnlessItsLin
     host.Press(Key::Space);
     Step(5);
     ExpectPlayerFree();
-    EXPECT_THAT(director->happenings, ElementsAre(step));
+    EXPECT_EQ(director->happenings, happenings);
     EXPECT_EQ(starter->Awaits(), Nothing);
     EXPECT_FALSE(saito->BTalking);
   }
+  EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
+
+TEST_F(DialogStarterTest, AStartThatTheAwaitedStepDidNotAskForWaitsUntilTheDialogueInTheBoxHasPlayedToItsEnd) {
+  const Ref<DialogStarter> saito =
+      SetWithSaito(Node(1, "<next>2</next>", "test.inline-event") + Last(2), "<screenspace>true</screenspace>");
+  const std::tuple<std::string, std::function<void()>, std::vector<std::string>> starts[] = {
+      {"a start from outside the story", [&] { saito->LoadAndStartDialog(); }, {"nod"}},
+      {"another step's start", [] { DispatchSceneEvent("call-saito"); }, {"nod", "call-saito"}},
+  };
+  for (const auto& [start, deed, happenings] : starts) {
+    SCOPED_TRACE(start);
+    director->happenings.clear();
+    starter->LoadAndStartDialog();
+    // The line waits for its own short step now.
+    ASSERT_TRUE(StepUntil([&] { return !director->happenings.empty(); }));
+    deed();
+    Step();
+    EXPECT_TRUE(starter->BTalking);
+    EXPECT_FALSE(saito->BTalking);
+    EXPECT_TRUE(saito->IsWaitingForTheBox());
+
+    Await(Continue);
+    EXPECT_THAT(Find<DialogCanvasContainer>()->text->text, HasSubstr("Yes."));
+    host.Press(Key::Space);
+    Say(Finish);
+    ASSERT_TRUE(StepUntil([&] { return saito->Awaits() == Finish; }));
+    EXPECT_FALSE(starter->BTalking);
+    host.Press(Key::Space);
+    Step(5);
+    ExpectPlayerFree();
+    EXPECT_FALSE(saito->BTalking);
+    EXPECT_EQ(director->happenings, happenings);
+  }
+  EXPECT_THAT(LoggedLines(), ElementsAre("1 #62a3dc", "2 #62a3dc", "1 #ffcf6b"));
   EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 

@@ -73,6 +73,22 @@ TEST_F(SpeechBubbles, TheOlderOfTwoThatOverlapMakesWay) {
   EXPECT_EQ(VisibleScreenRectOf(farOutside->object).width, 0);
   ASSERT_TRUE(ScreenRectOf(farOutside->object).Overlaps(ScreenRectOf(atTheEdge->object)));
   EXPECT_TRUE(atTheEdge->IsEnabled()) << "one that is not shown hides nothing";
+
+  // Nor does it hide one that is not kept on the screen and is partly seen across the screen's corner.
+  const auto acrossTheCorner = say(3);
+  acrossTheCorner->keepOnScreen = false;
+  const Vec2 from = acrossTheCorner->Position();
+  const Rect here = ScreenRectOf(acrossTheCorner->object);
+  acrossTheCorner->SetPosition(from + Vec2(1, 1));
+  const Vec2 pixelsToAUnit = ScreenRectOf(acrossTheCorner->object).Min() - here.Min();
+  acrossTheCorner->SetPosition(from - here.Centre() / pixelsToAUnit);
+  Step();
+  const Rect seen = VisibleScreenRectOf(acrossTheCorner->object);
+  ASSERT_TRUE(seen.width > 0 && seen.height > 0 && seen != ScreenRectOf(acrossTheCorner->object));
+  ASSERT_TRUE(acrossTheCorner->IsEnabled());
+  const auto alsoFarOutside = say(-40);
+  EXPECT_EQ(VisibleScreenRectOf(alsoFarOutside->object).width, 0);
+  EXPECT_TRUE(acrossTheCorner->IsEnabled()) << "one that is not shown hides nothing at the corner either";
 }
 
 TEST_F(SpeechBubbles, GivesWayToOneShownInTheSameFrameToTheNarrationAndToTheNotices) {

@@ -2,6 +2,7 @@
 #include "cameras/FadeSettings.h"
 #include "dialogs/DialogStarter.h"
 #include "engine/assets/Scenes.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
 #include "input/InputScopes.h"
@@ -9,6 +10,7 @@
 #include "persistence/GameSettings.h"
 #include "persistence/GameState.h"
 #include "persistence/ISavegameManager.h"
+#include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
 #include "support/TestInput.h"
 #include "world/CountdownTimer.h"
@@ -49,6 +51,40 @@ TEST_F(PlazaTest, TheClockAndTheRadioWaitWhileTheAnswersShow) {
   ASSERT_TRUE(StepUntil([] { return RadioSpeaks(); }, 7));
   EXPECT_TRUE(StepUntil([&] { return Clock() != clock; }, 2));
 }
+
+/// The man whom the unit takes for Boyt, by the sheet that was sent: hair, mark and beard, "-" for a line left blank.
+struct SentSheet {
+  const char* name;
+  std::array<const char*, 3> answers;
+  const char* suspect;
+};
+
+void PrintTo(const SentSheet& sheet, std::ostream* out) { *out << sheet.name; }
+
+class PlazaSuspectTest : public BundleTest, public testing::WithParamInterface<SentSheet> {};
+
+TEST_P(PlazaSuspectTest, TheUnitShootsTheManThatTheSheetDescribes) {
+  GameCell cell;
+  for (std::size_t i = 0; const char* option : {"hair", "mark", "beard"}) {
+    const std::string answer = GetParam().answers.at(i++);
+    if (answer != "-") cell.Cases.SetCurrentAttributeId("bannys-murderer", option, answer);
+  }
+  ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I8, cell));
+  StepSeconds(5);
+  DispatchSceneEvent("start-action");
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(FindObject("Wrong Boyt")); }));
+  // The director dresses him two frames after showing him.
+  StepSeconds(0.5);
+  EXPECT_EQ(FindObject("Wrong Boyt")->Get<SpriteRenderer>()->sprite.Name(), GetParam().suspect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PlazaSuspectTest,
+    testing::Values(SentSheet{"Described", {"blond", "whiskey-bottle", "red"}, "suspects/blondWhiskeyRed"},
+                    // Where the sheet says nothing, the unit has the hotel's description.
+                    SentSheet{"Blank", {"-", "-", "-"}, "suspects/redViolaRed"},
+                    SentSheet{"HalfBlank", {"bald", "-", "-"}, "suspects/redViolaRed"}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 }  // namespace
 }  // namespace sorvane

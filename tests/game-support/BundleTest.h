@@ -23,11 +23,11 @@ class BundleTest : public WorldTest {
   }
 
   /// Starts the game from its slot menu, with a new savegame, and goes straight to the scene.
-  void StartNewGameIn(StorySceneId scene) {
+  void StartNewGameIn(StorySceneId scene, const GameCell& cell = GameCell()) {
     ASSERT_TRUE(Content::Current().Mount(SORVANE_BUILD_DIR "/fixture-bundle/boot.zip"));
     Scenes::Current().LoadNow("Profile Selection");
     ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::UiOnly; }));
-    Find<ISavegameManager>()->CreateSavegame(0, GameSettings(), GameState(), GameCell());
+    Find<ISavegameManager>()->CreateSavegame(0, GameSettings(), GameState(), cell);
     SceneHandler::Instance()->SwitchToStoryScene(scene, FadeSettings::FadeWithoutAudio);
   }
 

@@ -57,7 +57,8 @@ Ref<StreetDirector> EnterStreet() {
   }
   // Put here and not in tests/content, where the content check would look for this director in the game.
   content.Put("templates/Scene Directors.json",
-              R"({"components": [{"type": "SceneDirector_ProfileSelection"}, {"type": "StreetDirector"}]})");
+              R"({"components": [{"type": "SceneDirector_ProfileSelection"}, {"type": "SceneDirector_MainMenu"},
+                                  {"type": "StreetDirector"}]})");
   content.Put("dialogindex.txt", fmt::format("{}=street-talk.xml\n{}=street-call.xml\n", static_cast<int>(kTalk),
                                              static_cast<int>(kCall)));
 

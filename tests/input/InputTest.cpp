@@ -120,6 +120,40 @@ TEST_F(InputTest, AHoldTakesOneUnscaledSecondAndStartsOverWhenLetGo) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(InputTest, AListenerThatGoesEndsOnlyAHoldOfItsOwn) {
+  InputScopes::EnterScope(Tutorial);
+  struct Case {
+    const char* name;
+    bool olderGoes;
+    std::vector<std::string> afterTheFirstHold, afterTheSecondHold;
+  };
+  for (const Case& each : {Case{"the older goes", true, {"latest"}, {"latest", "latest"}},
+                           Case{"the latest goes", false, {}, {"older"}}}) {
+    SCOPED_TRACE(each.name);
+    std::vector<std::string> completed;
+    float latestProgress = 0;
+    Tracked older, latest;
+    GameInput::AddProgressListener(
+        GameInput::confirmButton, &older, [&] { completed.push_back("older"); }, [](float) {});
+    GameInput::AddProgressListener(
+        GameInput::confirmButton, &latest, [&] { completed.push_back("latest"); },
+        [&](float value) { latestProgress = value; });
+    Step();
+    Hold(GamepadButton::South);
+    StepSeconds(0.5);
+    GameInput::RemoveProgressListener(GameInput::confirmButton, each.olderGoes ? &older : &latest);
+    StepSeconds(0.6);
+    Release(GamepadButton::South);
+    EXPECT_EQ(completed, each.afterTheFirstHold);
+    if (each.olderGoes) EXPECT_EQ(latestProgress, 0) << "the hold was let go";
+    Hold(GamepadButton::South);
+    StepSeconds(1.1);
+    Release(GamepadButton::South);
+    EXPECT_EQ(completed, each.afterTheSecondHold);
+    for (const Tracked* owner : {&older, &latest}) GameInput::RemoveProgressListener(GameInput::confirmButton, owner);
+  }
+}
+
 TEST_F(InputTest, AnActionsOwnHoldIsTrackedUntilAScopeTakesTheActionAway) {
   Action& action = Actions::Current().Define({200, "Skip", {"DialogActions"}, {{Key::K}}, 2});
   InputScopes::EnterScope(InputScope::Dialog);

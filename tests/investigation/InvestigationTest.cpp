@@ -1,4 +1,5 @@
 
+#include "cameras/FadeSettings.h"
 #include "dialogs/DialogCanvasContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -15,6 +16,7 @@
 #include "investigation/NumberPadManager.h"
 #include "investigation/ObjectiveManager.h"
 #include "persistence/GameCell.h"
+#include "scenes/SceneHandler.h"
 #include "ui/WSPrompt.h"
 
 namespace sorvane {
@@ -117,6 +119,40 @@ TEST_F(InvestigationTest, ThePadTakesEightDigitsAndLetsGoOfTheInputWhenDisallowe
   EXPECT_EQ(TextOf("Digits"), "01234567");
   pad->DisallowNumberPad();
   EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
+}
+
+TEST_F(InvestigationTest, ByKeyboardBackspaceTakesADigitBackAndEscapeCloses) {
+  const auto pad = Find<NumberPadManager>();
+  pad->AllowNumberPad();
+  host.Press(Key::N);
+  host.Press(Key::Backspace);
+  EXPECT_TRUE(pad->IsNumberPadOpen()) << "an empty pad stays open";
+  for (const Key key : {Key::Digit5, Key::Digit0, Key::Digit3, Key::Digit9, Key::Backspace, Key::Digit1})
+    host.Press(key);
+  EXPECT_EQ(TextOf("Digits"), "5031");
+  host.Press(Key::Escape);
+  EXPECT_FALSE(pad->IsNumberPadOpen());
+  EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player) << "Escape closes the pad, and does not pause as well";
+  host.Press(Key::N);
+  EXPECT_EQ(TextOf("Digits"), "5031");
+}
+
+class NumberPadByTouchTest : public DetectiveStreetTest {
+ protected:
+  NumberPadByTouchTest() : DetectiveStreetTest(InputDevice::Touch) {}
+};
+
+TEST_F(NumberPadByTouchTest, ASendTappedWhileASwitchRunsSendsNothing) {
+  Find<NumberPadManager>()->AllowNumberPad();
+  Use(Key::N, GamepadButton::Select, "Number Pad Icon");
+  const Vec2 send = VisibleScreenRectOf(Shown("Keys/Send")).Centre();
+  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I2, FadeSettings::FadeWithoutAudio, true);
+  ASSERT_TRUE(StepUntil([] { return !SceneHandler::Instance()->ActiveSceneDirector(); }));
+  ASSERT_TRUE(FindObject("Keys/Send"));
+  host.Tap(send);
+  EXPECT_FALSE(FindObject("Keys/Send")) << "the pad closes all the same";
+  EXPECT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));
+  EXPECT_THAT(HeardEvents(), ElementsAre());
 }
 
 TEST(NumberPadTest, EachPlaceKnowsItsOwnCode) {

@@ -7,6 +7,7 @@
 #include "persistence/GameState.h"
 #include "persistence/SavegameManager.h"
 #include "scenes/SceneHandler.h"
+#include "support/BlockedFile.h"
 
 namespace sorvane {
 namespace {
@@ -16,7 +17,7 @@ using AutosaveTest = DetectiveStreetTest;
 TEST_F(AutosaveTest, AnUnwritableDiskRaisesThePopUpAndTheGameGoesOn) {
   const auto file = dataFolder.path / "Sorvane/saveData";
   const std::string before = ReadWholeFile(file);
-  std::filesystem::create_directory(file.string() + ".tmp");
+  BlockWritesTo(file);
   GameState::Current()->bGotCox = true;
   const ISavegame& savegame = *SavegameManager::Instance()->CurrentSavegame();
   savegame.metadata->lastStoryScene = StorySceneId::I1;

@@ -1,9 +1,11 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <thread>
 
 #include "persistence/SavegameTest.h"
+#include "support/BlockedFile.h"
 #include "support/FullDisk.h"
 
 namespace sorvane {
@@ -93,6 +95,54 @@ TEST_F(ContainerTest, SetsAnUnreadableFileAsideInsteadOfOverwritingIt) {
   EXPECT_THAT(answers, ElementsAre(false, false, true, true));
 }
 
+TEST_F(ContainerTest, SetsAsideWhatItCannotReadWholeInsteadOfTryingTo) {
+  namespace fs = std::filesystem;
+  constexpr std::uintmax_t kHuge = std::uintmax_t{5} << 30;
+  const std::pair<const char*, std::function<void()>> oddities[] = {
+      // Sparse: it takes no room on the disk.
+      {"a huge file that begins as a container",
+       [&] {
+         WriteFileAtomically(file, Sample("two-slots.bin"));
+         fs::resize_file(file, kHuge);
+       }},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a pipe that nobody writes to", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+  };
+  fs::create_directories(file.parent_path());
+  for (int number = 1; const auto& [oddity, make] : oddities) {
+    fs::remove(file);
+    make();
+    container->LoadDataFromFile();
+    const std::string keptAs = fmt::format("saveData.unreadable-{}", number++);
+    EXPECT_EQ(container->TakeNameOfUnreadableFile(), keptAs) << oddity;
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr("kept as " + keptAs))) << oddity;
+    EXPECT_TRUE(Create(0)) << oddity;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << oddity;
+  }
+  const fs::path folder = file.parent_path();
+  EXPECT_EQ(fs::file_size(folder / "saveData.unreadable-1"), kHuge);
+  EXPECT_EQ(fs::read_symlink(folder / "saveData.unreadable-2"), "/dev/zero");
+  EXPECT_EQ(fs::symlink_status(folder / "saveData.unreadable-3").type(), fs::file_type::fifo);
+}
+
+TEST_F(ContainerTest, WritesThroughAContainerThatIsALink) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = dataFolder.path / "elsewhere/saveData";
+  fs::create_directories(file.parent_path());
+  for (const fs::path& target : {elsewhere, fs::path("../elsewhere/saveData")}) {
+    fs::remove(file);
+    WriteFileAtomically(elsewhere, Sample("two-slots.bin"));
+    fs::create_symlink(target, file);
+    container->LoadDataFromFile();
+    ASSERT_TRUE(Create(1)) << target;
+    EXPECT_TRUE(fs::is_symlink(file)) << target;
+    const auto written = ConvertFromBinary<GeneralData>(ReadWholeFile(elsewhere));
+    ASSERT_TRUE(written) << target;
+    EXPECT_TRUE(std::ranges::count(written->allDataBytes, "1_version.txt", &DataBytes::key)) << target;
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1) << "nothing beside the link";
+  }
+}
+
 TEST_F(ContainerTest, AFullDiskIsAnErrorAndLeavesTheOldSaveWhole) {
   PutOnDisk(Sample("two-slots.bin"));
   ASSERT_TRUE(manager->LoadSavegame(0));
@@ -104,7 +154,7 @@ TEST_F(ContainerTest, AFullDiskIsAnErrorAndLeavesTheOldSaveWhole) {
   EXPECT_EQ(errors[0].action, SavegameAction::WriteSavegame);
   EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("exception is WriteToFile")));
   EXPECT_EQ(ReadWholeFile(file), Sample("two-slots.bin"));
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(file)));
 
   EXPECT_TRUE(manager->WriteEverything()) << "once there is room again";
   container->LoadDataFromFile();
@@ -126,7 +176,7 @@ TEST_F(ContainerTest, AFailedWriteLeavesTheSavegameAsItWas) {
 TEST_F(ContainerTest, AnUnwritableFolderNeitherCreatesNorDeletesASlot) {
   PutOnDisk(Sample("two-slots.bin"));
   // Permissions would not stop a test that runs as root.
-  std::filesystem::create_directory(file.string() + ".tmp");
+  BlockWritesTo(file);
   EXPECT_FALSE(Create(1));
   EXPECT_FALSE(manager->CurrentSavegame()) << "a savegame that is not on the disk is no one's to play";
   EXPECT_EQ(manager->CurrentSlotIndex(), -1);

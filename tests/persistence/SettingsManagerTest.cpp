@@ -1,4 +1,5 @@
 
+#include "engine/core/Xml.h"
 #include "engine/graphics/Screen.h"
 #include "localization/LocalizationManager.h"
 #include "persistence/SavegameTest.h"
@@ -31,6 +32,8 @@ TEST_F(SettingsManagerTest, StartsFromTheLastSlotsSettingsMadeSound) {
   EXPECT_EQ(Current().locale.id, "en_US");
   EXPECT_EQ(Current().audio.volumeMusic, 1);
   EXPECT_EQ(Current().audio.volumeSound, 0);
+  EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr("audio/volumeMusic cannot be 1.5"),
+                                                       testing::HasSubstr("audio/volumeSound cannot be -0.2")));
   EXPECT_FALSE(Current().video.particles);
   EXPECT_EQ(Screen::Requested(), (WindowMode{.fullScreen = true, .factor = 4}));
 }
@@ -46,6 +49,43 @@ TEST_F(SettingsManagerTest, TheSettingsInUseAreThoseOfTheCurrentSavegame) {
   ASSERT_TRUE(manager->LoadSavegame(0));
   EXPECT_EQ(Screen::Requested(), (WindowMode{.fullScreen = false, .factor = 3}));
   EXPECT_EQ(SettingsManager::CurrentSettings(), manager->CurrentSavegame()->settings);
+}
+
+TEST_F(SettingsManagerTest, ASettingThatCannotBeUsedTakesItsDefaultAndTheSlotStaysPlayable) {
+  GameSettings stored{.dialog = {.textBrightness = 0.5f}, .video = {.resolution = 3, .fullscreen = false}};
+  stored.audio.volumeMusic = 0.3f;
+  stored.controls.controllerVibration = false;
+  ASSERT_TRUE(manager->CreateSavegame(1, stored, {}, {}) && manager->WriteSettings());
+  Spawn<SettingsManager>();
+  Step();
+
+  using Reset = std::function<void(GameSettings&)>;
+  const std::tuple<const char*, const char*, Reset> damages[] = {
+      {"textBrightness", "nan", [](GameSettings& settings) { settings.dialog.textBrightness = 1; }},
+      {"textBrightness", "-3", [](GameSettings& settings) { settings.dialog.textBrightness = 1; }},
+      {"textBrightness", "bright", [](GameSettings& settings) { settings.dialog.textBrightness = 1; }},
+      {"volumeMusic", "loud", [](GameSettings& settings) { settings.audio.volumeMusic = 0.8f; }},
+      // The default factor does not fit this display, so the display's own is taken, in full screen.
+      {"resolution", "2147483648", [](GameSettings& settings) { settings.video = {.resolution = 4}; }},
+      {"fullscreen", "maybe", [](GameSettings& settings) { settings.video.fullscreen = true; }},
+      {"controllerVibration", "", [](GameSettings& settings) { settings.controls.controllerVibration = true; }},
+  };
+  const std::string sound = *manager->LoadRawSettings(1);
+  for (const auto& [element, text, reset] : damages) {
+    const std::string open = fmt::format("<{}>", element), close = fmt::format("</{}>", element);
+    const std::size_t start = sound.find(open) + open.size();
+    manager->SaveRawSettings(1, std::string(sound).replace(start, sound.find(close) - start, text));
+    GameSettings expected = stored;
+    reset(expected);
+
+    EXPECT_TRUE(manager->LoadSavegameSettings(1)) << element << " " << text;
+    ASSERT_TRUE(manager->LoadSavegame(1)) << element << " " << text;
+    EXPECT_EQ(Current().ToString(), expected.ToString()) << element << " " << text;
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr(element))) << text;
+    ASSERT_TRUE(manager->WriteSettings());
+    EXPECT_EQ(DeserializeFromXml<GameSettings>(*manager->LoadRawSettings(1)).ToString(), expected.ToString())
+        << element << " " << text;
+  }
 }
 
 TEST_F(SettingsManagerTest, OffersTheFactorsThatFitTheDisplay) {

@@ -9,6 +9,7 @@
 #include "platform/MobileAchievement.h"
 #include "platform/PlatformIntegration.h"
 #include "scenes/SceneHandler.h"
+#include "support/BlockedFile.h"
 
 namespace sorvane {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(Earning, ADamagedRecordIsEmptyAndAFailedWriteIsNotCalledSaved) {
   Relaunch(R"({"data": ["6"]})");
   EXPECT_TRUE(Has(SNIPER));
 
-  std::filesystem::create_directory(dataFolder.path / "Sorvane/saveData.tmp");
+  BlockWritesTo(dataFolder.path / "Sorvane/saveData");
   achievements->UnlockEnding(0);
   EXPECT_THAT(log.TakeProblems(), testing::Not(testing::IsEmpty()));
   EXPECT_THAT(log.infos, testing::Not(testing::Contains(testing::HasSubstr("AchievementStat Saved"))));

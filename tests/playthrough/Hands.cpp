@@ -115,6 +115,13 @@ void Hands::Press(Control control, int heldFrames) {
   }
 }
 
+void Hands::Press(Key key) {
+  for (const bool down : {true, false}) {
+    session_.Post(KeyEvent{key, down});
+    session_.Frames(2);
+  }
+}
+
 void Hands::Nudge(MoveDirection direction) {
   constexpr std::array<Vec2i, 4> kByDirection{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
   Steer(kByDirection[static_cast<std::size_t>(direction)]);

@@ -23,6 +23,8 @@ class Hands {
   void Steer(Vec2i direction, bool run = false);
   /// The rest run the frames that they take.
   void Press(Control control, int heldFrames = 2);
+  /// On the keyboard, a key that no control stands for, such as a digit.
+  void Press(Key key);
   /// One step in a menu.
   void Nudge(MoveDirection direction);
   /// Taps the control, or takes the selection there and confirms. False if there is no way to it just now.

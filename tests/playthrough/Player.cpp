@@ -561,19 +561,33 @@ void Player::SubmitSheet(const std::string& caseId, const std::vector<std::strin
 
 void Player::Type(std::string_view digits) {
   const auto pad = Find<NumberPadManager>();
+  // The keyboard types on the pad; a gamepad and a finger work its keys.
+  const bool typing = hands_.Device() == InputDevice::Keyboard;
+  const auto typed = [] { return FindObject("Pad/Display/Digits")->Get<Text>()->text; };
   // A pause or a panel may shut the pad while the code is half typed; it is then typed again from the start.
   for (int attempt = 0;; ++attempt) {
     Persist(
         "open the number pad", kPatienceForAStep, [&] { return pad->IsNumberPadOpen(); },
         [&] { HasControl() ? hands_.Press(Control::NumberPad) : Attend(); });
-    Click("Keys/Clear");
-    for (const char digit : digits) {
-      if (pad->IsNumberPadOpen()) Click(fmt::format("Keys/Key {}", digit));
+    if (typing) {
+      Persist(
+          "clear the number pad", kPatienceForAStep, [&] { return !pad->IsNumberPadOpen() || typed().empty(); },
+          [&] { hands_.Press(Key::Backspace); });
+    } else {
+      Click("Keys/Clear");
     }
-    if (pad->IsNumberPadOpen() || attempt == 3) break;
+    for (const char digit : digits) {
+      if (!pad->IsNumberPadOpen()) break;
+      typing ? hands_.Press(static_cast<Key>(static_cast<int>(Key::Digit0) + digit - '0'))
+             : Click(fmt::format("Keys/Key {}", digit));
+    }
+    if ((pad->IsNumberPadOpen() && (!typing || typed() == digits)) || attempt == 3) break;
   }
   onSight("number pad");
-  Click("Keys/Send");
+  if (!typing) return Click("Keys/Send");
+  Persist(
+      "send the code", kPatienceForAStep, [&] { return !pad->IsNumberPadOpen(); },
+      [&] { IsIn(InputScope::UiOnly) ? hands_.Press(Key::Enter) : Attend(); });
 }
 
 bool Player::IsPanelOpen() {

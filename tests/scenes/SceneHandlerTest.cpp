@@ -4,7 +4,10 @@
 #include "cameras/FadeSettings.h"
 #include "cameras/Fading.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
+#include "localization/LocalizedUiText.h"
+#include "persistence/GameMetadata.h"
 #include "persistence/GameState.h"
 #include "persistence/SavegameManager.h"
 #include "scenes/LevelSectionManager.h"
@@ -13,6 +16,8 @@
 #include "scenes/ScreenLoading.h"
 #include "scenes/TestingVariables.h"
 #include "scenes/TimeOfDayAdjusters.h"
+#include "support/BlockedFile.h"
+#include "ui/ErrorMessageUi.h"
 
 namespace sorvane {
 namespace {
@@ -171,28 +176,57 @@ TEST_F(Switching, OneBegunDuringAnIntroNeverGivesThePlayerControlOfThatScene) {
   EXPECT_THAT(InputScopes::StackContents(), ElementsAre(InputScope::UiOnly));
 }
 
-TEST_F(Switching, OneWhoseStepFailsGivesThePlayerTheSceneThatIsThere) {
+TEST_F(Switching, OneWhoseStepFailsTakesThePlayerToTheMainMenuAndSaysSo) {
+  // What is thrown by a listener that is not a standard exception goes past the fence round listeners.
+  const auto throwOnce = [this](auto& event) {
+    event.Subscribe(&log, [&event, this](auto&&...) {
+      event.Unsubscribe(&log);
+      throw 42;
+    });
+  };
   const std::pair<const char*, std::function<void()>> spoilers[] = {
-      // A condition that has nothing to switch on or off.
-      {"entering", [] { Object::Create("Sign").Add<StorySceneCondition>()->activeInStoryScenes = {I3}; }},
-      // The autosave throws with this switch on, and a folder in the way of the new file makes it fail.
-      {"leaving",
+      // The autosave throws with this switch on, and a blocked file makes it fail.
+      {"leaving, with a standard exception",
        [this] {
          TestingVariables::Instance()->Settings.bThrowSavegameExceptions = true;
          TestingVariables::Instance()->Settings.bSuppressSavegameErrorPopups = true;
-         std::filesystem::create_directory(dataFolder.path / "Sorvane/saveData.tmp");
+         BlockWritesTo(dataFolder.path / "Sorvane/saveData");
        }},
+      {"leaving, with another kind", [&] { throwOnce(SceneHandler::OnBeforeSwitchingScene); }},
+      // A condition that has nothing to switch on or off.
+      {"entering, with a standard exception",
+       [] { Object::Create("Sign").Add<StorySceneCondition>()->activeInStoryScenes = {I3}; }},
+      {"entering, with another kind", [&] { throwOnce(SceneHandler::OnStorySceneLoading); }},
   };
+  const auto errorMessage = [] { return Find<ErrorMessageUi>(Search::IncludeInactive); };
   for (const auto& [step, spoil] : spoilers) {
+    SCOPED_TRACE(step);
     spoil();
+    entered.clear();
     SwitchTo(I3);
-    EXPECT_TRUE(BecomesFree()) << step;
-    StepSeconds(2);
-    EXPECT_EQ(Fading::Instance()->BlackScreenOpacity(), 0) << step;
-    EXPECT_FALSE(ScreenLoading::Instance()->sceneisLoading()) << step;
-    EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr("The switch to I3 failed"))) << step;
+    ASSERT_TRUE(StepUntil([&] { return errorMessage()->errorMessagePanel->IsActiveSelf(); }));
+    EXPECT_FALSE(SceneHandler::Instance()->IsSwitching());
+    EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), MainMenu);
+    EXPECT_THAT(entered, ElementsAre(MainMenu));
+    EXPECT_THAT(errorMessage()->txtErrorMessage->text, testing::HasSubstr("back to the main menu"));
+    EXPECT_EQ(errorMessage()->txtTitle->StrRefId(), "ui.error.switch-title");
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr("The switch to I3 failed")));
+
+    errorMessage()->Btn_Close();
+    EXPECT_TRUE(StepUntil([] { return InputScopes::StackContents() == std::vector{InputScope::UiOnly}; }));
+    EXPECT_FALSE(ScreenLoading::Instance()->sceneisLoading());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // From the menu the game goes on where the savegame stands.
+    TestingVariables::Instance()->Settings = {};
+    std::filesystem::remove_all(TemporaryPathFor(dataFolder.path / "Sorvane/saveData"));
+    entered.clear();
+    SwitchTo(I3);
+    EXPECT_TRUE(BecomesFree());
+    EXPECT_THAT(entered, ElementsAre(I3));
+    EXPECT_EQ(GameMetadata::Current()->lastStoryScene, I3);
+    log.TakeProblems();
   }
-  EXPECT_THAT(entered, ElementsAre());
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ clues: {villa: {place: p, desk: {name: Desk, text: Locked.}}})"},
                      {"cell/I3.yaml", R"(
 emails: {early: {subject: S, from: F, date: D, text: T}}
 clues: {villa: {place: p, glass: Glass | Outside.}}
-cases: {c: {name: N, number: 1, cloze: C, closed: I7, options: {who: {name: Who, answers: {none: Nobody, name: Kim}}}}})"}}),
+cases: {c: {name: N, number: 1, cloze: C, confirm: Kim will hear., closed: I7, options: {who: {name: Who, answers: {none: Nobody, name: Kim}}}}})"}}),
             "");
   using Email = XmlEmailsEmail;
   EXPECT_THAT(Read<XmlEmails>("cell/emails.xml").emails.list,
@@ -151,8 +151,33 @@ cases: {c: {name: N, number: 1, cloze: C, closed: I7, options: {who: {name: Who,
   EXPECT_EQ(TextOf(IdUtil::ClueLocationClueText("villa", "glass")), "Outside.");
   const auto sheet = Read<XmlCases>("cell/cases.xml").cases.at(0);
   EXPECT_EQ(sheet.defaultStatusByScene.closed->storySceneId, "I7");
-  EXPECT_EQ(TextOf(sheet.GetOption("who").attributes.at(1).lsref), "Kim");
+  EXPECT_EQ(TextOf(sheet.confirm.lsref), "Kim will hear.");
+  // A line that the player has not touched shows, and counts as, an answer that is never right.
+  using Answer = XmlCasesCaseOptionAttribute;
+  EXPECT_THAT(sheet.GetOption("who").attributes,
+              ElementsAre(testing::AllOf(testing::Field(&Answer::id, "unknown"),
+                                         testing::Field(&Answer::lsref, "ui.cell.cases.unknown")),
+                          testing::Field(&Answer::id, "none"), testing::Field(&Answer::id, "name")));
+  EXPECT_EQ(TextOf(sheet.GetOption("who").attributes.at(2).lsref), "Kim");
+  const auto sheetWith = [](std::string_view more, std::string_view answers) {
+    return fmt::format(
+        "cases: {{c: {{name: N, number: 1, cloze: C{}, options: {{who: {{name: W, answers: {{{}}}}}}}}}}}", more,
+        answers);
+  };
+  EXPECT_THAT(Compile({{"cell/a.yaml", sheetWith("", "name: Kim")}}), HasSubstr("'confirm' is missing"));
+  EXPECT_THAT(Compile({{"cell/a.yaml", sheetWith(", confirm: K", "unknown: '?', name: Kim")}}),
+              HasSubstr("every line begins as 'unknown' by itself"));
 
+  // The newest e-mail is on top, so the dates may not go back in story order; other words for a date are let be.
+  EXPECT_THAT(Compile({{"cell/I4.yaml", "emails:\n  b: {subject: S, from: F, date: 7 October, text: T}"},
+                       {"cell/I3.yaml",
+                        "emails:\n  a: {subject: S, from: F, date: 9 October, text: T}\n"
+                        "  c: {subject: S, from: F, date: Spring 172, text: T}"}}),
+              HasSubstr("I4.yaml:2: this e-mail is older than 'a' before it"));
+  EXPECT_EQ(Compile({{"cell/I3.yaml",
+                      "emails:\n  a: {subject: S, from: F, date: 9 October, text: T}\n"
+                      "  b: {subject: S, from: F, date: 10 October, text: T}"}}),
+            "");
   EXPECT_THAT(Compile({{"cell/a.yaml", "glossary:\n  places: {moon: Moon | Cold.}"}}),
               HasSubstr("a.yaml:2: no file gives 'places' a 'name'"));
   EXPECT_THAT(Compile({{"cell/a.yaml", "news:\n  n: {title: T}"}}), HasSubstr("a.yaml:2: 'planet' is missing"));

@@ -179,6 +179,36 @@ TEST_F(MenusTest, LeavingASettingsPageFocusesItsRow) {
   ExpectEveryPageToLeadBackToItsRow();
 }
 
+TEST_F(MenusTest, ASettingsPageShowsNoHintButItsOwnAndNoArrowsWhereThereIsNothingToChoose) {
+  OpenMainMenu();
+  EXPECT_TRUE(FindObject("Entry description")) << "the main menu's line";
+  Tap("Settings");
+  for (const char* entry : {"Main/Game", "Main/Video", "Main/Audio", "Main/Show controls"}) {
+    SCOPED_TRACE(entry);
+    Tap(entry);
+    EXPECT_FALSE(FindObject("Entry description")) << "beside the page's own";
+    for (const auto& row : FindAll<SelectionRow>()) {
+      SCOPED_TRACE(row->object.Name());
+      EXPECT_EQ(row->btnLeft->object.IsActive(), row->OffersAChoice());
+      EXPECT_EQ(row->btnRight->object.IsActive(), row->OffersAChoice());
+      if (row->OffersAChoice()) continue;
+      const std::string shown = row->SelectedItemLabel();
+      EventSystem::Current().Select(row->object);
+      host->Step();
+      // Being selected has a sound of its own.
+      row->toggleSound->Stop();
+      Press({Key::Right});
+      row->Btn_OnLeft();
+      EXPECT_EQ(row->SelectedItemLabel(), shown);
+      EXPECT_FALSE(row->toggleSound->IsPlaying()) << "a step that goes nowhere makes no sound";
+    }
+    Press({Key::Escape});
+    EXPECT_FALSE(Find<SettingsMenu>()->IsAnythingExceptMainSettingsMenuOpen()) << "nothing was changed";
+  }
+  Press({Key::Escape});
+  EXPECT_TRUE(FindObject("Entry description"));
+}
+
 TEST_F(MenusTest, ARoundingErrorInAStoredVolumeIsNoChange) {
   OpenMainMenu();
   SettingsManager::CurrentSettings()->audio.volumeMusic = std::nextafter(0.8f, 1.f);

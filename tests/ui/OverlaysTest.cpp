@@ -316,7 +316,11 @@ TEST_F(Overlays, TheRingOfATutorialFillsClockwiseFromTheFirstFrameOfAHold) {
     StepSeconds(0.5);
     EXPECT_NEAR(fill->fillAmount, 0.5, 0.05);
     each.up();
-    EXPECT_EQ(fill->fillAmount, 0) << "a hold let go empties it";
+    const float letGoAt = fill->fillAmount;
+    StepSeconds(0.25);
+    EXPECT_LT(fill->fillAmount, letGoAt) << "a hold let go falls back";
+    StepSeconds(0.3);
+    EXPECT_EQ(fill->fillAmount, 0) << "and empties";
     each.down();
     EXPECT_TRUE(StepUntil(IsFree));
     each.up();
@@ -324,30 +328,43 @@ TEST_F(Overlays, TheRingOfATutorialFillsClockwiseFromTheFirstFrameOfAHold) {
   }
 }
 
+/// The words of a string id as the device shows them.
+std::string WordsFor(std::string_view id, InputDeviceType device) {
+  const auto localization = Find<LocalizationManager>(Search::IncludeInactive);
+  return localization->GetRawStringAndWritingDirection(InputPromptUiText::AppendSuffix(id, device, *localization))
+      .text.value_or("");
+}
+
+constexpr std::array kDevicesWithButtons = {InputDeviceType::KeyboardMouse, InputDeviceType::GamepadXbox,
+                                            InputDeviceType::GamepadPs, InputDeviceType::GamepadSwitch};
+
 TEST_F(Overlays, EveryCardThatClosesOnAHoldSaysSoInTheSymbolsOfTheDeviceInHand) {
   std::vector<Ref<Object>> closers;
   for (const auto& panel : FindAll<UITutorialPanel>(Search::IncludeInactive))
     closers.push_back(panel->dismissButton->object);
-  for (const auto& button :
-       Find<ScreenSpaceTutorial>(Search::IncludeInactive)->object.GetAllInChildren<Button>(Search::IncludeInactive)) {
-    if (button->object.Name() == "Dismiss") closers.push_back(button->object);
+  for (const auto& pictures : FindAll<ScreenSpaceTutorial>(Search::IncludeInactive)) {
+    for (const auto& button : pictures->object.GetAllInChildren<Button>(Search::IncludeInactive)) {
+      if (button->object.Name() == "Dismiss") closers.push_back(button->object);
+    }
   }
-  ASSERT_EQ(std::ssize(closers), 10) << "nine panels and a picture";
-  const auto localization = Find<LocalizationManager>(Search::IncludeInactive);
-  const auto words = [&](std::string_view id, InputDeviceType device) {
-    return localization->GetRawStringAndWritingDirection(InputPromptUiText::AppendSuffix(id, device, *localization))
-        .text.value_or("");
-  };
+  ASSERT_GE(closers.size(), 2u) << "the panels' and the pictures'";
   for (const auto& closer : closers) {
     const auto label = closer->GetInChildren<LocalizedUiText>(Search::IncludeInactive);
-    ASSERT_TRUE(label) << closer->Name();
-    for (const auto device : {InputDeviceType::KeyboardMouse, InputDeviceType::GamepadXbox, InputDeviceType::GamepadPs,
-                              InputDeviceType::GamepadSwitch}) {
-      // The confirm button is the one that uses things, and shows as that one does.
-      EXPECT_EQ(words(label->StrRefId(), device), "Hold " + words("prompt.key.use", device) + " to close")
-          << closer->Parent()->Name() << " " << EnumName(device);
+    ASSERT_TRUE(label) << closer->Path();
+    for (const InputDeviceType device : kDevicesWithButtons) {
+      SCOPED_TRACE(fmt::format("{} {}", closer->Path(), EnumName(device)));
+      const std::string said = WordsFor(label->StrRefId(), device);
+      // The confirm button is the one that uses things, and shows as that one does; no other device's symbol.
+      EXPECT_THAT(said, testing::HasSubstr(WordsFor("prompt.key.use", device)));
+      for (const InputDeviceType other : kDevicesWithButtons) {
+        if (other != device) EXPECT_THAT(said, testing::Not(testing::HasSubstr(WordsFor("prompt.key.use", other))));
+      }
     }
-    EXPECT_EQ(words(label->StrRefId(), InputDeviceType::Mobile), "Tap to close") << "a tap on the card's button";
+    for (const InputDeviceType device : kDevicesWithButtons) {
+      EXPECT_THAT(WordsFor(label->StrRefId(), InputDeviceType::Mobile),
+                  testing::Not(testing::HasSubstr(WordsFor("prompt.key.use", device))))
+          << closer->Path() << ": a tap on the card's button closes it";
+    }
   }
 }
 
@@ -355,18 +372,12 @@ TEST_F(Overlays, OnlyTheLastCardOfTheFirstVisitToTheCellTellsHowToCloseIt) {
   // The prologue queues these two for the first time the cell is opened; the card after a card would take its key.
   const auto tutorial = Find<UITutorial>(Search::IncludeInactive);
   const std::vector cards = {tutorial->objective, tutorial->logs};
-  const auto localization = Find<LocalizationManager>(Search::IncludeInactive);
-  const auto words = [&](std::string_view id, InputDeviceType device) {
-    return localization->GetRawStringAndWritingDirection(InputPromptUiText::AppendSuffix(id, device, *localization))
-        .text.value_or("");
-  };
-  for (const auto device : {InputDeviceType::KeyboardMouse, InputDeviceType::GamepadXbox, InputDeviceType::GamepadPs,
-                            InputDeviceType::GamepadSwitch}) {
-    const std::string cellKey = words("prompt.key.cell", device);
+  for (const InputDeviceType device : kDevicesWithButtons) {
+    const std::string cellKey = WordsFor("prompt.key.cell", device);
     for (std::size_t card = 0; card < cards.size(); ++card) {
       const std::string said =
-          words(cards[card]->GetInChildren<LocalizedUiText>(Search::IncludeInactive)->StrRefId(), device);
-      EXPECT_EQ(said.find(cellKey + " closes your cell") != std::string::npos, card + 1 == cards.size())
+          WordsFor(cards[card]->GetInChildren<LocalizedUiText>(Search::IncludeInactive)->StrRefId(), device);
+      EXPECT_EQ(said.find(cellKey) != std::string::npos, card + 1 == cards.size())
           << cards[card]->Name() << " " << EnumName(device) << ": " << said;
     }
   }

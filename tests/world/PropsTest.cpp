@@ -1,9 +1,11 @@
 #include "audio/AudioManager.h"
 #include "audio/ManagedAudioSource.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
+#include "localization/LocalizedUiText.h"
 #include "persistence/GameCell.h"
 #include "scenes/LevelSectionManager.h"
 #include "scenes/SceneHandler.h"
@@ -23,6 +25,15 @@ namespace {
 
 using testing::ElementsAre;
 using Props = StreetTest;
+
+/// The words beside the key over the player's head; empty while it shows none.
+std::string PromptWords() {
+  for (const auto& words : FindAll<LocalizedUiText>()) {
+    const auto icon = words->object.Parent();
+    if (words->object.Name() == "Action" && icon && icon->Name().starts_with("PromptIcon")) return words->Text();
+  }
+  return {};
+}
 
 TEST_F(Props, AnEventFiresOnceUnlessItRepeatsAndConditionsReplaceIt) {
   const auto trigger = FindObject("Radio")->Get<InteractableTrigger>();
@@ -157,12 +168,13 @@ TEST_F(Props, AManualSideDoorStaysOpenUntilASecondPressClosesIt) {
 }
 
 TEST_F(Props, ADoorThatClosesByItselfWaitsWhileThePlayerStandsInIt) {
-  // He opens it from as far as it answers, and waits there; then he goes through.
+  // He opens it from as far as it answers, and waits there; then he goes on, through the side door and away from the
+  // lift, whose door waits for him in the cab as well.
   struct Case {
     std::string_view door;
     float standsAt, goesTo;
   };
-  for (const Case& each : {Case{"ElevatorDoor_bottom", 51, 48}, Case{"Side Door", 98.75f, 103}}) {
+  for (const Case& each : {Case{"ElevatorDoor_bottom", 51, 54}, Case{"Side Door", 98.75f, 103}}) {
     SCOPED_TRACE(each.door);
     const auto door = FindObject(each.door)->Get<SameLevelDoor>();
     LevelSectionManager::Instance()->SetSpecificSingleSectionActive(each.standsAt < 80 ? 0 : 1);
@@ -173,9 +185,59 @@ TEST_F(Props, ADoorThatClosesByItselfWaitsWhileThePlayerStandsInIt) {
     EXPECT_TRUE(door->IsOpen());
     ASSERT_TRUE(RunTo(each.goesTo));
     StepSeconds(0.5f);
-    EXPECT_FALSE(door->IsOpen()) << "it shuts once he is through";
+    EXPECT_FALSE(door->IsOpen()) << "it shuts once he has gone";
     EXPECT_EQ(player->Position().y, 1);
   }
+}
+
+TEST_F(Props, ADoorThatHasLostItsReachStillClosesOnTime) {
+  const auto door = FindObject("Side Door")->Get<SameLevelDoor>();
+  LevelSectionManager::Instance()->SetSpecificSingleSectionActive(1);
+  PutPlayerAt({99, 1});
+  ASSERT_TRUE(Use() && door->IsOpen());
+  door->Get<Collider>()->DestroyComponentNow();
+  StepSeconds(door->fDoorOpenForSeconds + 0.5f);
+  EXPECT_FALSE(door->IsOpen());
+}
+
+TEST_F(Props, OneWhoLingersInAnArrivedCabWalksOutAndTheDoorShutsBehindHim) {
+  const auto cabin = Find<Elevator>();
+  const auto top = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();
+  PutPlayerAt({48, 1});
+  ASSERT_TRUE(Use() && StepUntil([&] { return !cabin->BMoving; }));
+  StepSeconds(top->fDoorOpenForSeconds + 3);
+  EXPECT_TRUE(top->IsOpen());
+  ASSERT_TRUE(RunTo(44)) << "out of the cab";
+  EXPECT_EQ(player->Position().y, 4.5f);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(top->IsOpen());
+}
+
+TEST_F(Props, ALiftsPromptSaysWhatAPressDoesThereNowAndEachPressAnswers) {
+  const auto cabin = Find<Elevator>();
+  const auto bottom = FindObject("ElevatorDoor_bottom")->Get<SameLevelDoor>();
+  const auto top = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();
+  PutPlayerAt({51, 1});
+  EXPECT_EQ(PromptWords(), "Open the lift door") << "the cab is here";
+  ASSERT_TRUE(Use());
+  EXPECT_TRUE(bottom->IsOpen());
+  ASSERT_TRUE(RunTo(48));
+  EXPECT_EQ(PromptWords(), "Ride up");
+
+  PutPlayerAt({45.5f, 4.5f});
+  EXPECT_EQ(PromptWords(), "Call the lift") << "the cab is below";
+  ASSERT_TRUE(Use());
+  EXPECT_TRUE(cabin->BMoving);
+  const auto source = top->Get<AudioSource>();
+  EXPECT_TRUE(source->IsPlaying() && source->clip.Name() == "elevator-ding") << "the cab may be out of sight";
+  EXPECT_EQ(PromptWords(), "") << "nothing to press while it comes";
+  ASSERT_TRUE(StepUntil([&] { return !cabin->BMoving; }));
+  Step(3);
+  EXPECT_TRUE(top->IsOpen());
+  ASSERT_TRUE(RunTo(47.75f));
+  EXPECT_EQ(PromptWords(), "Ride down");
+  ASSERT_TRUE(RunTo(47));
+  EXPECT_EQ(PromptWords(), "") << "the door he stands in is open";
 }
 
 TEST_F(Props, ALiftForOneRideStaysDead) {

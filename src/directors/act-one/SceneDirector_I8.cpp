@@ -198,7 +198,11 @@ class SceneDirector_I8 : public SceneDirectorCommons {
     co_await NextFrame();
     Named("Agent Kumar").Get<NpcController>()->DrawGun();
     co_await NextFrame();
-    Named("Wrong Boyt").Get<SpriteRenderer>()->sprite = caseEvaluation->wrongBoytAppearance;
+    // A sheet with a line left blank describes nobody, and the unit goes by the hotel's description, which the
+    // scene shows.
+    if (const auto& described = caseEvaluation->wrongBoytAppearance) {
+      Named("Wrong Boyt").Get<SpriteRenderer>()->sprite = described;
+    }
   }
 
   static void ClearThePlaza() {

@@ -8,8 +8,13 @@
 #include <cerrno>
 #include <system_error>
 
+#include <fmt/core.h>
+
 namespace engine {
 namespace {
+
+/// As many as the system follows itself.
+constexpr int kMostLinksFollowed = 40;
 
 class File {
  public:
@@ -21,13 +26,21 @@ class File {
   File& operator=(const File&) = delete;
   ~File() { close(descriptor_); }
 
-  std::string ReadAll() const {
+  struct stat Status() const {
+    struct stat status{};
+    if (fstat(descriptor_, &status) != 0) Fail();
+    return status;
+  }
+
+  /// Throws if there are more than `largest`.
+  std::string ReadAll(std::uintmax_t largest = std::string().max_size()) const {
     std::string bytes;
-    if (struct stat status{}; fstat(descriptor_, &status) == 0) bytes.reserve(status.st_size);
+    if (const auto size = static_cast<std::uintmax_t>(Status().st_size); size <= largest) bytes.reserve(size);
     std::array<char, 16384> block{};
     while (const ssize_t count = read(descriptor_, block.data(), block.size())) {
       if (count < 0 && errno != EINTR) Fail();
       if (count > 0) bytes.append(block.data(), count);
+      if (bytes.size() > largest) RefuseLargerThan(largest);
     }
     return bytes;
   }
@@ -39,6 +52,13 @@ class File {
       if (count > 0) bytes.remove_prefix(count);
     }
     if (fsync(descriptor_) != 0) Fail();
+  }
+
+  [[noreturn]] void Refuse(std::errc reason, std::string_view why) const {
+    throw std::system_error(std::make_error_code(reason), fmt::format("{} {}", path_.string(), why));
+  }
+  [[noreturn]] void RefuseLargerThan(std::uintmax_t largest) const {
+    Refuse(std::errc::file_too_large, fmt::format("is larger than {} bytes", largest));
   }
 
  private:
@@ -56,22 +76,53 @@ void FlushFolder(const std::filesystem::path& folder) {
   close(descriptor);
 }
 
+/// The file that a chain of symbolic links ends in, which need not exist yet.
+std::filesystem::path ThroughLinks(std::filesystem::path path) {
+  for (int links = 0; links < kMostLinksFollowed && std::filesystem::is_symlink(path); ++links) {
+    path = path.parent_path() / std::filesystem::read_symlink(path);
+  }
+  return path;
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return File(path, O_RDONLY).ReadAll(); }
 
+std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest) {
+  // Without waiting for a writer, should it be a pipe.
+  const File file(path, O_RDONLY | O_NONBLOCK);
+  const struct stat status = file.Status();
+  if (!S_ISREG(status.st_mode)) file.Refuse(std::errc::invalid_argument, "is no regular file");
+  if (static_cast<std::uintmax_t>(status.st_size) > largest) file.RefuseLargerThan(largest);
+  return file.ReadAll(largest);
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+  return fmt::format("{}.{}.tmp", path.string(), getpid());
+}
+
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+  const std::filesystem::path file = ThroughLinks(path);
+  const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
   std::filesystem::create_directories(folder);
-  const std::filesystem::path temporary = path.string() + ".tmp";
+  const std::filesystem::path temporary = TemporaryPathFor(file);
   try {
     File(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
-    std::filesystem::rename(temporary, path);
+    std::filesystem::rename(temporary, file);
   } catch (const std::system_error&) {
     unlink(temporary.c_str());
     throw;
   }
   FlushFolder(folder);
+}
+
+std::filesystem::path KeepFileAside(const std::filesystem::path& path) {
+  for (int number = 1;; ++number) {
+    std::filesystem::path aside = fmt::format("{}.unreadable-{}", path.string(), number);
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside))) continue;
+    std::filesystem::rename(path, aside);
+    return aside;
+  }
 }
 
 }  // namespace engine

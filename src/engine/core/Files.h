@@ -1,6 +1,7 @@
-// Whole files on the player's disk. Both functions throw std::system_error, with the path in its message.
+// Whole files on the player's disk. The functions throw std::system_error, with the path in its message.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,8 +10,20 @@ namespace engine {
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+/// For files that the player's own disk may hold anything in place of: only a regular file of at most `largest` bytes
+/// is read. A folder, a device, a pipe (which would wait for a writer) or a larger file throws at once.
+std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest);
+
 /// Makes the folder if need be, writes under a temporary name, flushes and renames. Whatever interrupts it, the path
-/// holds the old bytes or the new ones.
+/// holds the old bytes or the new ones. A symbolic link stays, and the file it leads to gets the bytes.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// The name under which this process writes `path` before renaming it. It is the writer's own, so that two writers
+/// never rename each other's halves.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
+/// Renames a file that could not be read to `path`.unreadable-N, with the first N that is free, so that no write
+/// replaces it, and returns the new path.
+std::filesystem::path KeepFileAside(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -48,6 +48,10 @@ struct Rect {
   bool Overlaps(const Rect& o) const {
     return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
   }
+  /// Like Overlaps, but rectangles that only share an edge or a corner count too, as they do for triggers.
+  bool Touches(const Rect& o) const {
+    return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
+  }
   bool operator==(const Rect&) const = default;
 };
 

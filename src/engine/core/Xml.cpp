@@ -1,5 +1,7 @@
 #include "engine/core/Xml.h"
 
+#include <fmt/ranges.h>
+
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -34,57 +36,68 @@ std::string TextOf(pugi::xml_node element) {
   return text;
 }
 
-void ReadScalar(std::string_view text, const FieldInfo& field, const ValueType& declared, void* storage) {
-  const auto [type, value] = MakePresent(declared, storage);
-  if (&type != &ValueTypeOf<std::string>()) text = Trim(text);
-  if (!type.parse || !type.parse(value, text)) {
-    throw XmlError(fmt::format("'{}' is no {} (in {})", text, type.name, field.name));
-  }
-}
+/// Walks a document into a record, keeping the path of elements that leads to the value at hand.
+class Reader {
+ public:
+  explicit Reader(const OnUnreadableValue& onUnreadable) : onUnreadable_(onUnreadable) {}
 
-void ReadRecord(pugi::xml_node element, const TypeInfo& type, void* instance);
-void ReadElement(pugi::xml_node element, const FieldInfo& field, const ValueType& declared, void* storage);
-
-void ReadItems(pugi::xml_node parent, const std::string& name, const FieldInfo& field, const ValueType& list,
-               void* value) {
-  list.resize(value, 0);
-  for (pugi::xml_node item : parent.children(name.c_str())) {
-    const std::size_t index = list.size(value);
-    list.resize(value, index + 1);
-    ReadElement(item, field, list.element(), list.at(value, index));
-  }
-}
-
-void ReadElement(pugi::xml_node element, const FieldInfo& field, const ValueType& declared, void* storage) {
-  const auto [type, value] = MakePresent(declared, storage);
-  switch (type.kind) {
-    case Kind::Record: return ReadRecord(element, type.record(), value);
-    case Kind::List: return ReadItems(element, ItemName(field, type.element()), field, type, value);
-    default: return ReadScalar(TextOf(element), field, type, value);
-  }
-}
-
-void ReadRecord(pugi::xml_node element, const TypeInfo& type, void* instance) {
-  for (const FieldInfo& field : type.fields) {
-    void* value = field.locate(instance);
-    const char* name = field.name.c_str();
-    switch (field.xmlForm) {
-      case Form::Attribute:
-        if (const auto attribute = element.attribute(name)) ReadScalar(attribute.value(), field, *field.type, value);
-        break;
-      case Form::Text:
-        if (const std::string text = TextOf(element); !text.empty()) ReadScalar(text, field, *field.type, value);
-        break;
-      case Form::Element:
-        if (const auto child = element.child(name)) ReadElement(child, field, *field.type, value);
-        break;
-      case Form::Repeated:
-        if (element.child(name)) ReadItems(element, field.name, field, *field.type, value);
-        break;
-      case Form::Ignored: break;
+  void Record(pugi::xml_node element, const TypeInfo& type, void* instance) {
+    for (const FieldInfo& field : type.fields) {
+      void* value = field.locate(instance);
+      const char* name = field.name.c_str();
+      path_.push_back(field.name);
+      switch (field.xmlForm) {
+        case Form::Attribute:
+          if (const auto attribute = element.attribute(name)) Scalar(attribute.value(), field, *field.type, value);
+          break;
+        case Form::Text:
+          if (const std::string text = TextOf(element); !text.empty()) Scalar(text, field, *field.type, value);
+          break;
+        case Form::Element:
+          if (const auto child = element.child(name)) Element(child, field, *field.type, value);
+          break;
+        case Form::Repeated:
+          if (element.child(name)) Items(element, field.name, field, *field.type, value);
+          break;
+        case Form::Ignored: break;
+      }
+      path_.pop_back();
     }
   }
-}
+
+ private:
+  void Scalar(std::string_view text, const FieldInfo& field, const ValueType& declared, void* storage) {
+    const auto [type, value] = MakePresent(declared, storage);
+    if (&type != &ValueTypeOf<std::string>()) text = Trim(text);
+    if (type.parse && type.parse(value, text)) return;
+    if (!onUnreadable_) throw XmlError(fmt::format("'{}' is no {} (in {})", text, type.name, field.name));
+    // A failed parse leaves the value as it was; an optional was absent.
+    if (declared.kind == Kind::Optional) declared.resize(storage, 0);
+    onUnreadable_(fmt::format("{}", fmt::join(path_, "/")), text);
+  }
+
+  void Items(pugi::xml_node parent, const std::string& name, const FieldInfo& field, const ValueType& list,
+             void* value) {
+    list.resize(value, 0);
+    for (pugi::xml_node item : parent.children(name.c_str())) {
+      const std::size_t index = list.size(value);
+      list.resize(value, index + 1);
+      Element(item, field, list.element(), list.at(value, index));
+    }
+  }
+
+  void Element(pugi::xml_node element, const FieldInfo& field, const ValueType& declared, void* storage) {
+    const auto [type, value] = MakePresent(declared, storage);
+    switch (type.kind) {
+      case Kind::Record: return Record(element, type.record(), value);
+      case Kind::List: return Items(element, ItemName(field, type.element()), field, type, value);
+      default: return Scalar(TextOf(element), field, type, value);
+    }
+  }
+
+  const OnUnreadableValue& onUnreadable_;
+  std::vector<std::string_view> path_;
+};
 
 std::string Print(const FieldInfo& field, const ValueType& type, const void* value) {
   if (!type.print) throw XmlError(fmt::format("The field {} has no form in XML", field.name));
@@ -135,7 +148,7 @@ void WriteRecord(pugi::xml_node element, const TypeInfo& record, void* instance)
 
 }  // namespace
 
-void ReadXml(std::string_view xml, const TypeInfo& type, void* instance) {
+void ReadXml(std::string_view xml, const TypeInfo& type, void* instance, const OnUnreadableValue& onUnreadable) {
   pugi::xml_document document;
   const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
                                            pugi::encoding_utf8);
@@ -145,7 +158,7 @@ void ReadXml(std::string_view xml, const TypeInfo& type, void* instance) {
   if (root.name() != RootName(type)) {
     throw XmlError(fmt::format("Expected the root element <{}> but found <{}>", RootName(type), root.name()));
   }
-  ReadRecord(root, type, instance);
+  Reader(onUnreadable).Record(root, type, instance);
 }
 
 std::string WriteXml(const TypeInfo& type, const void* instance) {

@@ -2,6 +2,7 @@
 // their defaults; a field that must tell absent from empty is a std::optional.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -15,14 +16,19 @@ class XmlError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-void ReadXml(std::string_view xml, const TypeInfo& type, void* instance);
+/// Told of a value that its field cannot take: the path of the field from the root ("dialog/textBrightness") and the
+/// text.
+using OnUnreadableValue = std::function<void(std::string_view path, std::string_view text)>;
+
+void ReadXml(std::string_view xml, const TypeInfo& type, void* instance, const OnUnreadableValue& onUnreadable = {});
 std::string WriteXml(const TypeInfo& type, const void* instance);
 
-/// Throws XmlError.
+/// Throws XmlError. Given `onUnreadable`, a value that its field cannot take is told to it instead and leaves the field
+/// as the record's constructor made it; a text that is not well formed or has another root still throws.
 template <Described T>
-T DeserializeFromXml(std::string_view xml) {
+T DeserializeFromXml(std::string_view xml, const OnUnreadableValue& onUnreadable = {}) {
   T record{};
-  ReadXml(xml, TypeOf<T>(), &record);
+  ReadXml(xml, TypeOf<T>(), &record, onUnreadable);
   return record;
 }
 

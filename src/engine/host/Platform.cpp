@@ -13,7 +13,20 @@
 namespace engine {
 namespace {
 
+/// Far more than the few texts it holds.
+constexpr std::uintmax_t kLargestPreferencesFile = 16 << 20;
+
 std::filesystem::path PreferencesFile() { return Platform::DataDirectory() / "preferences.json"; }
+
+/// So that the next save does not replace what may be someone's record of his achievements.
+void KeepUnreadablePreferencesAside(std::string_view problem) {
+  try {
+    const std::filesystem::path keptAs = KeepFileAside(PreferencesFile());
+    Log::Warning("Cannot read the preferences ({}); the file is kept as {}", problem, keptAs.filename().string());
+  } catch (const std::system_error& error) {
+    Log::Error("Cannot read the preferences ({}), nor set the file aside: {}", problem, error.what());
+  }
+}
 
 /// Whether an interface other than the loopback is up and has an internet address. No packet is sent to find out.
 NetworkReachability DesktopReachability() {
@@ -35,10 +48,10 @@ Preferences& Preferences::Current() { return PerWorld<Preferences>(); }
 Preferences::Preferences() {
   try {
     if (!std::filesystem::exists(PreferencesFile())) return;
-    const auto stored = nlohmann::json::parse(ReadWholeFile(PreferencesFile()));
+    const auto stored = nlohmann::json::parse(ReadRegularFile(PreferencesFile(), kLargestPreferencesFile));
     values_ = stored.get<decltype(values_)>();
   } catch (const std::exception& error) {
-    Log::Warning("Cannot read the preferences: {}", error.what());
+    KeepUnreadablePreferencesAside(error.what());
   }
 }
 

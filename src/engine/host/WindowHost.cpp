@@ -240,4 +240,8 @@ void WindowHost::Run() {
   }
 }
 
+bool ShowMessageBox(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 }  // namespace engine

@@ -17,6 +17,10 @@ struct WindowOptions {
   bool waitForRefresh = true;
 };
 
+/// Tells the player why the program cannot go on, in a box of its own, and returns when he has closed it. False if
+/// there is no display to show it on.
+bool ShowMessageBox(const std::string& title, const std::string& message);
+
 class WindowHost {
  public:
   /// Throws std::runtime_error, with a line for the player, if there is no display.

@@ -36,4 +36,16 @@ void RoutineHandle::Stop() const {
   if (task_) task_->stopped = true;
 }
 
+RoutineHandle RoutineHandle::Running() {
+  return Task::running ? RoutineHandle(Task::running->shared_from_this()) : RoutineHandle();
+}
+
+bool RoutineHandle::StemsFrom(const RoutineHandle& origin) const {
+  if (!origin.task_) return false;
+  for (std::shared_ptr<const Task> task = task_; task; task = task->startedBy.lock()) {
+    if (task == origin.task_) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

@@ -113,6 +113,12 @@ class RoutineHandle final : public Wait {
   /// Harmless on an empty or finished one. A routine that stops itself goes on to its next wait.
   void Stop() const;
 
+  /// The routine whose step runs now; the empty handle where none does.
+  static RoutineHandle Running();
+  /// Whether it is `origin`, or was started while `origin` ran, or while one that `origin` started ran, and so on.
+  /// Never for an empty `origin`.
+  bool StemsFrom(const RoutineHandle& origin) const;
+
  private:
   std::shared_ptr<Task> task_;
 };

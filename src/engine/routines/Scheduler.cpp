@@ -4,9 +4,28 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+/// What is started while it lives counts as started by the task, which may itself run in the step of another.
+class RunningTask {
+ public:
+  explicit RunningTask(Task& task) : outer_(std::exchange(Task::running, &task)) {}
+  RunningTask(const RunningTask&) = delete;
+  RunningTask& operator=(const RunningTask&) = delete;
+  ~RunningTask() { Task::running = outer_; }
+
+ private:
+  Task* outer_;
+};
+
+}  // namespace
 
 Task::Task(Component& component, Routine started)
-    : owner(component), ownerEpoch(component.routineEpoch_), routine(std::move(started)), innermost(routine.frame_) {
+    : owner(component),
+      ownerEpoch(component.routineEpoch_),
+      routine(std::move(started)),
+      innermost(routine.frame_),
+      startedBy(running ? running->weak_from_this() : std::weak_ptr<Task>()) {
   innermost.promise().task = this;
 }
 
@@ -23,7 +42,10 @@ void Task::Resume() {
   const Component& runner = *owner;
   lastRunFrame = Time::Frame();
   wait = nullptr;
-  innermost.resume();
+  {
+    const RunningTask step(*this);
+    innermost.resume();
+  }
   if (!routine.await_ready()) return;
   finished = true;
   Guarded(runner, [this] { routine.await_resume(); });

@@ -12,8 +12,11 @@ namespace engine {
 class Component;
 
 /// A started routine with the nested ones it is in.
-struct Task {
+struct Task : std::enable_shared_from_this<Task> {
   Task(Component& component, Routine started);
+
+  /// The one whose step runs now, if any.
+  static inline Task* running = nullptr;
 
   /// Finished, stopped, or left without something that it needs.
   bool HasEnded() const;
@@ -27,6 +30,8 @@ struct Task {
   std::int64_t lastRunFrame = 0;
   bool finished = false;
   bool stopped = false;
+  /// The one whose step ran when this was started.
+  std::weak_ptr<Task> startedBy;
 };
 
 class Scheduler {

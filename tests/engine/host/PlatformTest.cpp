@@ -1,5 +1,7 @@
 #include "engine/host/Platform.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/Files.h"
 #include "support/WorldTest.h"
 
@@ -17,6 +19,29 @@ TEST_F(PlatformTest, PreferencesLastOnceSavedAndSurviveADamagedFile) {
   WriteFileAtomically(dataFolder.path / "preferences.json", R"({"done": 4)");
   EXPECT_EQ(Preferences().Get("done"), std::nullopt);
   EXPECT_THAT(log.TakeProblems(), testing::SizeIs(1));
+}
+
+TEST_F(PlatformTest, ADamagedPreferencesFileIsKeptAsideRatherThanOverwritten) {
+  namespace fs = std::filesystem;
+  const fs::path file = dataFolder.path / "preferences.json";
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"cut off", [&] { WriteFileAtomically(file, R"({"done": 4)"); }},
+      {"of another shape", [&] { WriteFileAtomically(file, "[7]"); }},
+      {"a folder", [&] { fs::create_directories(file / "inside"); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+  };
+  for (int number = 1; const auto& [damage, make] : damages) {
+    fs::remove(file);
+    make();
+    Preferences preferences;
+    preferences.Set("done", damage);
+    EXPECT_TRUE(preferences.Save()) << damage;
+    EXPECT_EQ(Preferences().Get("done"), std::string(damage)) << damage;
+    const std::string keptAs = fmt::format("preferences.json.unreadable-{}", number++);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dataFolder.path / keptAs))) << damage;
+    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr(keptAs))) << damage;
+  }
+  EXPECT_EQ(ReadWholeFile(dataFolder.path / "preferences.json.unreadable-1"), R"({"done": 4)");
 }
 
 TEST_F(PlatformTest, OnlyWebAddressesReachTheBrowser) {

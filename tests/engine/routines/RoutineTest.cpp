@@ -19,6 +19,12 @@ Routine DoThenWait(std::function<void()> deed, std::shared_ptr<int> count) {
   ++*count;
 }
 
+/// Does the deed as it is started, before its first wait.
+Routine DoAtOnce(std::function<void()> deed) {
+  deed();
+  co_await NextFrame();
+}
+
 Routine Nest(Routine inner, std::shared_ptr<int> count) {
   co_await inner;
   *count += 10;
@@ -88,6 +94,33 @@ TEST_F(Routines, AFailureEndsTheWholeChainAndReleasesItsWaiters) {
   EXPECT_LE(FramesUntilOver(runner->StartRoutine(WaitFor(failing))), 2);
   EXPECT_EQ(*count, 0);
   EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr("oops")));
+}
+
+TEST_F(Routines, OneKnowsWhetherItStemsFromAnotherThroughThoseThatStartedIt) {
+  EXPECT_FALSE(RoutineHandle::Running());
+  // Each is started by the one whose step runs: also while that one is itself being started, or in a nested step.
+  RoutineHandle outer, inner, later, afterwards, nested;
+  const auto other = Spawn<Runner>();
+  outer = runner->StartRoutine(DoThenWait(
+      [&] {
+        inner = other->StartRoutine(DoAtOnce([&] { later = runner->StartRoutine(other->CountFrames(count)); }));
+        afterwards = RoutineHandle::Running();
+      },
+      count));
+  Step(3);
+  const RoutineHandle apart = other->StartRoutine(
+      Nest(DoThenWait([&] { nested = runner->StartRoutine(WaitFor(RoutineHandle::Running())); }, count), count));
+  Step(3);
+
+  for (const RoutineHandle& each : {outer, inner, later}) EXPECT_TRUE(each.StemsFrom(outer));
+  EXPECT_TRUE(later.StemsFrom(inner));
+  EXPECT_FALSE(inner.StemsFrom(later));
+  EXPECT_FALSE(outer.StemsFrom(inner));
+  EXPECT_TRUE(afterwards.StemsFrom(outer) && outer.StemsFrom(afterwards));
+  EXPECT_TRUE(nested.StemsFrom(apart));
+  EXPECT_FALSE(nested.StemsFrom(outer));
+  EXPECT_FALSE(later.StemsFrom(RoutineHandle()));
+  EXPECT_FALSE(RoutineHandle::Running());
 }
 
 TEST_F(Routines, OnlyWaitsInGameTimeStandStillInAPause) {

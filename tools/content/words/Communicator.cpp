@@ -14,8 +14,12 @@ namespace {
 using sorvane::StorySceneId;
 using Reference = sorvane::XmlLocalizedStringReference;
 
+/// The first answer of every line, and so what a line counts as while the player has chosen none.
+const sorvane::XmlCasesCaseOptionAttribute kUnanswered{{.lsref = "ui.cell.cases.unknown"}, "unknown"};
+
 struct Entry : Node {
   StorySceneId scene{};
+  int layer = 0;
 };
 
 /// A glossary category or a clue location, to which any file may add.
@@ -29,6 +33,21 @@ StorySceneId SceneOf(const Document& document) {
   return engine::EnumFromName<StorySceneId>(document.source->Stem()).value_or(StorySceneId::None);
 }
 
+/// "9 October" as a number that grows through the year; nothing for a date in other words, such as "Spring 172".
+std::optional<int> DayOfYear(std::string_view date) {
+  static constexpr std::array<std::string_view, 12> kMonths{"January",   "February", "March",    "April",
+                                                            "May",       "June",     "July",     "August",
+                                                            "September", "October",  "November", "December"};
+  const auto parts = Split(date, ' ');
+  if (parts.size() != 2) return std::nullopt;
+  int day = 0;
+  const auto [end, error] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), day);
+  const auto month = std::ranges::find(kMonths, parts[1]);
+  if (error != std::errc() || end != parts[0].data() + parts[0].size() || month == kMonths.end()) return std::nullopt;
+  constexpr int kDaysInAMonth = 31;
+  return static_cast<int>(month - kMonths.begin()) * kDaysInAMonth + day;
+}
+
 class Compiler {
  public:
   Compiler(Script& script, Output& output) : script_(script), output_(output) {}
@@ -40,7 +59,7 @@ class Compiler {
     for (const Node& section : document.root.AsMap()) {
       for (const Node& entry : section.AsMap()) {
         if (section.key != "glossary" && section.key != "clues") {
-          entries_[section.key].Add({entry, SceneOf(document)}, layer, output_);
+          entries_[section.key].Add({entry, SceneOf(document), layer}, layer, output_);
           continue;
         }
         auto& groups = groups_[section.key];
@@ -57,6 +76,7 @@ class Compiler {
   }
 
   void Write() {
+    CheckDateOrder(entries_["emails"].entries);
     WriteFile("emails", sorvane::XmlEmails{{Each(entries_["emails"].entries, &Compiler::Email)}});
     WriteFile("news", sorvane::XmlNews{Each(entries_["news"].entries, &Compiler::Article)});
     WriteFile("cases", sorvane::XmlCases{Each(entries_["cases"].entries, &Compiler::Case)});
@@ -87,6 +107,25 @@ class Compiler {
     return Define(prefix + '.' + member.key, member.AsText(), member.where);
   }
 
+  /// The cell lists the e-mails of a savegame in this order, newest on top, so their dates must not go back.
+  void CheckDateOrder(const std::vector<Entry>& emails) {
+    const Entry* latest = nullptr;
+    std::optional<int> latestDay;
+    for (const Entry& email : emails) {
+      const Node* date = email.Find("date");
+      const auto day = date ? DayOfYear(date->text) : std::nullopt;
+      if (!day) continue;
+      if (latest && latest->layer == email.layer && *day < *latestDay) {
+        output_.Error(date->where, fmt::format("this e-mail is older than '{}' before it, and the cell would show it "
+                                               "above that one; move it up, or change a date",
+                                               latest->key));
+        continue;
+      }
+      latest = &email;
+      latestDay = day;
+    }
+  }
+
   sorvane::XmlEmailsEmail Email(const Entry& entry) {
     entry.AllowOnly({"subject", "from", "date", "event", "text"});
     const std::string id = "emails." + entry.key;
@@ -113,7 +152,7 @@ class Compiler {
   }
 
   sorvane::XmlCasesCase Case(const Entry& entry) {
-    entry.AllowOnly({"name", "number", "cloze", "ongoing", "waiting", "closed", "hidden", "options"});
+    entry.AllowOnly({"name", "number", "cloze", "confirm", "ongoing", "waiting", "closed", "hidden", "options"});
     const std::string id = "cases." + entry.key;
     const auto from = [&](std::string_view state) -> std::optional<sorvane::XmlCasesCaseStatusItem> {
       const Node* scene = entry.Find(state);
@@ -125,15 +164,23 @@ class Compiler {
         .defaultStatusByScene = {from("ongoing"), from("waiting"), from("closed"), from("hidden")},
         .name = Text(id, entry["name"]),
         .caseNumber = Text(id, entry["number"]),
-        .cloze = Text(id, entry["cloze"])};
-    for (const Node& option : entry["options"].AsMap()) {
+        .cloze = Text(id, entry["cloze"]),
+        .confirm = Text(id, entry["confirm"])};
+    const Node& options = entry["options"];
+    script_.stringIds.push_back({kUnanswered.lsref, options.where});
+    for (const Node& option : options.AsMap()) {
       option.AllowOnly({"name", "answers"});
       const std::string optionId = id + ".option:" + option.key;
       auto& blank = sheet.options.emplace_back(option.key, Text(optionId, option["name"]));
+      // A sheet that the player has not touched is never right, nor does it show an answer as chosen.
+      blank.attributes.push_back(kUnanswered);
       for (const Node& answer : option["answers"].AsMap()) {
+        if (answer.key == kUnanswered.id) {
+          throw Mistake(answer.where, fmt::format("every line begins as '{}' by itself; leave it out", answer.key));
+        }
         blank.attributes.push_back({Text(optionId + ".answer", answer), answer.key});
       }
-      if (blank.attributes.empty()) throw Mistake(option.where, "an option needs answers; add some");
+      if (blank.attributes.size() == 1) throw Mistake(option.where, "an option needs answers; add some");
     }
     return sheet;
   }

@@ -1,0 +1,206 @@
+// The tutorial cards as a player meets them: what a tap on one shows, what waits for one, and what one leaves behind.
+#include "cameras/FadeSettings.h"
+#include "dialogs/DialogStarter.h"
+#include "dialogs/XmlDialog.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game-support/StreetTest.h"
+#include "investigation/ObjectiveManager.h"
+#include "scenes/SceneHandler.h"
+#include "support/TestInput.h"
+#include "ui/ScreenSpaceTutorial.h"
+#include "ui/UITutorial.h"
+
+namespace sorvane {
+namespace {
+
+class TutorialCards : public StreetTest {
+ protected:
+  /// A card of each view, with what closes it and whether it shows.
+  struct Card {
+    const char* name;
+    std::function<void()> show;
+    std::function<bool()> shows;
+    /// The button whose ring fills and whose words say how to close the card.
+    std::function<Ref<Object>()> closer;
+  };
+
+  static Ref<Object> Dismiss(Object& view) {
+    for (const auto& button : view.GetAllInChildren<Button>(Search::IncludeInactive)) {
+      if (button->object.Name() == "Dismiss") return button->object;
+    }
+    return {};
+  }
+
+  void ShowPanel(const Ref<Object>& panel) {
+    panels->SetNextUITutorial(panel);
+    panels->ShowNextUITutorial();
+  }
+  void ShowPicture() { picture->ShowItemInForeground(1, "ui.tutorial.ss.opencell"); }
+  bool PictureShows() const { return picture->object.IsActiveSelf(); }
+
+  std::vector<Card> HeldCards() {
+    return {{"a panel", [this] { ShowPanel(panels->news); }, [this] { return panels->news->IsActive(); },
+             [this]() -> Ref<Object> { return panels->news->Get<UITutorialPanel>()->dismissButton->object; }},
+            {"a picture", [this] { ShowPicture(); }, [this] { return PictureShows(); },
+             [this]() -> Ref<Object> { return Dismiss(picture->object); }}};
+  }
+
+  Ref<UITutorial> panels = Find<UITutorial>(Search::IncludeInactive);
+  Ref<ScreenSpaceTutorial> picture = Find<ScreenSpaceTutorial>(Search::IncludeInactive);
+};
+
+TEST_F(TutorialCards, ATapOnACardThatClosesOnAHoldIsSeenToBeHeardAndLeavesTheCardUp) {
+  const std::vector<std::pair<const char*, std::function<void()>>> taps = {
+      {"a key for a frame", [&] { host.Press(Key::E); }},
+      {"a key down and up within a frame",
+       [&] {
+         host.Post(KeyEvent{Key::E, true});
+         host.Post(KeyEvent{Key::E, false});
+         Step();
+       }},
+      {"a gamepad button", [] { TestInput::Press(GamepadButton::South); }}};
+  for (const Card& card : HeldCards()) {
+    card.show();
+    Step(3);
+    ASSERT_TRUE(card.shows()) << card.name;
+    const Ref<Object> closer = card.closer();
+    const Ref<Image> ring = closer->FindChild("Ring")->FindChild("FillAmount")->Get<Image>();
+    const Ref<Text> words = closer->GetInChildren<Text>();
+    const Color wordsColor = words->color;
+    for (const auto& [name, tap] : taps) {
+      SCOPED_TRACE(fmt::format("{}, {}", card.name, name));
+      tap();
+      float mostOfTheRing = ring->fillAmount;
+      bool wordsLitUp = words->color != wordsColor;
+      for (int frame = 0; frame < kFramesPerSecond; ++frame, Step()) {
+        mostOfTheRing = std::max(mostOfTheRing, ring->fillAmount);
+        wordsLitUp = wordsLitUp || words->color != wordsColor;
+      }
+      EXPECT_GE(mostOfTheRing, 0.2f) << "the ring starts";
+      EXPECT_TRUE(wordsLitUp);
+      EXPECT_EQ(ring->fillAmount, 0) << "and falls back";
+      EXPECT_EQ(words->color, wordsColor);
+      EXPECT_TRUE(card.shows()) << "a tap is no hold";
+    }
+    EXPECT_TRUE(Hold({Key::E}, IsFree));
+    EXPECT_EQ(ring->fillAmount, 0);
+    EXPECT_EQ(words->color, wordsColor);
+  }
+}
+
+TEST_F(TutorialCards, TheChoiceUnderACardHasAnAnswerHighlightedWhenTheCardCloses) {
+  const Ref<DialogStarter> gary = Cast::Gary()->GetDialogStarter();
+  PutPlayerAt({17, 1});
+  Cast::Gary()->LoadAndStartDialog();
+  ASSERT_TRUE(StepUntil([&] {
+    if (gary->Awaits() == DialogStarter::Awaiting::Continue) host.Press(Key::E);
+    return gary->Awaits() == DialogStarter::Awaiting::Choice;
+  }));
+  // As the dialogue's own event shows it, while the answers come up.
+  ShowPanel(panels->dialogChoicesT);
+  StepSeconds(2);
+  host.Press(Key::E);
+  StepSeconds(1);
+  EXPECT_TRUE(panels->dialogChoicesT->IsActive());
+  EXPECT_EQ(gary->Awaits(), DialogStarter::Awaiting::Choice) << "the tap was the card's";
+  EXPECT_TRUE(Hold({Key::E}, [&] { return !panels->dialogChoicesT->IsActive(); }));
+  const auto selected = EventSystem::Current().Selected();
+  ASSERT_TRUE(selected);
+  EXPECT_EQ(selected->Name(), "Option 1");
+  host.Press(Key::E);
+  EXPECT_TRUE(StepUntil([&] { return gary->CurrentNode()->id == "3"; })) << "and that answer is given";
+}
+
+TEST_F(TutorialCards, ANoticeGivenUnderACardWaitsForItAndThenShowsForItsFullTime) {
+  const auto objectives = Find<ObjectiveManager>();
+  const Ref<Object> banner = FindObject("Objective Banner", Search::IncludeInactive);
+  const auto framesShown = [&] {
+    int frames = 0;
+    for (; banner->IsActive() && frames < 30 * kFramesPerSecond; ++frames) Step();
+    return frames;
+  };
+  objectives->SetLocalizedObjective("objective.walk-home");
+  Step();
+  const int fullTime = framesShown();
+  ASSERT_GT(fullTime, kFramesPerSecond);
+
+  for (const Card& card : HeldCards()) {
+    for (const bool cardFirst : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", card.name, cardFirst ? "then the notice" : "over the notice"));
+      if (cardFirst) {
+        card.show();
+        Step();
+        objectives->SetLocalizedObjective("objective.walk-home");
+      } else {
+        objectives->SetLocalizedObjective("objective.walk-home");
+        StepSeconds(0.5);
+        ASSERT_TRUE(banner->IsActive());
+        card.show();
+      }
+      bool shownUnder = false;
+      for (int frame = 0; frame < fullTime + kFramesPerSecond; ++frame) {
+        Step();
+        shownUnder |= banner->IsActive();
+      }
+      EXPECT_FALSE(shownUnder);
+      EXPECT_TRUE(Hold({Key::E}, IsFree));
+      EXPECT_TRUE(StepUntil([&] { return banner->IsActive(); }, 2)) << "after the card";
+      EXPECT_NEAR(framesShown(), fullTime, 2);
+    }
+  }
+}
+
+TEST_F(TutorialCards, ACardAndTheCardsWaitingForItBelongToTheirScene) {
+  ShowPicture();
+  Step();
+  ShowPanel(panels->news);
+  picture->ShowMultiPageTutorial("benches");
+  Step(3);
+  ASSERT_TRUE(PictureShows());
+  // The same engine scene goes on, as between two story scenes of one place.
+  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I3, FadeSettings::FadeWithoutAudio);
+  ASSERT_TRUE(StepUntil([] { return !SceneHandler::Instance()->IsSwitching() && IsFree(); }));
+  EXPECT_FALSE(PictureShows()) << "the card that was up";
+  StepSeconds(3);
+  EXPECT_FALSE(PictureShows()) << "the cards that waited";
+  EXPECT_FALSE(panels->news->IsActive());
+  EXPECT_TRUE(IsFree());
+
+  ShowPanel(panels->news);
+  Step();
+  EXPECT_TRUE(panels->news->IsActive()) << "the next scene's own cards come";
+  EXPECT_TRUE(Hold({Key::E}, IsFree));
+}
+
+TEST_F(TutorialCards, TheNextCardComesWhicheverViewIsActive) {
+  // The panels' view is off, as the scene may have it, while a picture closes and pages wait their turn.
+  ShowPicture();
+  Step();
+  picture->ShowMultiPageTutorial("benches");
+  panels->object.SetActive(false);
+  EXPECT_TRUE(Hold({Key::E}, [&] { return !picture->IsShowing(); }));
+  EXPECT_TRUE(StepUntil([&] { return picture->IsShowing(); }, 2)) << "the pages";
+  for (int press = 0; press < 5 && !IsFree(); ++press) {
+    Step(10);
+    host.Press(Key::Enter);
+  }
+  EXPECT_TRUE(IsFree());
+  panels->object.SetActive(true);
+
+  // A picture whose view the scene has put away covers nothing, and keeps no card from its turn.
+  ShowPicture();
+  Step();
+  picture->object.SetActive(false);
+  ShowPanel(panels->news);
+  Step();
+  EXPECT_TRUE(panels->news->IsActive());
+  EXPECT_TRUE(Hold({Key::E}, [&] { return !panels->news->IsActive(); }));
+  picture->HideItem();
+  EXPECT_TRUE(BecomesFree());
+}
+
+}  // namespace
+}  // namespace sorvane
