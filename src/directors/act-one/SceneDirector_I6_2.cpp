@@ -417,7 +417,7 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
     npcGary->SetNextDialog(Dialog::I_6_Gary_final);
     bWrappedUpLevel = true;
     co_await Seconds(2);
-    audio->PlayVoiceover(Vo().i6_2_after_wrap_up);
+    afterWrapUp = audio->PlayVoiceover(Vo().i6_2_after_wrap_up);
     audio->FadeOutAndStop(Channel::Music1, 10);
   }
 
@@ -427,6 +427,10 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
     player->Stop();
     objectiveManager->RemoveAllObjectives();
     co_await NextFrame();
+    // The street is only a few steps long, and the switch would cut the monologue short: the train comes once it
+    // has been told.
+    co_await WaitForSceneEventIfRunning("wrapped-up-with-gary");
+    co_await afterWrapUp;
     StartSceneTransition(StorySceneId::I6_3, false);
     co_await NextFrame();
   }
@@ -445,6 +449,8 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
   bool bHelpedSheila = false;
   bool bFinishedThompsonLine = false;
   bool bWorkerPackedUp = false;
+  /// Dize's monologue after the talk with Gary, until it has been told.
+  AwaitableRoutine afterWrapUp;
 };
 
 }  // namespace
