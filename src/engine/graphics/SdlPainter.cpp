@@ -104,15 +104,19 @@ void SdlPainter::Draw(const Texture& texture, const Rect& source, const Rect& de
   if (shown.opaque && brush.blend == Blend::Alpha && Pixel::From(brush.color).a == 255) drawn.blend = Blend::Replace;
   constexpr float kWorthCutting = 0.8f;
   if (shown.texels.w * shown.texels.h >= kWorthCutting * part.w * part.h) return Copy(uploaded, placed, drawn);
-  // Clipped rather than drawn from a smaller part, so that every pixel takes its texel from the same place. Two
-  // pixels to spare on each side cover the rounding of the edges.
-  const Vec2 perTexel = destination.Size() / source.Size();
-  const float left = brush.flipX ? source.Max().x - (shown.texels.x + shown.texels.w) : shown.texels.x - source.x;
-  const float top = brush.flipY ? source.Max().y - (shown.texels.y + shown.texels.h) : shown.texels.y - source.y;
-  const Vec2 corner = destination.Min() + Vec2(left, top) * perTexel;
-  constexpr float kSpare = 2;
-  const ClipScope clip(
-      *this, Rect::FromCorners(corner - kSpare, corner + Vec2(shown.texels.w, shown.texels.h) * perTexel + kSpare));
+  // Clipped rather than drawn from a smaller part, so that every pixel takes its texel from the same place. The clip
+  // is worked out from the whole texels and pixels that SDL is given: for a part cut between texels, they stretch
+  // unlike the part asked for, by up to half a texel at each edge. A pixel to spare on each side covers the renderer's
+  // own rounding.
+  const auto& [from, to] = placed;
+  const SDL_Rect& texels = shown.texels;
+  const Vec2 perTexel = Vec2(to.w, to.h) / Vec2(from.w, from.h);
+  const Vec2 before(brush.flipX ? from.x + from.w - (texels.x + texels.w) : texels.x - from.x,
+                    brush.flipY ? from.y + from.h - (texels.y + texels.h) : texels.y - from.y);
+  const Vec2 corner = Vec2(to.x, to.y) + before * perTexel;
+  constexpr float kSpare = 1;
+  const ClipScope clip(*this,
+                       Rect::FromCorners(corner - kSpare, corner + Vec2(texels.w, texels.h) * perTexel + kSpare));
   Copy(uploaded, placed, drawn);
 }
 
