@@ -1,5 +1,9 @@
 #include "engine/graphics/SdlPainter.h"
 
+#include <SDL_opengl.h>
+
+#include <cstring>
+
 #include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 
@@ -35,6 +39,20 @@ void Crop(float& sourceStart, float& sourceLength, float& start, float& length, 
 
 }  // namespace
 
+SdlPainter::Drawing SdlPainter::DrawingOf(SDL_Renderer& renderer) {
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(&renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE)
+    return Drawing::SdlsOwn;
+  // OpenGL without a graphics card calls itself accelerated; only its driver's name tells.
+  const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* driver = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  return driver && (std::strstr(driver, "llvmpipe") || std::strstr(driver, "softpipe")) ? Drawing::OpenGlOnProcessor
+                                                                                        : Drawing::GraphicsCard;
+}
+
+SdlPainter::Options SdlPainter::OptionsFor(Drawing drawing) {
+  return {.isSlow = drawing != Drawing::GraphicsCard, .skipsClearCopiesOpaque = drawing == Drawing::OpenGlOnProcessor};
+}
+
 Vec2i SdlPainter::Size() const {
   if (Target()) return Target()->size;
   Vec2i size;
@@ -63,43 +81,43 @@ void SdlPainter::Draw(const Texture& texture, const Rect& source, const Rect& de
     SDL_UpdateTexture(uploaded, nullptr, texture.Pixels().data(), texture.Size().x * sizeof(Pixel));
     upload.picture = texture.Lifetime();
     upload.shown.clear();
-    if (releasesUploaded_) texture.ReleasePixels();
+    if (options_.releasesUploaded) texture.ReleasePixels();
     upload.released = !texture.HoldsPixels();
     if (upload.released)
       releasedBytes_ += static_cast<std::size_t>(texture.Size().x) * texture.Size().y * sizeof(Pixel);
   }
+  const Placed placed = Place(source, destination, brush);
+  if (SDL_RectEmpty(&placed.from) || SDL_RectEmpty(&placed.to)) return;
   // Without a graphics card every pixel costs. A clear texel leaves the picture as it is, and an opaque part drawn over
   // it replaces it, which is cheaper than blending and gives the same pixels.
   const bool blends = brush.blend == Blend::Alpha || brush.blend == Blend::Add;
-  if (!spares_ || !blends || brush.rotation != 0 || !texture.Coverages())
-    return Copy(uploaded, source, destination, brush);
+  if (!options_.skipsClearCopiesOpaque || !blends || brush.rotation != 0 || !texture.Coverages())
+    return Copy(uploaded, placed, brush);
   const SDL_Rect part = Rounded(source);
   // Beyond its edges a picture repeats its outermost texels.
   const SDL_Rect whole{0, 0, texture.Size().x, texture.Size().y};
   if (SDL_Rect inside; !SDL_IntersectRect(&part, &whole, &inside) || !SDL_RectEquals(&inside, &part))
-    return Copy(uploaded, source, destination, brush);
+    return Copy(uploaded, placed, brush);
   const Shown& shown = ShownOf(upload, texture, part);
   if (SDL_RectEmpty(&shown.texels)) return;
   Brush drawn = brush;
   if (shown.opaque && brush.blend == Blend::Alpha && Pixel::From(brush.color).a == 255) drawn.blend = Blend::Replace;
   constexpr float kWorthCutting = 0.8f;
-  if (shown.texels.w * shown.texels.h >= kWorthCutting * part.w * part.h)
-    return Copy(uploaded, source, destination, drawn);
-  // Clipped rather than drawn from a smaller part, so that every pixel takes its texel from the same place. Two
-  // pixels to spare on each side cover the rounding of the edges.
-  const Vec2 perTexel = destination.Size() / source.Size();
-  const float left = brush.flipX ? source.Max().x - (shown.texels.x + shown.texels.w) : shown.texels.x - source.x;
-  const float top = brush.flipY ? source.Max().y - (shown.texels.y + shown.texels.h) : shown.texels.y - source.y;
-  const Vec2 corner = destination.Min() + Vec2(left, top) * perTexel;
-  constexpr float kSpare = 2;
-  const ClipScope clip(
-      *this, Rect::FromCorners(corner - kSpare, corner + Vec2(shown.texels.w, shown.texels.h) * perTexel + kSpare));
-  Copy(uploaded, source, destination, drawn);
-}
-
-bool SdlPainter::IsSdlsOwn(SDL_Renderer& renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (shown.texels.w * shown.texels.h >= kWorthCutting * part.w * part.h) return Copy(uploaded, placed, drawn);
+  // Clipped rather than drawn from a smaller part, so that every pixel takes its texel from the same place. The clip
+  // is worked out from the whole texels and pixels that SDL is given: for a part cut between texels, they stretch
+  // unlike the part asked for, by up to half a texel at each edge. A pixel to spare on each side covers the renderer's
+  // own rounding.
+  const auto& [from, to] = placed;
+  const SDL_Rect& texels = shown.texels;
+  const Vec2 perTexel = Vec2(to.w, to.h) / Vec2(from.w, from.h);
+  const Vec2 before(brush.flipX ? from.x + from.w - (texels.x + texels.w) : texels.x - from.x,
+                    brush.flipY ? from.y + from.h - (texels.y + texels.h) : texels.y - from.y);
+  const Vec2 corner = Vec2(to.x, to.y) + before * perTexel;
+  constexpr float kSpare = 1;
+  const ClipScope clip(*this,
+                       Rect::FromCorners(corner - kSpare, corner + Vec2(texels.w, texels.h) * perTexel + kSpare));
+  Copy(uploaded, placed, drawn);
 }
 
 /// Of a part that lies within the picture.
@@ -129,7 +147,7 @@ const SdlPainter::Shown& SdlPainter::ShownOf(Upload& upload, const Texture& text
 }
 
 void SdlPainter::Draw(const Surface& surface, const Rect& source, const Rect& destination, const Brush& brush) {
-  if (Shows(source, destination, brush)) Copy(TextureOf(surface), source, destination, brush);
+  if (Shows(source, destination, brush)) Copy(TextureOf(surface), Place(source, destination, brush), brush);
 }
 
 bool SdlPainter::Shows(const Rect& source, const Rect& destination, const Brush& brush) const {
@@ -142,13 +160,17 @@ bool SdlPainter::Shows(const Rect& source, const Rect& destination, const Brush&
   return brush.rotation != 0 || destination.Overlaps(visible);
 }
 
-void SdlPainter::Copy(SDL_Texture* texture, Rect source, Rect destination, const Brush& brush) {
+SdlPainter::Placed SdlPainter::Place(Rect source, Rect destination, const Brush& brush) const {
   if (brush.rotation == 0) {
     const Vec2 limit = Size();
     Crop(source.x, source.width, destination.x, destination.width, limit.x, brush.flipX);
     Crop(source.y, source.height, destination.y, destination.height, limit.y, brush.flipY);
   }
-  const SDL_Rect from = Rounded(source), to = Rounded(destination);
+  return {Rounded(source), Rounded(destination)};
+}
+
+void SdlPainter::Copy(SDL_Texture* texture, const Placed& placed, const Brush& brush) {
+  const auto& [from, to] = placed;
   if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
 
   const Pixel tint = Pixel::From(brush.color);

@@ -12,17 +12,36 @@ namespace engine {
 
 class SdlPainter final : public Painter {
  public:
-  /// One that releases the pictures that it has uploaded keeps each on the device for as long as the picture lives,
-  /// rather than reading it again later.
-  SdlPainter(SdlPtr<SDL_Renderer> renderer, bool isSlow, bool releasesUploaded = false)
-      : renderer_(std::move(renderer)),
-        isSlow_(isSlow),
-        releasesUploaded_(releasesUploaded),
-        spares_(isSlow && !IsSdlsOwn(*renderer_)) {}
+  /// Who fills a renderer's pixels.
+  enum class Drawing {
+    GraphicsCard,
+    /// OpenGL without a graphics card.
+    OpenGlOnProcessor,
+    /// SDL's own renderer, which blends and clips in ways of its own.
+    SdlsOwn,
+  };
+  /// Asks the driver of the current OpenGL context too: call it on a renderer that has just been made.
+  static Drawing DrawingOf(SDL_Renderer& renderer);
+
+  struct Options {
+    /// See Painter::IsSlow.
+    bool isSlow = false;
+    /// Leaves out the squares of a picture that are wholly clear, and copies rather than blends a part that is
+    /// opaque. It saves filling where the processor fills every pixel, and on OpenGL it gives the same pixels.
+    bool skipsClearCopiesOpaque = false;
+    /// Lets a picture's pixels go once they are uploaded, and keeps the upload for as long as the picture lives rather
+    /// than reading the pixels again later.
+    bool releasesUploaded = false;
+  };
+  /// What suits a window's renderer.
+  static Options OptionsFor(Drawing drawing);
+
+  SdlPainter(SdlPtr<SDL_Renderer> renderer, const Options& options)
+      : renderer_(std::move(renderer)), options_(options) {}
 
   using Painter::Draw;
   Vec2i Size() const override;
-  bool IsSlow() const override { return isSlow_; }
+  bool IsSlow() const override { return options_.isSlow; }
   void Fill(const Rect& area, Color color, Blend blend) override;
   void Draw(const Texture& texture, const Rect& source, const Rect& destination, const Brush& brush) override;
   void Draw(const Surface& surface, const Rect& source, const Rect& destination, const Brush& brush) override;
@@ -45,6 +64,10 @@ class SdlPainter final : public Painter {
     bool opaque;
   };
 
+  struct Placed {
+    SDL_Rect from, to;
+  };
+
   struct Upload {
     SdlPtr<SDL_Texture> texture;
     Vec2i size;
@@ -63,15 +86,13 @@ class SdlPainter final : public Painter {
   SDL_Texture* TextureOf(const Surface& surface);
   bool Shows(const Rect& source, const Rect& destination, const Brush& brush) const;
   static const Shown& ShownOf(Upload& upload, const Texture& texture, const SDL_Rect& part);
-  /// SDL's own renderer, which blends and clips in ways of its own.
-  static bool IsSdlsOwn(SDL_Renderer& renderer);
-  void Copy(SDL_Texture* texture, Rect source, Rect destination, const Brush& brush);
+  /// The rectangles that SDL is given, in whole texels and pixels. Those texels that fall wholly beyond the edges of
+  /// the target are left out, unless the picture turns.
+  Placed Place(Rect source, Rect destination, const Brush& brush) const;
+  void Copy(SDL_Texture* texture, const Placed& placed, const Brush& brush);
 
   SdlPtr<SDL_Renderer> renderer_;
-  bool isSlow_;
-  bool releasesUploaded_;
-  /// Whether to spare blending where it makes no difference: OpenGL without a graphics card.
-  bool spares_;
+  Options options_;
   /// The pixels of pictures let go since the freed memory was last given back.
   std::size_t releasedBytes_ = 0;
   std::unordered_map<std::uint64_t, Upload> textures_, surfaces_;

@@ -13,7 +13,7 @@ namespace engine {
 struct HeadlessHost::Easel {
   explicit Easel(Vec2i size)
       : surface(Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), "make a picture")),
-        painter(Own(SDL_CreateSoftwareRenderer(surface.get()), "draw in memory"), /*isSlow=*/false) {}
+        painter(Own(SDL_CreateSoftwareRenderer(surface.get()), "draw in memory"), {.isSlow = false}) {}
 
   SdlPtr<SDL_Surface> surface;
   SdlPainter painter;

@@ -1,8 +1,5 @@
 #include "engine/host/WindowHost.h"
 
-#include <SDL_opengl.h>
-
-#include <cstring>
 #include <thread>
 
 #include "engine/core/Find.h"
@@ -66,20 +63,12 @@ SdlPtr<SDL_Window> OpenWindow(const WindowOptions& options) {
              "open a window");
 }
 
-bool DrawsInSoftware(SDL_Renderer& renderer) {
-  if (SDL_RendererInfo info; SDL_GetRendererInfo(&renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE)
-    return true;
-  // OpenGL without a graphics card calls itself accelerated; only its driver's name tells.
-  const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
-  const auto* driver = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
-  return driver && (std::strstr(driver, "llvmpipe") || std::strstr(driver, "softpipe"));
-}
-
 SdlPainter OpenPainter(SDL_Window& window, const WindowOptions& options) {
   const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0);
   auto renderer = Own(SDL_CreateRenderer(&window, -1, flags), "draw in the window");
-  const bool isSlow = DrawsInSoftware(*renderer);
-  return {std::move(renderer), isSlow, /*releasesUploaded=*/true};
+  SdlPainter::Options painting = SdlPainter::OptionsFor(SdlPainter::DrawingOf(*renderer));
+  painting.releasesUploaded = true;
+  return {std::move(renderer), painting};
 }
 
 }  // namespace

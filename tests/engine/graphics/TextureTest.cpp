@@ -13,8 +13,7 @@ class TextureTest : public WorldTest {
   struct Canvas {
     SdlPtr<SDL_Surface> surface =
         Own(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32), "make a picture");
-    SdlPainter painter{Own(SDL_CreateSoftwareRenderer(surface.get()), "draw in memory"), false,
-                       /*releasesUploaded=*/true};
+    SdlPainter painter{Own(SDL_CreateSoftwareRenderer(surface.get()), "draw in memory"), {.releasesUploaded = true}};
 
     Texture DrawnWith(const Texture& texture) {
       painter.ForgetUnused();
