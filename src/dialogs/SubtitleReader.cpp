@@ -2,6 +2,7 @@
 
 #include "dialogs/VoiceoverAsset.h"
 #include "engine/core/Xml.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kFadeOutDuration = 0.2f;
 constexpr float kLeadIn = 2;
 constexpr float kTail = 3;
+/// Beside the words of a narrowed strip, so that the outline of a line that fills their width is not clipped.
+constexpr float kSideRoom = 4;
 
 }  // namespace
 
@@ -33,6 +36,19 @@ float SubtitleReader::VoiceoverExtraTime() {
 
 void SubtitleReader::OnCreated() {
   if (const auto xml = Content::Current().Read(subtitlesXml)) xmlSubtitles = DeserializeFromXml<XmlSubtitles>(*xml);
+  authoredMargin_ = subtitlesMask->object.Get<Box>()->margin;
+  Input::OnDeviceChanged.Subscribe(this, [this](InputDevice) { FitStripToDevice(); });
+  FitStripToDevice();
+}
+
+void SubtitleReader::FitStripToDevice() {
+  const auto strip = subtitlesMask->object.Get<Box>();
+  strip->margin = authoredMargin_;
+  if (Input::Current().LastDevice() != InputDevice::Touch) return;
+  const float words = txtSubtitles->object.Get<Box>()->size.x + 2 * kSideRoom;
+  const float side = std::max(0.f, (SizeOf(*subtitlesMask->object.Parent()).x - words) / 2);
+  strip->margin[0] = std::max(strip->margin[0], side);
+  strip->margin[2] = std::max(strip->margin[2], side);
 }
 
 void SubtitleReader::ShowSubtitles(const VoiceoverAsset& asset) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/XmlSubtitles.h"
+#include "engine/ui/Box.h"
 #include "utility/AwaitableRoutine.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ class SubtitleReader : public Component {
 
  private:
   void OnCreated() override;
+  /// On touch the thumbs' controls take the lower corners of the screen, so the strip keeps to its words between them.
+  void FitStripToDevice();
   void StopScroll();
   void StartScroll(float duration);
   Routine Scroll(float seconds);
@@ -58,6 +61,8 @@ class SubtitleReader : public Component {
   std::string subtitlesXml = "subtitles.xml";
 
   XmlSubtitles xmlSubtitles;
+  /// The strip's margins as laid out, for keyboard and gamepad.
+  Insets authoredMargin_{};
   std::optional<AwaitableRoutine> waitforScrolling;
   AwaitableRoutine waitForVoiceoverEntry;
 };

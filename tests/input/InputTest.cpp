@@ -1,7 +1,12 @@
 #include "characters/PlayerController.h"
+#include "dialogs/SubtitleReader.h"
+#include "engine/graphics/Screen.h"
 #include "engine/host/Platform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
+#include "game-support/NarrationReading.h"
 #include "input/GameInput.h"
 #include "input/HoldProgressTracker.h"
 #include "input/InputDeviceFeatures.h"
@@ -251,6 +256,38 @@ TEST_F(TouchTest, OneFingerWalksWhileAnotherRunsAndInteracts) {
   TouchControlsManager::Instance()->OnSceneSwitch();
   Step(3);
   EXPECT_FALSE(GameInput::sprintButton.IsHeld());
+}
+
+TEST_F(TouchTest, NoControlLiesOverTheNarrationsStripAndItsLongLinesAreRead) {
+  Instantiate("Words");
+  log.TakeProblems();  // Missing dialogues are for the content check to find.
+  const auto reader = Instantiate("Subtitles")->Get<SubtitleReader>();
+  reader->ShowCustomSubtitles(
+      "Words of narration that run as wide as the strip lets them, the whole way, and on to a second line.", 20);
+  Tap({600, 400});
+  for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2400, 1080}}) {
+    Screen::SetSize(size);
+    for (const InputScope scope : {Player, Investigation, Sitting, RingingCell, Cutscene}) {
+      InputScopes::EnterScope(scope);
+      Step();
+      const Rect strip = ScreenRectOf(*reader->ScrollingText()->object.Parent());
+      for (const char* name : {"Touch stick", "Touch interact", "Touch sprint", "Touch cell", "Touch pause"}) {
+        if (IsShown(name)) {
+          EXPECT_FALSE(ScreenRectOf(*FindObject(name)).Overlaps(strip))
+              << name << " in " << EnumName(scope) << " at " << size.x << "x" << size.y;
+        }
+      }
+      InputScopes::LeaveScope(scope);
+    }
+  }
+  // Both lines are whole in the strip a few seconds in, and stand a second there.
+  Screen::SetSize({1280, 720});
+  StepSeconds(9);
+  NarrationReading reading;
+  for (int frame = 0; frame < kFramesPerSecond; ++frame, Step()) reading.Watch(1. / kFramesPerSecond);
+  ASSERT_EQ(reading.narrations.size(), 1);
+  EXPECT_THAT(reading.narrations.front().lines,
+              testing::Each(testing::Field(&NarrationReading::Line::seconds, testing::Ge(0.9))));
 }
 
 }  // namespace
