@@ -52,7 +52,7 @@ void ConsoleSupport::FindFolderProblem() {
     const std::filesystem::path folder = saveLoad_->GetSaveFilePath(saveFileName).parent_path();
     folderProblem_ = error.path1() == folder
                          ? fmt::format("{} ({})", folder.string(), error.code().message())
-                         : fmt::format("{}, as {} is no folder", folder.string(), error.path1().string());
+                         : fmt::format("{}, as {} is not a folder", folder.string(), error.path1().string());
   } catch (const std::system_error& error) {
     Log::Error("The savegames cannot be kept: {}", error.what());
     folderProblem_ = error.what();
