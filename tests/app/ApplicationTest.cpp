@@ -127,6 +127,12 @@ TEST(ApplicationTest, RefusesASecondGameThatReachesTheSameSavegamesByALink) {
   }
 }
 
+TEST(ApplicationTest, AGameIsNotKeptOutByItselfWhereItsSavegamesLieInTheDataFolder) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory_symlink(".", folder.path / "Sorvane");
+  EXPECT_NO_THROW(const Application game({.dataDirectory = folder.path}, kFixture));
+}
+
 TEST(ApplicationTest, RefusesAtOnceALockFileThatIsNoRegularFile) {
   namespace fs = std::filesystem;
   const std::pair<const char*, std::function<void(const fs::path&)>> oddities[] = {
