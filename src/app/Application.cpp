@@ -7,7 +7,9 @@
 #include "app/ComponentTypes.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/Files.h"
 #include "engine/host/Platform.h"
+#include "persistence/ConsoleSupport.h"
 
 namespace sorvane {
 namespace {
@@ -34,6 +36,35 @@ std::filesystem::path ArchiveFolder(const std::filesystem::path& programFolder) 
   return programFolder;
 }
 
+std::filesystem::path ContainerFile(const std::filesystem::path& dataDirectory) {
+  return dataDirectory / ConsoleSupport::mountName / ConsoleSupport::saveFileName;
+}
+
+std::string Explain(const DataDirectoryRefused& refusal, const std::filesystem::path& dataDirectory) {
+  const std::filesystem::path folder = refusal.lockFile.parent_path();
+  if (refusal.reason == DataDirectoryRefused::Reason::LockIsNoFile) {
+    return fmt::format(
+        "Sorvane cannot start with the data folder {}: {} is not a regular file.\nRemove it, and start "
+        "the game again.",
+        dataDirectory.string(), refusal.lockFile.string());
+  }
+  const std::string where = folder == dataDirectory ? fmt::format("the data folder {}", dataDirectory.string())
+                                                    : fmt::format("the savegames in {}, where the data folder {} leads",
+                                                                  folder.string(), dataDirectory.string());
+  return fmt::format(
+      "Sorvane is already running with {}.\nClose that game first: two at once would overwrite each "
+      "other's savegames.",
+      where);
+}
+
+DataDirectoryLock LockDataFolder(const std::filesystem::path& dataDirectory) {
+  try {
+    return DataDirectoryLock(dataDirectory, std::array{ContainerFile(dataDirectory)});
+  } catch (const DataDirectoryRefused& refusal) {
+    throw DataFolderRefused(Explain(refusal, dataDirectory));
+  }
+}
+
 }  // namespace
 
 Surroundings Surroundings::Real() {
@@ -51,8 +82,14 @@ Application::LogPrinter::LogPrinter(bool verbose) {
 Application::Application(const Options& options, const Surroundings& surroundings)
     : logPrinter_(options.verbose),
       dataDirectory_(options.dataDirectory.empty() ? Platform::DefaultDataDirectory() : options.dataDirectory),
-      dataDirectoryLock_(dataDirectory_),
+      dataDirectoryLock_(LockDataFolder(dataDirectory_)),
       world_({.seed = surroundings.seed, .dataDirectory = dataDirectory_, .wallClock = surroundings.wallClock}) {
+  // Each that a game left when it was stopped while saving; no other can be writing one now.
+  if (dataDirectoryLock_.HoldsAll()) {
+    if (const int removed = RemoveLeftoverTemporaries(ContainerFile(dataDirectory_))) {
+      Log::Info("Removed {} unfinished savegame files of earlier runs", removed);
+    }
+  }
   RegisterComponentTypes();
   Catalogue::Current().Open(surroundings.programFolder, options.contentUrl);
   if (!options.debugSettings.empty()) {

@@ -25,10 +25,16 @@ struct Surroundings {
   std::function<std::chrono::system_clock::time_point()> wallClock;
 };
 
+/// The data folder cannot be used at all, as while another game runs on it. The message is for the player.
+class DataFolderRefused : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
 class Application {
  public:
-  /// Makes the world and mounts its content. Throws std::runtime_error with a line for the player, DataDirectoryInUse
-  /// while another game runs on the same data folder.
+  /// Makes the world and mounts its content. Throws std::runtime_error with a line for the player, DataFolderRefused
+  /// while another game runs on the same data folder or the same savegames.
   Application(const Options& options, const Surroundings& surroundings);
 
   /// Loads the first scene, and throws if it cannot. The host must exist by now, as that scene asks for the screen.

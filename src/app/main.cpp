@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   if (const auto* exit = std::get_if<sorvane::Exit>(&parsed)) return exit->status;
   try {
     sorvane::Play(std::get<sorvane::Options>(parsed));
-  } catch (const engine::DataDirectoryInUse& error) {
+  } catch (const sorvane::DataFolderRefused& error) {
     // Started from the desktop, the player would see nothing happen at all.
     if (!engine::ShowMessageBox("Sorvane", error.what())) std::cerr << "sorvane: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -14,9 +14,11 @@ void ConsoleSupport::OnInstanceCreated() {
 
 void ConsoleSupport::LoadDataFromFile() {
   std::string bytes;
+  bool read = false;
   fileIsUnreadable_ = false;
   try {
     bytes = saveLoad_->GetSavedData(saveFileName);
+    read = true;
   } catch (const std::exception& error) {
     // Whatever else went wrong, the file may be someone's savegames.
     const auto* systemError = dynamic_cast<const std::system_error*>(&error);
@@ -28,12 +30,33 @@ void ConsoleSupport::LoadDataFromFile() {
     }
   }
   if (!bytes.empty()) {
-    std::optional<GeneralData> read = ConvertFromBinary<GeneralData>(bytes);
-    fileIsUnreadable_ = !read;
-    generalData_ = std::move(read).value_or(GeneralData{});
+    std::optional<GeneralData> container = ConvertFromBinary<GeneralData>(bytes);
+    fileIsUnreadable_ = !container;
+    generalData_ = std::move(container).value_or(GeneralData{});
+  } else if (read) {
+    // Every write puts a whole container, so an empty file is one that the disk lost.
+    Log::Error("The savegame file is empty");
+    fileIsUnreadable_ = true;
   }
   if (fileIsUnreadable_) SetUnreadableFileAside();
+  FindFolderProblem();
   OnDataLoaded(!bytes.empty());
+}
+
+void ConsoleSupport::FindFolderProblem() {
+  folderProblem_.reset();
+  try {
+    saveLoad_->MakeFolder();
+  } catch (const std::filesystem::filesystem_error& error) {
+    Log::Error("The savegames cannot be kept: {}", error.what());
+    const std::filesystem::path folder = saveLoad_->GetSaveFilePath(saveFileName).parent_path();
+    folderProblem_ = error.path1() == folder
+                         ? fmt::format("{} ({})", folder.string(), error.code().message())
+                         : fmt::format("{}, as {} is not a folder", folder.string(), error.path1().string());
+  } catch (const std::system_error& error) {
+    Log::Error("The savegames cannot be kept: {}", error.what());
+    folderProblem_ = error.what();
+  }
 }
 
 void ConsoleSupport::SetUnreadableFileAside() {

@@ -57,6 +57,9 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
 
   /// The name under which the last file that could not be read is kept, once; then nothing until another is found.
   std::optional<std::string> TakeNameOfUnreadableFile() { return std::exchange(keptUnreadableFileAs_, std::nullopt); }
+  /// Why the folder of the file can neither be found nor made, as when the data folder is a file; nothing can be saved
+  /// then. Once, as the name above.
+  std::optional<std::string> TakeFolderProblem() { return std::exchange(folderProblem_, std::nullopt); }
 
  protected:
   void OnInstanceCreated() override;
@@ -90,6 +93,7 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   void KeepUnreadableFileAside();
   /// The same at once after reading; if it fails, the file stays in the way of the first write.
   void SetUnreadableFileAside();
+  void FindFolderProblem();
 
   Ref<SaveLoadBase> saveLoad_;
   GeneralData generalData_;
@@ -97,6 +101,7 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// The file could not be read. It may still be someone's savegames, so it is set aside before any write.
   bool fileIsUnreadable_ = false;
   std::optional<std::string> keptUnreadableFileAs_;
+  std::optional<std::string> folderProblem_;
 };
 
 }  // namespace sorvane

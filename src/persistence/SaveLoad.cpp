@@ -13,7 +13,25 @@ std::string EditorSaveLoad::GetSavedData(std::string_view fileName) const {
 }
 
 bool EditorSaveLoad::IsSaveExist(std::string_view fileName) const {
-  return std::filesystem::exists(GetSaveFilePath(fileName));
+  // Not through the links: one that loops is in the way of every write, and must be found to be set aside.
+  return std::filesystem::exists(std::filesystem::symlink_status(GetSaveFilePath(fileName)));
+}
+
+void EditorSaveLoad::MakeFolder() const {
+  namespace fs = std::filesystem;
+  const fs::path folder = World::Current().options.dataDirectory / directoryName_;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (fs::is_directory(folder)) return;
+  // What stands in the way, if it is a file where a folder would have to be.
+  for (fs::path above = folder; above.has_relative_path(); above = above.parent_path()) {
+    std::error_code ignored;
+    if (const auto status = fs::status(above, ignored); fs::exists(status) && !fs::is_directory(status)) {
+      throw fs::filesystem_error("is no folder", above, std::make_error_code(std::errc::not_a_directory));
+    }
+  }
+  throw fs::filesystem_error("cannot be made", folder,
+                             error ? error : std::make_error_code(std::errc::not_a_directory));
 }
 
 std::filesystem::path EditorSaveLoad::GetSaveFilePath(std::string_view fileName) const {

@@ -20,7 +20,10 @@ class SaveLoadBase : public Component {
   virtual void WriteToFile(std::string_view fileName, std::string_view bytes) = 0;
   /// Only a regular file of at most kLargestFile bytes.
   virtual std::string GetSavedData(std::string_view fileName) const = 0;
+  /// Whether there is anything under that name, even a link that leads nowhere.
   virtual bool IsSaveExist(std::string_view fileName) const = 0;
+  /// Makes the folder that holds the files, if need be. Throws std::system_error if there can be none.
+  virtual void MakeFolder() const = 0;
   virtual std::filesystem::path GetSaveFilePath(std::string_view fileName) const = 0;
   /// Moves the file to a name that no other has, and returns that name.
   virtual std::string KeepAside(std::string_view fileName) = 0;
@@ -35,6 +38,7 @@ class EditorSaveLoad : public SaveLoadBase {
   void WriteToFile(std::string_view fileName, std::string_view bytes) override;
   std::string GetSavedData(std::string_view fileName) const override;
   bool IsSaveExist(std::string_view fileName) const override;
+  void MakeFolder() const override;
   std::filesystem::path GetSaveFilePath(std::string_view fileName) const override;
   std::string KeepAside(std::string_view fileName) override;
 };

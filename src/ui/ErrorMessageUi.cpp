@@ -98,6 +98,13 @@ void ErrorMessageUi::ShowFailedSwitch() {
                         "ui.error.switch-title");
 }
 
+void ErrorMessageUi::ShowUnusableFolder(std::string_view problem) {
+  if (TestingVariables::Current().bSuppressSavegameErrorPopups || errorMessagePanel->IsActiveSelf()) return;
+  ShowErrorMessagePanel(fmt::format("{}\n{}\n",
+                                    Format(Localized("ui.error.messages.unusable-folder"), std::string(problem)),
+                                    Localized("ui.error.messages.unusable-folder-advice")));
+}
+
 void ErrorMessageUi::OnCreated() {
   SavegameManager::OnWriteError.Subscribe(this, &ErrorMessageUi::OnError);
   SavegameManager::OnReadError.Subscribe(this, &ErrorMessageUi::OnError);

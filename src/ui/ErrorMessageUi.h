@@ -39,6 +39,8 @@ class ErrorMessageUi : public Component {
   void ShowUnreadableFile(std::string_view keptAs);
   /// That a scene could not be reached, and the game has gone back to the main menu.
   void ShowFailedSwitch();
+  /// That nothing can be saved, as the folder for the savegames cannot be made, and why.
+  void ShowUnusableFolder(std::string_view problem);
   void Btn_Close() { HideErrorMessagePanel(); }
 
  private:

@@ -84,9 +84,14 @@ void SavegameMenu::OnStarted() {
   UpdateSlots();
   EnableButtons(true);
   EventSystem::Current().Reselect(slotButtons.at(0)->btnSlot->object);
+  const auto popUp = Find<ErrorMessageUi>(Search::IncludeInactive);
+  // Before a new game that could not be kept.
+  if (const auto problem = ConsoleSupport::Instance()->TakeFolderProblem(); problem && popUp) {
+    popUp->ShowUnusableFolder(*problem);
+  }
   // Its slots now read as empty; the player must not think his savegames lost.
   if (const auto keptAs = ConsoleSupport::Instance()->TakeNameOfUnreadableFile()) {
-    if (const auto popUp = Find<ErrorMessageUi>(Search::IncludeInactive)) popUp->ShowUnreadableFile(*keptAs);
+    if (popUp) popUp->ShowUnreadableFile(*keptAs);
   }
 }
 

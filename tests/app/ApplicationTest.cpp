@@ -1,12 +1,17 @@
 #include "app/Application.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "engine/assets/Scenes.h"
+#include "engine/core/Files.h"
 #include "engine/host/HeadlessHost.h"
+#include "support/InChild.h"
 #include "support/WorldTest.h"
 
 namespace sorvane {
@@ -30,40 +35,169 @@ TEST(ApplicationTest, StartsHeadlessAndLooksTheSameEveryTime) {
   EXPECT_TRUE(std::ranges::equal(picture().Pixels(), picture().Pixels()));
 }
 
+/// A game on `options` in a child process, which runs until this ends.
+class GameInChild {
+ public:
+  GameInChild(const Options& options, const Surroundings& surroundings) {
+    std::array<int, 2> started{};
+    if (pipe(started.data()) != 0) return;
+    process_ = fork();
+    if (process_ == 0) {
+      try {
+        const Application game(options, surroundings);
+        if (write(started[1], "!", 1) == 1) pause();
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    close(started[1]);
+    char signal = 0;
+    runs_ = process_ > 0 && read(started[0], &signal, 1) == 1;
+    close(started[0]);
+  }
+  GameInChild(const GameInChild&) = delete;
+  GameInChild& operator=(const GameInChild&) = delete;
+  ~GameInChild() { Stop(); }
+
+  bool Runs() const { return runs_; }
+
+  void Stop() {
+    if (process_ <= 0) return;
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    process_ = -1;
+  }
+
+ private:
+  pid_t process_ = -1;
+  bool runs_ = false;
+};
+
+const Surroundings kFixture{.programFolder = SORVANE_BUILD_DIR "/fixture-bundle"};
+
 TEST(ApplicationTest, RefusesASecondGameOnTheDataFolderOfOneThatRuns) {
   const TemporaryFolder folder;
   const Options options{.dataDirectory = folder.path};
-  const Surroundings surroundings{.programFolder = SORVANE_BUILD_DIR "/fixture-bundle"};
-  std::array<int, 2> started{};
-  ASSERT_EQ(pipe(started.data()), 0);
-  const pid_t first = fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) {
-    try {
-      const Application game(options, surroundings);
-      if (write(started[1], "!", 1) == 1) pause();
-    } catch (...) {
-    }
-    _exit(1);
-  }
-  close(started[1]);
-  char signal = 0;
-  const bool firstRuns = read(started[0], &signal, 1) == 1;
-  close(started[0]);
+  GameInChild first(options, kFixture);
 
-  if (firstRuns) {
+  if (first.Runs()) {
     try {
-      const Application second(options, surroundings);
+      const Application second(options, kFixture);
       ADD_FAILURE() << "a second game runs on the same data folder";
     } catch (const std::runtime_error& error) {
       EXPECT_THAT(error.what(),
                   testing::AllOf(testing::HasSubstr("already"), testing::HasSubstr(folder.path.string())));
     }
   }
-  kill(first, SIGKILL);
-  waitpid(first, nullptr, 0);
-  ASSERT_TRUE(firstRuns);
-  EXPECT_NO_THROW(const Application third(options, surroundings)) << "a game that was killed keeps no one out";
+  first.Stop();
+  ASSERT_TRUE(first.Runs());
+  EXPECT_NO_THROW(const Application third(options, kFixture)) << "a game that was killed keeps no one out";
+}
+
+TEST(ApplicationTest, RefusesASecondGameThatReachesTheSameSavegamesByALink) {
+  namespace fs = std::filesystem;
+  const std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>> layouts[] = {
+      {"its savegame folder is a link",
+       [](const fs::path& first, const fs::path& second) {
+         fs::create_directories(second);
+         fs::create_directory_symlink(first / "Sorvane", second / "Sorvane");
+       }},
+      {"its container is a link",
+       [](const fs::path&, const fs::path& second) {
+         fs::create_directories(second / "Sorvane");
+         fs::create_symlink("../../first/Sorvane/saveData", second / "Sorvane/saveData");
+       }},
+      {"the whole data folder is a link",
+       [](const fs::path& first, const fs::path& second) { fs::create_directory_symlink(first, second); }},
+  };
+  for (const auto& [layout, make] : layouts) {
+    const TemporaryFolder folder;
+    const fs::path first = folder.path / "first", second = folder.path / "second";
+    fs::create_directories(first / "Sorvane");
+    make(first, second);
+    const GameInChild running({.dataDirectory = first}, kFixture);
+    ASSERT_TRUE(running.Runs()) << layout;
+    try {
+      const Application game({.dataDirectory = second}, kFixture);
+      ADD_FAILURE() << "a second game writes the same savegames when " << layout;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("already"), testing::HasSubstr(second.string())))
+          << layout;
+    }
+  }
+}
+
+TEST(ApplicationTest, AGameIsNotKeptOutByItselfWhereItsSavegamesLieInTheDataFolder) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory_symlink(".", folder.path / "Sorvane");
+  EXPECT_NO_THROW(const Application game({.dataDirectory = folder.path}, kFixture));
+}
+
+TEST(ApplicationTest, RefusesAtOnceALockFileThatIsNoRegularFile) {
+  namespace fs = std::filesystem;
+  const std::pair<const char*, std::function<void(const fs::path&)>> oddities[] = {
+      {"a folder", [](const fs::path& lock) { fs::create_directories(lock); }},
+      {"a pipe", [](const fs::path& lock) { mkfifo(lock.c_str(), 0644); }},
+      {"a link to a pipe",
+       [](const fs::path& lock) {
+         mkfifo((lock.parent_path() / "pipe").c_str(), 0644);
+         fs::create_symlink("pipe", lock);
+       }},
+      {"a socket",
+       [](const fs::path& lock) {
+         sockaddr_un address{.sun_family = AF_UNIX};
+         lock.string().copy(address.sun_path, sizeof address.sun_path - 1);
+         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+         close(socket);
+       }},
+      {"a link to itself", [](const fs::path& lock) { fs::create_symlink(lock.filename(), lock); }},
+  };
+  for (const auto& [oddity, make] : oddities) {
+    const TemporaryFolder folder;
+    const fs::path lock = folder.path / "instance.lock";
+    make(lock);
+    ASSERT_TRUE(fs::exists(fs::symlink_status(lock))) << oddity;
+    const auto status = ExitStatusInChild([&] {
+      try {
+        const Application game({.dataDirectory = folder.path}, kFixture);
+      } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        return message.find(lock.string()) != std::string::npos &&
+                       message.find("not a regular file") != std::string::npos
+                   ? 0
+                   : 2;
+      }
+      return 1;
+    });
+    if (!status) {
+      ADD_FAILURE() << "the game waits when the lock file is " << oddity;
+      continue;
+    }
+    EXPECT_EQ(*status, 0) << (*status == 1 ? "the game runs when the lock file is " : "another message when it is ")
+                          << oddity;
+  }
+}
+
+TEST(ApplicationTest, RemovesWhatGamesStoppedWhileSavingLeftAndNothingElse) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const fs::path savegames = folder.path / "Sorvane";
+  fs::create_directories(savegames / "saveData.9.tmp");
+  const std::vector<std::string> others = {"saveData",        "saveData.tmp",          "saveData.12a.tmp",
+                                           "saveData.1.tmp2", "saveData.unreadable-1", "other.5.tmp"};
+  for (const auto& name : others) WriteFileAtomically(savegames / name, "kept");
+  for (const char* name : {"saveData.123.tmp", "saveData.4567.tmp"}) WriteFileAtomically(savegames / name, "left");
+  {
+    const Application game({.dataDirectory = folder.path}, kFixture);
+  }
+  std::vector<std::string> remaining;
+  for (const auto& entry : fs::directory_iterator(savegames)) {
+    if (entry.path().filename() != "instance.lock") remaining.push_back(entry.path().filename().string());
+  }
+  std::vector<std::string> expected = others;
+  expected.push_back("saveData.9.tmp");
+  EXPECT_THAT(remaining, testing::UnorderedElementsAreArray(expected));
 }
 
 }  // namespace

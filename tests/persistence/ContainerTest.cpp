@@ -83,15 +83,18 @@ TEST_F(ContainerTest, SetsAnUnreadableFileAsideInsteadOfOverwritingIt) {
   EXPECT_THAT(log.TakeProblems(), testing::IsEmpty()) << "no file is what a first start finds";
   EXPECT_THAT(log.infos, testing::Contains(HasSubstr("No such file")));
   PutOnDisk("");
-  for (const std::string number : {"1", "2"}) {
+  EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr("kept as saveData.unreadable-1")))
+      << "every write puts a whole container, so an empty file is a damaged one";
+  for (const std::string number : {"2", "3"}) {
     PutOnDisk("garbage " + number);
     EXPECT_FALSE(VersionOf(0));
     EXPECT_TRUE(Create(0));
     EXPECT_TRUE(manager->WriteEverything());
     EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("kept as saveData.unreadable-" + number)));
   }
-  EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable-1"), "garbage 1");
+  EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable-1"), "");
   EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable-2"), "garbage 2");
+  EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable-3"), "garbage 3");
   EXPECT_THAT(answers, ElementsAre(false, false, true, true));
 }
 
@@ -107,6 +110,8 @@ TEST_F(ContainerTest, SetsAsideWhatItCannotReadWholeInsteadOfTryingTo) {
        }},
       {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
       {"a pipe that nobody writes to", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+      {"an empty file", [&] { WriteFileAtomically(file, ""); }},
+      {"a link that leads to itself", [&] { fs::create_symlink("saveData", file); }},
   };
   fs::create_directories(file.parent_path());
   for (int number = 1; const auto& [oddity, make] : oddities) {
@@ -123,6 +128,8 @@ TEST_F(ContainerTest, SetsAsideWhatItCannotReadWholeInsteadOfTryingTo) {
   EXPECT_EQ(fs::file_size(folder / "saveData.unreadable-1"), kHuge);
   EXPECT_EQ(fs::read_symlink(folder / "saveData.unreadable-2"), "/dev/zero");
   EXPECT_EQ(fs::symlink_status(folder / "saveData.unreadable-3").type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::file_size(folder / "saveData.unreadable-4"), 0);
+  EXPECT_EQ(fs::read_symlink(folder / "saveData.unreadable-5"), "saveData");
 }
 
 TEST_F(ContainerTest, WritesThroughAContainerThatIsALink) {

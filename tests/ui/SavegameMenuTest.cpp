@@ -98,6 +98,36 @@ TEST_F(SavegameMenuTest, ADamagedFileIsSetAsideAndThePlayerToldOnce) {
   EXPECT_FALSE(FindObject("Screen Blocker")) << "the player has been told";
 }
 
+TEST_F(SavegameMenuTest, ADataFolderWhereNothingCanBeSavedIsToldBeforeTheFirstChoice) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  WriteFileAtomically(elsewhere.path / "file", "");
+  const std::pair<const char*, std::function<void()>> folders[] = {
+      {"a file", [&] { WriteFileAtomically(dataFolder.path, ""); }},
+      {"under a file", [&] { fs::create_directory_symlink(elsewhere.path / "file/below", dataFolder.path); }},
+      {"too long a name",
+       [&] { fs::create_directory_symlink(elsewhere.path / std::string(300, 'n'), dataFolder.path); }},
+  };
+  for (const auto& [folder, make] : folders) {
+    fs::remove_all(dataFolder.path);
+    make();
+    // As a game that starts on it finds it.
+    ConsoleSupport::Instance()->ClearAllSlotData();
+    ConsoleSupport::Instance()->LoadDataFromFile();
+    SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::ProfileSelection, FadeSettings::FadeWithoutAudio, true);
+    StepSeconds(5);
+    EXPECT_EQ(TextOf("Slot 1/Choose/Label"), "New game") << folder;
+    ASSERT_TRUE(FindObject("Screen Blocker")) << "nothing is told when the data folder is " << folder;
+    if (folder == folders[0].first) Look("unusable-data-folder");
+    EXPECT_THAT(PopUpText(), testing::AllOf(HasSubstr("Nothing you do will be saved"),
+                                            HasSubstr((dataFolder.path / "Sorvane").string())))
+        << folder;
+    host.Press(Key::Enter);
+    EXPECT_FALSE(FindObject("Screen Blocker")) << folder;
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr("cannot be kept"))) << folder;
+  }
+}
+
 TEST_F(SavegameMenuTest, TheExplanationShowsItsSymbolFromTheFifthSecondToTheThirteenth) {
   const auto explanation = Instantiate("Savegame Explanation")->Get<SavegameExplanation>();
   explanation->Show(12, 4);

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -43,6 +45,10 @@ class File {
       if (bytes.size() > largest) RefuseLargerThan(largest);
     }
     return bytes;
+  }
+
+  void SetPermissions(mode_t permissions) const {
+    if (fchmod(descriptor_, permissions) != 0) Fail();
   }
 
   void WriteAll(std::string_view bytes) const {
@@ -101,13 +107,48 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
   return fmt::format("{}.{}.tmp", path.string(), getpid());
 }
 
+int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+  const std::filesystem::path file = RealPathOf(path);
+  const std::string prefix = file.filename().string() + '.';
+  constexpr std::string_view kSuffix = ".tmp";
+  std::error_code error;
+  std::vector<std::filesystem::path> leftovers;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) continue;
+    const std::string_view number =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) continue;
+    if (entry.is_regular_file(error) && !entry.is_symlink(error)) leftovers.push_back(entry.path());
+  }
+  int removed = 0;
+  for (const auto& leftover : leftovers) removed += unlink(leftover.c_str()) == 0;
+  return removed;
+}
+
+std::filesystem::path RealPathOf(const std::filesystem::path& path) {
+  const std::filesystem::path file = ThroughLinks(path);
+  std::error_code error;
+  std::filesystem::path folder =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(file).parent_path(), error);
+  if (error) folder = std::filesystem::absolute(file).parent_path();
+  return folder / file.filename();
+}
+
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path file = ThroughLinks(path);
   const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
   std::filesystem::create_directories(folder);
   const std::filesystem::path temporary = TemporaryPathFor(file);
+  struct stat old{};
+  const bool replaces = stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   try {
-    File(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+    {
+      const File written(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+      // Else the new file takes the default, and one that only its owner could read would be open to everyone.
+      if (replaces) written.SetPermissions(old.st_mode & 07777);
+      written.WriteAll(bytes);
+    }
     std::filesystem::rename(temporary, file);
   } catch (const std::system_error&) {
     unlink(temporary.c_str());

@@ -15,12 +15,21 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest);
 
 /// Makes the folder if need be, writes under a temporary name, flushes and renames. Whatever interrupts it, the path
-/// holds the old bytes or the new ones. A symbolic link stays, and the file it leads to gets the bytes.
+/// holds the old bytes or the new ones. A symbolic link stays, and the file it leads to gets the bytes. A file that was
+/// there keeps its permissions.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Where WriteFileAtomically puts the bytes of `path`: the file that its chain of links ends in, in its folder with
+/// every link resolved. Neither need exist yet.
+std::filesystem::path RealPathOf(const std::filesystem::path& path);
 
 /// The name under which this process writes `path` before renaming it. It is the writer's own, so that two writers
 /// never rename each other's halves.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
+/// Removes the temporary files of writers of `path` that were stopped halfway, of any process, and only those. Only
+/// for one who knows that no other writer is at work. Returns how many there were.
+int RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 /// Renames a file that could not be read to `path`.unreadable-N, with the first N that is free, so that no write
 /// replaces it, and returns the new path.

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,31 +16,76 @@ namespace {
 
 constexpr const char* kLockFileName = "instance.lock";
 
+/// Whether something is at `file` that is not a regular file, or a link that leads to none.
+bool IsThereButNoFile(const std::filesystem::path& file) {
+  struct stat status{};
+  if (lstat(file.c_str(), &status) != 0) return false;
+  return stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
-DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
-  std::error_code ignored;
-  std::filesystem::create_directories(directory, ignored);
-  const std::filesystem::path file = directory / kLockFileName;
-  // Read-only, so that a lock file that is already there serves on a read-only disk too. Nothing that the game starts
-  // inherits it, or that could hold the lock after the game has ended.
-  descriptor_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+DataDirectoryRefused::DataDirectoryRefused(Reason reason, std::filesystem::path lockFile)
+    : std::runtime_error(reason == Reason::InUse ? lockFile.string() + " is held by another process"
+                                                 : lockFile.string() + " is no regular file"),
+      reason(reason),
+      lockFile(std::move(lockFile)) {}
 
-  const int error = errno;
-  if (descriptor_ >= 0) close(descriptor_);
-  descriptor_ = -1;
-  if (error == EWOULDBLOCK) {
-    throw DataDirectoryInUse(
-        fmt::format("Sorvane is already running with the data folder {}.\nClose that game first: two at once would "
-                    "overwrite each other's savegames.",
-                    directory.string()));
+DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory,
+                                     std::span<const std::filesystem::path> keptFiles) {
+  try {
+    Lock(directory);
+    for (const auto& file : keptFiles) Lock(RealPathOf(file).parent_path());
+  } catch (...) {
+    for (const int descriptor : descriptors_) close(descriptor);
+    throw;
   }
-  Log::Warning("The data folder {} cannot be kept from a second game: {}", directory.string(), std::strerror(error));
+}
+
+void DataDirectoryLock::Lock(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::filesystem::path file = folder / kLockFileName;
+  using enum DataDirectoryRefused::Reason;
+  // A pipe would make the open wait for a writer, and a folder or socket cannot be locked.
+  if (IsThereButNoFile(file)) throw DataDirectoryRefused(LockIsNoFile, file);
+  // Read-only, so that a lock file that is already there serves on a read-only disk too; without waiting, should a pipe
+  // take its place after the look above. Nothing that the game starts inherits it, or could hold the lock after the
+  // game has ended.
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (descriptor < 0) {
+    const int error = errno;
+    if (error == EISDIR || error == ENXIO || error == ELOOP) throw DataDirectoryRefused(LockIsNoFile, file);
+    holdsAll_ = false;
+    Log::Warning("The data folder {} cannot be kept from a second game: {}", folder.string(), std::strerror(error));
+    return;
+  }
+  struct stat status{};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    throw DataDirectoryRefused(LockIsNoFile, file);
+  }
+  // The same folder by another path, which this game holds already: a second lock would shut out the game itself.
+  for (const int held : descriptors_) {
+    struct stat heldStatus{};
+    if (fstat(held, &heldStatus) == 0 && heldStatus.st_dev == status.st_dev && heldStatus.st_ino == status.st_ino) {
+      close(descriptor);
+      return;
+    }
+  }
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) throw DataDirectoryRefused(InUse, file);
+    holdsAll_ = false;
+    Log::Warning("The data folder {} cannot be kept from a second game: {}", folder.string(), std::strerror(error));
+    return;
+  }
+  descriptors_.push_back(descriptor);
 }
 
 DataDirectoryLock::~DataDirectoryLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+  for (const int descriptor : descriptors_) close(descriptor);
 }
 
 }  // namespace engine

@@ -3,29 +3,51 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 
-/// Another running game holds the directory. The message is a line for the player.
-class DataDirectoryInUse : public std::runtime_error {
+/// The directory cannot be used: what stands in the way, for the caller to tell the player.
+class DataDirectoryRefused : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  enum class Reason {
+    /// Another running game holds the lock file.
+    InUse,
+    /// The lock file is no regular file (a folder, a pipe, a socket, a link that leads nowhere), so it can be neither
+    /// held nor replaced.
+    LockIsNoFile,
+  };
+
+  DataDirectoryRefused(Reason reason, std::filesystem::path lockFile);
+
+  const Reason reason;
+  const std::filesystem::path lockFile;
 };
 
 /// An advisory lock on a file in the directory, held while this object lives. The system lets go of it when the
 /// process ends, however it ends, so a game that was killed keeps no one out.
 class DataDirectoryLock {
  public:
-  /// Throws DataDirectoryInUse. A directory that cannot hold the lock file, as on a read-only disk, is used without a
-  /// lock, and the log says so.
-  explicit DataDirectoryLock(const std::filesystem::path& directory);
+  /// Locks `directory`, and each folder that one of `keptFiles` really lies in once its links are followed: a game that
+  /// reaches the same file by another path is kept out too. Throws DataDirectoryRefused, and never waits. A folder that
+  /// cannot hold the lock file, as on a read-only disk or where no folder can be made, is used without a lock, and the
+  /// log says so.
+  explicit DataDirectoryLock(const std::filesystem::path& directory,
+                             std::span<const std::filesystem::path> keptFiles = {});
   DataDirectoryLock(const DataDirectoryLock&) = delete;
   DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
   ~DataDirectoryLock();
 
+  /// Whether no other game can be at work in any of the folders: only then may what an earlier run left be cleared.
+  bool HoldsAll() const { return holdsAll_; }
+
  private:
-  int descriptor_ = -1;
+  void Lock(const std::filesystem::path& folder);
+
+  std::vector<int> descriptors_;
+  bool holdsAll_ = true;
 };
 
 }  // namespace engine

@@ -41,5 +41,24 @@ TEST(FilesTest, TwoWritersOfOneFileNeitherFailNorLeaveAPartOfOne) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
 }
 
+TEST(FilesTest, AWriteKeepsThePermissionsOfTheFileItReplaces) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const fs::path file = folder.path / "saveData", link = folder.path / "link";
+  fs::create_symlink("saveData", link);
+  const std::tuple<const char*, fs::path, fs::perms> cases[] = {
+      {"its owner's alone", file, fs::perms::owner_read | fs::perms::owner_write},
+      {"its group may read", file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+      {"written through a link", link, fs::perms::owner_read | fs::perms::owner_write},
+  };
+  for (const auto& [permissions, path, mode] : cases) {
+    WriteFileAtomically(file, "old");
+    fs::permissions(file, mode);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(fs::status(file).permissions(), mode) << permissions;
+    EXPECT_EQ(ReadWholeFile(file), "new") << permissions;
+  }
+}
+
 }  // namespace
 }  // namespace engine
