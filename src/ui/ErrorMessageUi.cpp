@@ -99,10 +99,8 @@ std::string ErrorMessageUi::GetErrorMessage(SavegameAction action, ErrorCode cod
 }
 
 void ErrorMessageUi::ShowUnreadableFile(std::string_view keptAs) {
-  if (TestingVariables::Current().bSuppressSavegameErrorPopups || errorMessagePanel->IsActiveSelf()) return;
-  ShowErrorMessagePanel(fmt::format("{}\n{}\n{}",
-                                    Format(Localized("ui.error.messages.unreadable-file"), std::string(keptAs)),
-                                    Localized("ui.error.messages.unreadable-folder"), FolderLine(SavegamesFolder())));
+  ShowNotice(fmt::format("{}\n{}\n{}", Format(Localized("ui.error.messages.unreadable-file"), std::string(keptAs)),
+                         Localized("ui.error.messages.unreadable-folder"), FolderLine(SavegamesFolder())));
 }
 
 void ErrorMessageUi::ShowFailedSwitch() {
@@ -113,10 +111,13 @@ void ErrorMessageUi::ShowFailedSwitch() {
       "ui.error.switch-title");
 }
 
-void ErrorMessageUi::ShowNotice(std::string message) {
+void ErrorMessageUi::ShowNotice(std::string message, std::string titleId) {
   if (TestingVariables::Current().bSuppressSavegameErrorPopups) return;
-  if (errorMessagePanel->IsActiveSelf()) return pendingNotices_.push_back(std::move(message));
-  ShowErrorMessagePanel(message);
+  if (errorMessagePanel->IsActiveSelf()) {
+    pendingNotices_.emplace_back(std::move(message), std::move(titleId));
+  } else {
+    ShowErrorMessagePanel(message, titleId);
+  }
 }
 
 void ErrorMessageUi::OnCreated() {
@@ -154,18 +155,19 @@ void ErrorMessageUi::HideErrorMessagePanel() {
   if (HoldsInputScope()) InputScopes::LeaveScope(InputScope::ErrorMsg);
   if (IsSwitchingScene()) InputScopes::SetActive(false);
   if (!pendingNotices_.empty()) {
-    std::string next = std::move(pendingNotices_.front());
+    auto [message, titleId] = std::move(pendingNotices_.front());
     pendingNotices_.erase(pendingNotices_.begin());
-    ShowNotice(std::move(next));
+    ShowNotice(std::move(message), std::move(titleId));
   }
 }
 
 void ErrorMessageUi::OnUpdate() {
   // The preferences are read on first use, and are set aside if they cannot be.
   if (const auto keptAs = Preferences::Current().TakeNameOfUnreadableFile()) {
-    ShowNotice(fmt::format("{}\n{}\n{}", Format(Localized("ui.error.messages.unreadable-preferences"), *keptAs),
-                           Localized("ui.error.messages.preferences-folder"),
-                           FolderLine(Platform::DataDirectory().string())));
+    ShowNotice(
+        fmt::format("{}\n{}\n{}", Format(Localized("ui.error.messages.unreadable-preferences"), *keptAs),
+                    Localized("ui.error.messages.preferences-folder"), FolderLine(Platform::DataDirectory().string())),
+        "ui.error.switch-title");
   }
   if (errorMessagePanel->IsActiveSelf()) ClaimInput();
 }

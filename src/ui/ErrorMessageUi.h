@@ -40,7 +40,7 @@ class ErrorMessageUi : public Component {
   /// That a scene could not be reached, and the game has gone back to the main menu.
   void ShowFailedSwitch();
   /// Something that the player is told once. One that comes while the pop-up is open follows when it is closed.
-  void ShowNotice(std::string message);
+  void ShowNotice(std::string message, std::string titleId = "ui.error.title");
   void Btn_Close() { HideErrorMessagePanel(); }
 
  private:
@@ -53,7 +53,8 @@ class ErrorMessageUi : public Component {
   void ClaimInput();
 
   std::optional<SavegameManagerException> lastException;
-  std::vector<std::string> pendingNotices_;
+  /// With their titles.
+  std::vector<std::pair<std::string, std::string>> pendingNotices_;
   /// As they were when the pop-up opened.
   bool audioListenerPaused = false;
   float timeScale = 1;

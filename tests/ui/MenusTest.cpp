@@ -301,6 +301,20 @@ TEST_F(MenusTest, ADamagedPreferencesFileIsToldAtTheSlotsOnce) {
   EXPECT_FALSE(FindObject("Screen Blocker"));
 }
 
+TEST_F(MenusTest, WhatIsToBeToldAtOnceIsToldOneAfterTheOther) {
+  std::filesystem::create_directories(dataFolder.path / "Sorvane");
+  std::ofstream(dataFolder.path / "preferences.json") << "[";
+  std::ofstream(dataFolder.path / "Sorvane/saveData") << "noise";
+  Launch(InputScope::ErrorMsg);
+  std::vector<std::string> told;
+  while (FindObject("Screen Blocker") && told.size() < 3) {
+    told.push_back(TextOf("Message"));
+    Press({Key::Enter});
+  }
+  EXPECT_THAT(told, testing::UnorderedElementsAre(HasSubstr("preferences.json.unreadable-1"),
+                                                  HasSubstr("saveData.unreadable-1")));
+}
+
 TEST_F(MenusTest, AFailedSaveWithinASwitchCanBeAcknowledgedByKey) {
   OpenMainMenu();
   BlockTheDataFolder();
