@@ -31,6 +31,21 @@ std::string RequirePart(int slotIndex, std::string_view partFilename) {
   return std::move(*bytes);
 }
 
+/// Settings are no reason to keep the player from a story that is whole: if they cannot be read, the savegame is
+/// told so and keeps the record it was made with.
+void DeserializeSettingsOfWholeSavegame(XmlSavegame& savegame, int slotIndex) {
+  const auto bytes = ReadSavegamePart(slotIndex, FilenameSettings);
+  try {
+    if (bytes) return savegame.DeserializeSettings(*bytes);
+    Log::Warning("The settings of slot {} are missing; they are reset to their defaults", slotIndex);
+  } catch (const SavegameManagerException& error) {
+    if (error.code != ErrorCode::DataCorrupt) throw;
+    Log::Warning("The settings of slot {} cannot be read ({}); they are reset to their defaults", slotIndex,
+                 error.cause);
+  }
+  savegame.settingsUnreadable = true;
+}
+
 void WriteSavegamePart(std::string bytes, int slotIndex, std::string_view partFilename) {
   WriteEntry(RawBytes{std::move(bytes)}, KeyOf(slotIndex, partFilename));
 }
@@ -88,7 +103,7 @@ std::unique_ptr<ISavegame> DirectorySavegameManager::LoadSavegame0(int slotIndex
   if (!version) throw std::runtime_error(fmt::format("Slot {} holds no savegame", slotIndex));
   auto savegame = std::make_unique<XmlSavegame>(*version, GameSettings{}, GameState{}, GameCell{});
   savegame->DeserializeMetadata(RequirePart(slotIndex, FilenameMetadata));
-  savegame->DeserializeSettings(RequirePart(slotIndex, FilenameSettings));
+  DeserializeSettingsOfWholeSavegame(*savegame, slotIndex);
   savegame->DeserializeGameState(RequirePart(slotIndex, FilenameGameState));
   savegame->DeserializeGameCell(RequirePart(slotIndex, FilenameGameCell));
   return savegame;

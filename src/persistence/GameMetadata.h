@@ -29,6 +29,10 @@ struct GameMetadata {
 
   /// From 0 to 1.
   float CalculateGameProgress() const;
+  /// Where Play goes on: the beginning of the last story scene, or of the story if that was no game scene.
+  StorySceneId StorySceneToResume() const {
+    return StorySceneIds::IsGameScene(lastStoryScene) ? lastStoryScene : StorySceneIds::FirstGameScene();
+  }
 };
 
 }  // namespace sorvane

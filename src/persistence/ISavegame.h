@@ -36,6 +36,9 @@ class ISavegame {
   virtual std::string SerializeGameCell() const = 0;
 
   SavegameVersion version{};
+  /// Loading could not read the settings part and left `settings` as a new record has them, for the settings manager
+  /// to give them its defaults. The stored part stays as it is until the settings are written.
+  bool settingsUnreadable = false;
   SharedRecord<GameMetadata> metadata;
   SharedRecord<GameSettings> settings;
   SharedRecord<GameState> gameState;

@@ -6,6 +6,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "localization/LocalizationManager.h"
+#include "persistence/ISavegame.h"
 #include "persistence/SavegameManager.h"
 #include "scenes/TestingVariables.h"
 
@@ -125,13 +126,24 @@ void SettingsManager::SanitizeSettings(GameSettings& settings) {
   const auto inRange = [](float share) { return share >= 0 && share <= 1; };
   float& brightness = settings.dialog.textBrightness;
   if (!inRange(brightness)) Reset("dialog/textBrightness", brightness, GameSettings::DialogSettings{}.textBrightness);
-  GameSettings::AudioSettings& audio = settings.audio;
-  const std::pair<const char*, float*> volumes[] = {{"audio/volumeMaster", &audio.volumeMaster},
-                                                    {"audio/volumeMusic", &audio.volumeMusic},
-                                                    {"audio/volumeSound", &audio.volumeSound},
-                                                    {"audio/volumeSpeech", &audio.volumeSpeech}};
+  using Audio = GameSettings::AudioSettings;
+  const Audio defaults;
+  constexpr std::pair<const char*, float Audio::*> volumes[] = {{"audio/volumeMaster", &Audio::volumeMaster},
+                                                                {"audio/volumeMusic", &Audio::volumeMusic},
+                                                                {"audio/volumeSound", &Audio::volumeSound},
+                                                                {"audio/volumeSpeech", &Audio::volumeSpeech}};
   for (const auto& [name, volume] : volumes) {
-    if (!inRange(*volume)) Reset(name, *volume, std::isnan(*volume) ? 0 : Clamp01(*volume));
+    float& share = settings.audio.*volume;
+    if (!inRange(share)) Reset(name, share, std::isnan(share) ? defaults.*volume : Clamp01(share));
+  }
+  // The settings page could not show a language without voices, and the narration would fall back to another.
+  const std::vector<std::string> voiced = Find<LocalizationManager>()->AvailableVoicepackLocales();
+  std::string& narration = settings.audio.voiceoverLocale.id;
+  if (!voiced.empty() && std::ranges::count(voiced, narration) == 0) {
+    const std::string fitting = VoiceoverLocaleFor(settings.locale.id);
+    const std::string& chosen = std::ranges::count(voiced, fitting) > 0 ? fitting : voiced.front();
+    Log::Warning("The setting audio/voiceoverLocale cannot be '{}'; it is reset to {}", narration, chosen);
+    narration = chosen;
   }
 }
 
@@ -170,14 +182,18 @@ void SettingsManager::UpdateCurrentSettings() {
   OnNewSettingsLoaded(*currentSettings_);
 }
 
-void SettingsManager::OnCurrentSavegameChanged(ISavegame& savegame, int /*slotIndex*/, bool created) {
+void SettingsManager::OnCurrentSavegameChanged(ISavegame& savegame, int slotIndex, bool created) {
+  // Taken once: the first act announces the savegame again, and what the player has set since then stays.
+  const bool settingsUnreadable = !created && std::exchange(savegame.settingsUnreadable, false);
   if (created) {
     savegame.settings = currentSettings_;
   } else {
+    if (settingsUnreadable) *savegame.settings = CreateDefaultSettings(true);
     SanitizeSettings(*savegame.settings);
     currentSettings_ = savegame.settings;
   }
   OnNewSettingsLoaded(*currentSettings_);
+  if (settingsUnreadable) OnUnreadableSettingsReplaced(slotIndex);
 }
 
 void SettingsManager::PrintInfo() {

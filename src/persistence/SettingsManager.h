@@ -23,6 +23,9 @@ class SettingsManager : public SceneSingleton<SettingsManager> {
       OnAudioSettingsConfirmed;
   /// With full screen or not, the resolution factor and the display's aspect ratio.
   static inline Event<bool, int, float> OnResolutionChanged;
+  /// With the slot of the savegame just loaded, whose settings could not be read and now are the defaults. After
+  /// OnNewSettingsLoaded, so that the player is told in the language that is now in use.
+  static inline Event<int> OnUnreadableSettingsReplaced;
 
   /// The settings in use. Empty before the manager's first frame, and without a manager.
   static SharedRecord<GameSettings> CurrentSettings();
@@ -36,7 +39,7 @@ class SettingsManager : public SceneSingleton<SettingsManager> {
   static SettingChoices<int> GetPossibleResolutions();
   static SettingChoices<float> GetPercentageValues();
   static bool IsFullScreenAllowed();
-  /// Replaces the values that this installation cannot offer.
+  /// Replaces the values that this installation cannot offer, and the narration language if it has no voices.
   static void SanitizeSettings(GameSettings& settings);
 
   static void TriggerGameSettingsUpdate() { OnGameSettingsConfirmed(*CurrentSettings()); }

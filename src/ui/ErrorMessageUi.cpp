@@ -2,10 +2,14 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
+#include "engine/host/Platform.h"
 #include "engine/ui/Text.h"
 #include "input/InputScopes.h"
 #include "localization/LocalizedUiText.h"
+#include "persistence/ConsoleSupport.h"
+#include "persistence/SaveLoad.h"
 #include "persistence/SavegameManager.h"
+#include "persistence/SettingsManager.h"
 #include "scenes/SceneHandler.h"
 #include "scenes/TestingVariables.h"
 #include "ui/Labels.h"
@@ -17,6 +21,17 @@ namespace {
 bool HoldsInputScope() { return std::ranges::count(InputScopes::StackContents(), InputScope::ErrorMsg) > 0; }
 
 bool IsSwitchingScene() { return SceneHandler::Instance() && SceneHandler::Instance()->IsSwitching(); }
+
+/// The folder that holds the savegame file, wherever the player has put the game's data.
+std::string SavegamesFolder() {
+  const auto backend = Find<SaveLoadBase>(Search::IncludeInactive);
+  return (backend ? backend->GetSaveFilePath(ConsoleSupport::saveFileName).parent_path() : Platform::DataDirectory())
+      .string();
+}
+
+std::string FolderLine(const std::string& folder) {
+  return Format(Localized("ui.error.messages.contact-address"), folder) + '\n';
+}
 
 }  // namespace
 
@@ -80,34 +95,41 @@ std::string ErrorMessageUi::GetErrorMessage(SavegameAction action, ErrorCode cod
   text += Localized(code == ErrorCode::OurFault ? "ui.error.messages.contact-intro-our-fault"
                                                 : "ui.error.messages.contact-intro") +
           '\n';
-  return text + Localized("ui.error.messages.contact-address") + '\n';
+  return text + FolderLine(SavegamesFolder());
 }
 
 void ErrorMessageUi::ShowUnreadableFile(std::string_view keptAs) {
-  if (TestingVariables::Current().bSuppressSavegameErrorPopups || errorMessagePanel->IsActiveSelf()) return;
-  ShowErrorMessagePanel(
-      fmt::format("{}\n{}\n{}\n", Format(Localized("ui.error.messages.unreadable-file"), std::string(keptAs)),
-                  Localized("ui.error.messages.unreadable-folder"), Localized("ui.error.messages.contact-address")));
+  ShowNotice(fmt::format("{}\n{}\n{}", Format(Localized("ui.error.messages.unreadable-file"), std::string(keptAs)),
+                         Localized("ui.error.messages.unreadable-folder"), FolderLine(SavegamesFolder())));
 }
 
 void ErrorMessageUi::ShowFailedSwitch() {
   if (errorMessagePanel->IsActiveSelf()) return;
-  ShowErrorMessagePanel(fmt::format("{}\n{}\n{}\n", Localized("ui.error.messages.switch-failed"),
-                                    Localized("ui.error.messages.contact-intro-our-fault"),
-                                    Localized("ui.error.messages.contact-address")),
-                        "ui.error.switch-title");
+  ShowErrorMessagePanel(
+      fmt::format("{}\n{}\n{}", Localized("ui.error.messages.switch-failed"),
+                  Localized("ui.error.messages.contact-intro-our-fault"), FolderLine(SavegamesFolder())),
+      "ui.error.switch-title");
+}
+
+void ErrorMessageUi::ShowNotice(std::string message, std::string titleId) {
+  if (TestingVariables::Current().bSuppressSavegameErrorPopups) return;
+  if (errorMessagePanel->IsActiveSelf()) {
+    pendingNotices_.emplace_back(std::move(message), std::move(titleId));
+  } else {
+    ShowErrorMessagePanel(message, titleId);
+  }
 }
 
 void ErrorMessageUi::ShowUnusableFolder(std::string_view problem) {
-  if (TestingVariables::Current().bSuppressSavegameErrorPopups || errorMessagePanel->IsActiveSelf()) return;
-  ShowErrorMessagePanel(fmt::format("{}\n{}\n",
-                                    Format(Localized("ui.error.messages.unusable-folder"), std::string(problem)),
-                                    Localized("ui.error.messages.unusable-folder-advice")));
+  ShowNotice(fmt::format("{}\n{}\n", Format(Localized("ui.error.messages.unusable-folder"), std::string(problem)),
+                         Localized("ui.error.messages.unusable-folder-advice")));
 }
 
 void ErrorMessageUi::OnCreated() {
   SavegameManager::OnWriteError.Subscribe(this, &ErrorMessageUi::OnError);
   SavegameManager::OnReadError.Subscribe(this, &ErrorMessageUi::OnError);
+  SettingsManager::OnUnreadableSettingsReplaced.Subscribe(
+      this, [this](int) { ShowNotice(Localized("ui.error.messages.settings-reset") + '\n'); });
 }
 
 void ErrorMessageUi::OnError(int /*slotIndex*/, const SavegameManagerException& exception) {
@@ -137,9 +159,21 @@ void ErrorMessageUi::HideErrorMessagePanel() {
   Time::SetScale(timeScale);
   if (HoldsInputScope()) InputScopes::LeaveScope(InputScope::ErrorMsg);
   if (IsSwitchingScene()) InputScopes::SetActive(false);
+  if (!pendingNotices_.empty()) {
+    auto [message, titleId] = std::move(pendingNotices_.front());
+    pendingNotices_.erase(pendingNotices_.begin());
+    ShowNotice(std::move(message), std::move(titleId));
+  }
 }
 
 void ErrorMessageUi::OnUpdate() {
+  // The preferences are read on first use, and are set aside if they cannot be.
+  if (const auto keptAs = Preferences::Current().TakeNameOfUnreadableFile()) {
+    ShowNotice(
+        fmt::format("{}\n{}\n{}", Format(Localized("ui.error.messages.unreadable-preferences"), *keptAs),
+                    Localized("ui.error.messages.preferences-folder"), FolderLine(Platform::DataDirectory().string())),
+        "ui.error.switch-title");
+  }
   if (errorMessagePanel->IsActiveSelf()) ClaimInput();
 }
 

@@ -41,6 +41,8 @@ class ErrorMessageUi : public Component {
   void ShowFailedSwitch();
   /// That nothing can be saved, as the folder for the savegames cannot be made, and why.
   void ShowUnusableFolder(std::string_view problem);
+  /// Something that the player is told once. One that comes while the pop-up is open follows when it is closed.
+  void ShowNotice(std::string message, std::string titleId = "ui.error.title");
   void Btn_Close() { HideErrorMessagePanel(); }
 
  private:
@@ -53,6 +55,8 @@ class ErrorMessageUi : public Component {
   void ClaimInput();
 
   std::optional<SavegameManagerException> lastException;
+  /// With their titles.
+  std::vector<std::pair<std::string, std::string>> pendingNotices_;
   /// As they were when the pop-up opened.
   bool audioListenerPaused = false;
   float timeScale = 1;

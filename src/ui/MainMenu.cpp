@@ -97,9 +97,9 @@ void MainMenu::Btn_MainMenuePlay() {
 
   const int slot = SavegameManager::Instance()->CurrentSlotIndex();
   if (!SavegameManager::Instance()->LoadSavegame(slot)) return Log::Error("Could not load savegame in slot {}", slot);
-  StorySceneId& scene = GameMetadata::Current()->lastStoryScene;
-  if (!StorySceneIds::IsGameScene(scene)) scene = StorySceneIds::FirstGameScene();
-  SwitchTo(scene);
+  GameMetadata& metadata = *GameMetadata::Current();
+  metadata.lastStoryScene = metadata.StorySceneToResume();
+  SwitchTo(metadata.lastStoryScene);
   if (const auto testing = TestingVariables::Instance()) testing->Settings.bDisableSections = false;
 }
 

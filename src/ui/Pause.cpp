@@ -4,15 +4,20 @@
 #include "communicator/CellUIManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "input/GameInput.h"
 #include "input/InputScopes.h"
 #include "investigation/NumberPadManager.h"
+#include "localization/LocalizedUiText.h"
+#include "persistence/GameMetadata.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneHandler.h"
 #include "scenes/TestingVariables.h"
 #include "ui/FocusManager.h"
+#include "ui/Labels.h"
 #include "ui/SettingsMenu.h"
 
 namespace sorvane {
@@ -27,6 +32,8 @@ void Pause::Describe(Type<Pause>& type) {
   type.Field("QuitGameCancelButton", &Pause::QuitGameCancelButton);
   type.Field("MainMenuDialog", &Pause::MainMenuDialog);
   type.Field("MainMenuCancelButton", &Pause::MainMenuCancelButton);
+  type.Field("QuitGameWarning", &Pause::QuitGameWarning);
+  type.Field("MainMenuWarning", &Pause::MainMenuWarning);
   type.Field("confirmAudio", &Pause::confirmAudio);
   type.Method("UnPause", &Pause::UnPause);
   type.Method("PauseContinueGame", &Pause::PauseContinueGame);
@@ -140,13 +147,28 @@ void Pause::PauseQuitGame() {
 }
 
 void Pause::OpenQuitGameDialog() {
+  ShowWhereTheGameGoesOn(*QuitGameWarning);
   QuitGameDialog->SetActive(true);
   EventSystem::Current().Select(QuitGameCancelButton);
 }
 
 void Pause::OpenBackToMenuDialog() {
+  ShowWhereTheGameGoesOn(*MainMenuWarning);
   MainMenuDialog->SetActive(true);
   EventSystem::Current().Select(MainMenuCancelButton);
+}
+
+void Pause::ShowWhereTheGameGoesOn(LocalizedUiText& warning) {
+  const auto metadata = GameMetadata::Current();
+  const auto handler = SceneHandler::Instance();
+  const StorySceneId resumeAt = metadata ? metadata->StorySceneToResume() : StorySceneId::None;
+  if (!metadata || !handler || resumeAt == handler->CurrentStoryScene()) {
+    return warning.UpdateText("ui.pause.progress-warning");
+  }
+  // Put together here, so the label keeps no id that a change of language would bring back.
+  warning.ClearText();
+  SetLabel(*warning.Get<Text>(),
+           Format(Localized("ui.pause.progress-warning-unsaved"), Localized(fmt::format("scenes.{}.name", resumeAt))));
 }
 
 void Pause::CloseQuitGameDialog() { CloseDialog(*QuitGameDialog); }

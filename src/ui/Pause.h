@@ -11,6 +11,7 @@ class Button;
 
 namespace sorvane {
 
+class LocalizedUiText;
 class SceneHandler;
 class SettingsMenu;
 
@@ -28,6 +29,8 @@ class Pause : public SceneSingleton<Pause> {
   Ref<SettingsMenu> settingsMenu;
   Ref<Object> QuitGameDialog, QuitGameCancelButton;
   Ref<Object> MainMenuDialog, MainMenuCancelButton;
+  /// The dialogs' words on what leaving the scene loses.
+  Ref<LocalizedUiText> QuitGameWarning, MainMenuWarning;
   Ref<AudioSource> confirmAudio;
 
   void PauseGame();
@@ -56,6 +59,8 @@ class Pause : public SceneSingleton<Pause> {
   void OnPause();
   void OnBack();
   void CloseDialog(Object& dialog);
+  /// Where Play will go on, which is not this scene if saving failed when it began.
+  static void ShowWhereTheGameGoesOn(LocalizedUiText& warning);
   Routine ReleaseCell();
 
   Ref<SceneHandler> handler;

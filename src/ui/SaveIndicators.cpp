@@ -19,6 +19,7 @@ constexpr float _updateInterval = 0.5f;
 constexpr char _secondsTemplateStringId[] = "ui.pause.last-saved-seconds";
 constexpr char _minuteTemplateStringId[] = "ui.pause.last-saved-minute";
 constexpr char _minutesTemplateStringId[] = "ui.pause.last-saved-minutes";
+constexpr char _dateTemplateStringId[] = "ui.pause.last-saved-date";
 
 }  // namespace
 
@@ -108,7 +109,11 @@ DateTime::Ticks LastSavedLabel::ComputeTimeSinceLastSave() {
 }
 
 void LastSavedLabel::UpdateText(DateTime::Ticks delta) {
-  if (!GameMetadata::Current()) return Get<Text>()->text.clear();
+  const auto metadata = GameMetadata::Current();
+  if (!metadata) return Get<Text>()->text.clear();
+  // Dated after the clock, which has been set back since: how long ago is unknown, when is not.
+  if (delta < DateTime::Ticks::zero())
+    return SetLabel(*Get<Text>(), Format(Localized(_dateTemplateStringId), metadata->modified.game));
   const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(delta).count();
   const std::int64_t minutes = seconds / 60;
   const char* id = minutes < 1   ? _secondsTemplateStringId

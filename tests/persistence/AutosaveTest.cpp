@@ -8,6 +8,7 @@
 #include "persistence/SavegameManager.h"
 #include "scenes/SceneHandler.h"
 #include "support/BlockedFile.h"
+#include "ui/Labels.h"
 
 namespace sorvane {
 namespace {
@@ -34,6 +35,35 @@ TEST_F(AutosaveTest, AnUnwritableDiskRaisesThePopUpAndTheGameGoesOn) {
   EXPECT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));
   EXPECT_FALSE(FindObject("Screen Blocker"));
   EXPECT_TRUE(GameState::Current()->bGotCox);
+}
+
+TEST_F(AutosaveTest, AfterASaveThatFailedThePauseMenuNamesTheSceneWherePlayGoesOn) {
+  // What the dialogs of the pause menu say of leaving the scene now.
+  const auto warnings = [this] {
+    std::vector<std::string> texts;
+    host.Press(Key::Escape);
+    for (const char* entry : {"To main menu", "Quit"}) {
+      Choose(entry);
+      texts.push_back(
+          TextOf(fmt::format("{} Dialog/Question/Text", entry == std::string("Quit") ? "Quit" : "Main Menu")));
+      Look(fmt::format("leave-{}", texts.size()));
+      host.Press(Key::Escape);
+    }
+    host.Press(Key::Escape);
+    return texts;
+  };
+  const std::string resumesHere = Localized("ui.pause.progress-warning");
+  EXPECT_THAT(warnings(), testing::Each(resumesHere));
+
+  BlockWritesTo(dataFolder.path / "Sorvane/saveData");
+  GameMetadata::Current()->lastStoryScene = StorySceneId::I1;
+  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::I2, FadeSettings::FadeWithoutAudio, true);
+  StepSeconds(5);
+  host.Press(Key::Enter);
+  EXPECT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Player; }));
+  EXPECT_THAT(warnings(), testing::Each(testing::AllOf(testing::HasSubstr(Localized("scenes.I1.name")),
+                                                       testing::Not(resumesHere))));
+  log.TakeProblems();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "localization/LocalizationManager.h"
 #include "persistence/SavegameTest.h"
 #include "persistence/SettingsManager.h"
+#include "scenes/SceneHandler.h"
 
 namespace sorvane {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(SettingsManagerTest, ASettingThatCannotBeUsedTakesItsDefaultAndTheSlotSta
       {"textBrightness", "-3", [](GameSettings& settings) { settings.dialog.textBrightness = 1; }},
       {"textBrightness", "bright", [](GameSettings& settings) { settings.dialog.textBrightness = 1; }},
       {"volumeMusic", "loud", [](GameSettings& settings) { settings.audio.volumeMusic = 0.8f; }},
+      {"volumeMusic", "nan", [](GameSettings& settings) { settings.audio.volumeMusic = 0.8f; }},
       // The default factor does not fit this display, so the display's own is taken, in full screen.
       {"resolution", "2147483648", [](GameSettings& settings) { settings.video = {.resolution = 4}; }},
       {"fullscreen", "maybe", [](GameSettings& settings) { settings.video.fullscreen = true; }},
@@ -85,6 +87,50 @@ TEST_F(SettingsManagerTest, ASettingThatCannotBeUsedTakesItsDefaultAndTheSlotSta
     ASSERT_TRUE(manager->WriteSettings());
     EXPECT_EQ(DeserializeFromXml<GameSettings>(*manager->LoadRawSettings(1)).ToString(), expected.ToString())
         << element << " " << text;
+  }
+}
+
+TEST_F(SettingsManagerTest, ASettingsPartThatCannotBeReadGivesTheSlotTheDefaultsUntilItsNextSave) {
+  GameSettings stored{.dialog = {.dialogTimer = false}, .video = {.resolution = 3, .fullscreen = false}};
+  stored.audio.volumeMusic = 0.3f;
+  GameState state;
+  state.SetBool("bGotCox", true);
+  ASSERT_TRUE(manager->CreateSavegame(1, stored, state, {}) && manager->WriteEverything());
+  Spawn<SettingsManager>();
+  Step();
+  std::vector<int> told;
+  SettingsManager::OnUnreadableSettingsReplaced.Subscribe(&log, [&](int slot) { told.push_back(slot); });
+
+  const std::string sound = *manager->LoadRawSettings(1);
+  const std::pair<const char*, std::optional<std::string>> damages[] = {
+      {"cut off", sound.substr(0, sound.size() / 2)},
+      {"not XML", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+      {"empty", ""},
+      {"missing", std::nullopt},
+  };
+  for (const auto& [damage, bytes] : damages) {
+    SCOPED_TRACE(damage);
+    if (bytes) {
+      manager->SaveRawSettings(1, *bytes);
+    } else {
+      container->WriteSlotData(std::nullopt, "1_settings.xml");
+    }
+    container->LoadDataFromFile();
+
+    ASSERT_TRUE(manager->LoadSavegame(1));
+    EXPECT_EQ(Current().ToString(), SettingsManager::CreateDefaultSettings(true).ToString());
+    EXPECT_TRUE(GameState::Current()->GetBool("bGotCox"));
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr("settings")));
+    container->LoadDataFromFile();
+    EXPECT_EQ(manager->LoadRawSettings(1), bytes) << "loading writes nothing";
+
+    // The story's first act announces the savegame again; what the player has set since stays.
+    Current().audio.volumeMusic = 0.5f;
+    SceneHandler::OnStorySceneLoading(StorySceneId::I0_2, StorySceneId::I1);
+    EXPECT_EQ(Current().audio.volumeMusic, 0.5f);
+    EXPECT_THAT(std::exchange(told, {}), testing::ElementsAre(1));
+    ASSERT_TRUE(manager->WriteEverything());
+    EXPECT_EQ(DeserializeFromXml<GameSettings>(*manager->LoadRawSettings(1)).audio.volumeMusic, 0.5f);
   }
 }
 

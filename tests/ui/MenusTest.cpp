@@ -6,6 +6,7 @@
 #include "characters/PlayerController.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Xml.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "input/InputScopes.h"
+#include "persistence/ConsoleSupport.h"
 #include "persistence/GameMetadata.h"
 #include "persistence/SavegameManager.h"
 #include "scenes/SceneBindings.h"
@@ -23,6 +25,7 @@
 #include "ui/FocusManager.h"
 #include "ui/GameSettingsPanel.h"
 #include "ui/IntroOutro.h"
+#include "ui/Labels.h"
 #include "ui/Pause.h"
 #include "ui/SaveIndicators.h"
 #include "ui/SelectionButton.h"
@@ -38,23 +41,24 @@ class MenusTest : public testing::Test {
  protected:
   MenusTest() { Launch(); }
 
-  void Launch() {
+  /// `scope` is the one that takes the input once the slots are shown.
+  void Launch(InputScope scope = InputScope::UiOnly) {
     host.reset();
     game.reset();
     game.emplace(Options{.dataDirectory = dataFolder.path}, Surroundings{.programFolder = SORVANE_BUILD_DIR});
     host.emplace(Vec2i(1280, 720));
     game->Start();
-    AwaitScene(StorySceneId::ProfileSelection);
+    AwaitScene(StorySceneId::ProfileSelection, scope);
   }
 
-  void AwaitScene(StorySceneId scene) {
+  void AwaitScene(StorySceneId scene, InputScope scope = InputScope::UiOnly) {
     for (int frames = 0; frames < 60 * kFramesPerSecond; ++frames) {
       host->Step();
       const auto handler = SceneHandler::Instance();
-      if (handler && handler->CurrentStoryScene() == scene && InputScopes::ActiveScope() == InputScope::UiOnly)
+      if (handler && handler->CurrentStoryScene() == scene && InputScopes::ActiveScope() == scope)
         return host->Step(kFramesPerSecond);
     }
-    throw std::runtime_error(fmt::format("{} never took input", scene));
+    throw std::runtime_error(fmt::format("{} never took input in the scope {}", scene, scope));
   }
 
   void Press(std::initializer_list<Key> keys) {
@@ -244,6 +248,73 @@ TEST_F(MenusTest, ASlotThatCannotBeCreatedLeavesThePlayerAtTheSlots) {
   EXPECT_EQ(Selected(), "Choose");
 }
 
+TEST_F(MenusTest, ThePopUpNamesTheFolderThatHoldsTheSavegames) {
+  BlockTheDataFolder();
+  Tap("Slot 1/Choose");
+  EXPECT_THAT(TextOf("Message"), HasSubstr((dataFolder.path / "Sorvane").string()));
+  EXPECT_THAT(TextOf("Message"), testing::Not(HasSubstr(".local/share")));
+}
+
+TEST_F(MenusTest, ASlotWhoseSettingsCannotBeReadPlaysWithTheDefaultsAndSaysSo) {
+  OpenMainMenu();
+  SettingsManager::CurrentSettings()->audio.volumeMusic = 0.3f;
+  ASSERT_TRUE(SavegameManager::Instance()->WriteSettings());
+  const std::string damaged = SavegameManager::Instance()->LoadRawSettings(0)->substr(0, 500);
+  SavegameManager::Instance()->SaveRawSettings(0, damaged);
+
+  Launch();
+  Tap("Slot 1/Choose");
+  EXPECT_THAT(TextOf("Message"), HasSubstr(Localized("ui.error.messages.settings-reset")));
+  ExpectAllTextToFit();
+  ConsoleSupport::Instance()->LoadDataFromFile();
+  EXPECT_EQ(SavegameManager::Instance()->LoadRawSettings(0), damaged) << "loading writes nothing";
+  Press({Key::Enter});
+  AwaitScene(StorySceneId::MainMenu);
+  EXPECT_FLOAT_EQ(SettingsManager::CurrentSettings()->audio.volumeMusic, 0.8f);
+  ConsoleSupport::Instance()->LoadDataFromFile();
+  const auto stored = SavegameManager::Instance()->LoadRawSettings(0);
+  EXPECT_EQ(DeserializeFromXml<GameSettings>(stored.value()).audio.volumeMusic, 0.8f) << "the main menu saves them";
+}
+
+TEST_F(MenusTest, AStoredNarrationLanguageWithoutVoicesGivesWayToOneWithThem) {
+  OpenMainMenu();
+  SettingsManager::CurrentSettings()->audio.voiceoverLocale.id = "xx_XX";
+  ASSERT_TRUE(SavegameManager::Instance()->WriteSettings());
+  Launch();
+  OpenMainMenu();
+  EXPECT_EQ(SettingsManager::CurrentSettings()->audio.voiceoverLocale.id, "en_US");
+  Tap("Settings");
+  Tap("Main/Audio");
+  Press({Key::Escape});
+  EXPECT_FALSE(Find<SettingsMenu>()->IsAnythingExceptMainSettingsMenuOpen()) << "the player has changed nothing";
+}
+
+TEST_F(MenusTest, ADamagedPreferencesFileIsToldAtTheSlotsOnce) {
+  std::ofstream(dataFolder.path / "preferences.json") << R"({"completeAchievement": "{\"data\": [)";
+  Launch(InputScope::ErrorMsg);
+  EXPECT_THAT(TextOf("Message"), HasSubstr("preferences.json.unreadable-1"));
+  EXPECT_THAT(TextOf("Message"), HasSubstr(dataFolder.path.string()));
+  ExpectAllTextToFit();
+  Press({Key::Enter});
+  EXPECT_FALSE(FindObject("Screen Blocker"));
+  Launch();
+  EXPECT_FALSE(FindObject("Screen Blocker"));
+}
+
+TEST_F(MenusTest, WhatIsToBeToldAtOnceIsToldOneAfterTheOther) {
+  std::filesystem::create_directories(dataFolder.path / "Sorvane");
+  std::ofstream(dataFolder.path / "preferences.json") << "[";
+  std::ofstream(dataFolder.path / "Sorvane/saveData") << "noise";
+  Launch(InputScope::ErrorMsg);
+  std::vector<std::string> told;
+  while (FindObject("Screen Blocker") && told.size() < 3) {
+    told.push_back(TextOf("Message"));
+    Press({Key::Enter});
+  }
+  EXPECT_THAT(told, testing::UnorderedElementsAre(HasSubstr("preferences.json.unreadable-1"),
+                                                  HasSubstr("saveData.unreadable-1")));
+}
+
 TEST_F(MenusTest, AFailedSaveWithinASwitchCanBeAcknowledgedByKey) {
   OpenMainMenu();
   BlockTheDataFolder();
@@ -304,6 +375,14 @@ TEST_F(PauseTest, EscapeStepsBackOneLayerAtATime) {
   Press({Escape});
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
+}
+
+TEST_F(PauseTest, ASaveDatedAfterTheClockSaysWhenItWasMade) {
+  GameMetadata::Current()->modified.game = *DateTime::Parse("9000-01-02T10:05:00");
+  Press({Key::Escape});
+  EXPECT_THAT(TextOf("Last saved"), HasSubstr("9000"));
+  EXPECT_THAT(TextOf("Last saved"), testing::Not(HasSubstr("-")));
+  ExpectAllTextToFit();
 }
 
 TEST_F(PauseTest, LeavingASettingsPageFocusesItsRow) {

@@ -18,13 +18,16 @@ constexpr std::uintmax_t kLargestPreferencesFile = 16 << 20;
 
 std::filesystem::path PreferencesFile() { return Platform::DataDirectory() / "preferences.json"; }
 
-/// So that the next save does not replace what may be someone's record of his achievements.
-void KeepUnreadablePreferencesAside(std::string_view problem) {
+/// So that the next save does not replace what may be someone's record of his achievements. Answers the name under
+/// which the file is kept.
+std::optional<std::string> KeepUnreadablePreferencesAside(std::string_view problem) {
   try {
-    const std::filesystem::path keptAs = KeepFileAside(PreferencesFile());
-    Log::Warning("Cannot read the preferences ({}); the file is kept as {}", problem, keptAs.filename().string());
+    const std::string keptAs = KeepFileAside(PreferencesFile()).filename().string();
+    Log::Warning("Cannot read the preferences ({}); the file is kept as {}", problem, keptAs);
+    return keptAs;
   } catch (const std::system_error& error) {
     Log::Error("Cannot read the preferences ({}), nor set the file aside: {}", problem, error.what());
+    return std::nullopt;
   }
 }
 
@@ -51,7 +54,7 @@ Preferences::Preferences() {
     const auto stored = nlohmann::json::parse(ReadRegularFile(PreferencesFile(), kLargestPreferencesFile));
     values_ = stored.get<decltype(values_)>();
   } catch (const std::exception& error) {
-    KeepUnreadablePreferencesAside(error.what());
+    keptUnreadableFileAs_ = KeepUnreadablePreferencesAside(error.what());
   }
 }
 

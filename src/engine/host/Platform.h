@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 
@@ -22,9 +23,12 @@ class Preferences {
   void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
   /// False, and logged, if the file cannot be written.
   bool Save() const;
+  /// The name under which the file was set aside because it could not be read, once; then nothing.
+  std::optional<std::string> TakeNameOfUnreadableFile() { return std::exchange(keptUnreadableFileAs_, std::nullopt); }
 
  private:
   std::map<std::string, std::string, std::less<>> values_;
+  std::optional<std::string> keptUnreadableFileAs_;
 };
 
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };

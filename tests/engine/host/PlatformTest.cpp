@@ -34,10 +34,12 @@ TEST_F(PlatformTest, ADamagedPreferencesFileIsKeptAsideRatherThanOverwritten) {
     fs::remove(file);
     make();
     Preferences preferences;
+    const std::string keptAs = fmt::format("preferences.json.unreadable-{}", number++);
+    EXPECT_EQ(preferences.TakeNameOfUnreadableFile(), keptAs) << damage;
+    EXPECT_EQ(preferences.TakeNameOfUnreadableFile(), std::nullopt) << "told once: " << damage;
     preferences.Set("done", damage);
     EXPECT_TRUE(preferences.Save()) << damage;
     EXPECT_EQ(Preferences().Get("done"), std::string(damage)) << damage;
-    const std::string keptAs = fmt::format("preferences.json.unreadable-{}", number++);
     EXPECT_TRUE(fs::exists(fs::symlink_status(dataFolder.path / keptAs))) << damage;
     EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr(keptAs))) << damage;
   }
