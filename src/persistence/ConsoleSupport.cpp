@@ -38,8 +38,10 @@ void ConsoleSupport::LoadDataFromFile() {
     Log::Error("The savegame file is empty");
     fileIsUnreadable_ = true;
   }
-  if (fileIsUnreadable_) SetUnreadableFileAside();
   FindFolderProblem();
+  // Where there is no folder there is no file to keep: the player is told of the folder alone.
+  if (folderProblem_) fileIsUnreadable_ = false;
+  if (fileIsUnreadable_) SetUnreadableFileAside();
   OnDataLoaded(!bytes.empty());
 }
 
