@@ -90,12 +90,15 @@ void ErrorMessageUi::ShowUnreadableFile(std::string_view keptAs) {
                   Localized("ui.error.messages.unreadable-folder"), Localized("ui.error.messages.contact-address")));
 }
 
-void ErrorMessageUi::ShowFailedSwitch() {
+void ErrorMessageUi::ShowFailedSwitch(FailedSwitch outcome) {
   if (errorMessagePanel->IsActiveSelf()) return;
-  ShowErrorMessagePanel(fmt::format("{}\n{}\n{}\n", Localized("ui.error.messages.switch-failed"),
-                                    Localized("ui.error.messages.contact-intro-our-fault"),
-                                    Localized("ui.error.messages.contact-address")),
-                        "ui.error.switch-title");
+  const char* words = outcome == FailedSwitch::BackAtMainMenu ? "ui.error.messages.switch-failed"
+                      : outcome == FailedSwitch::NoWayBack    ? "ui.error.messages.switch-failed-no-way-back"
+                                                              : "ui.error.messages.menu-failed";
+  ShowErrorMessagePanel(
+      fmt::format("{}\n{}\n{}\n", Localized(words), Localized("ui.error.messages.contact-intro-our-fault"),
+                  Localized("ui.error.messages.contact-address")),
+      "ui.error.switch-title");
 }
 
 void ErrorMessageUi::OnCreated() {
