@@ -1,6 +1,5 @@
 // All the starters of a scene share one dialogue box. This is one starter's part in the sharing: whose dialogue has the
-// box now, the start of the starter's own that waits for its turn meanwhile, and a touch of the player's that is to
-// start it once he is free.
+// box now, and the start of the starter's own that waits for its turn meanwhile.
 #pragma once
 
 #include "Game.h"
@@ -25,10 +24,6 @@ class DialogBoxTurn {
   void WaitForTurn(bool phoneCall, RoutineHandle asker);
   bool IsWaiting() const { return waiting_.IsRunning(); }
   void StopWaiting() const { waiting_.Stop(); }
-
-  /// The player touched the own trigger while another dialogue had the box; staying in it starts the own dialogue once
-  /// he is free.
-  bool contactStartPending = false;
 
  private:
   Routine WaitForTheBox(bool phoneCall, RoutineHandle asker);

@@ -120,8 +120,8 @@ void DialogStarter::OnUpdate() {
   if (interact && bWaitingForPress && BAddressable && !busy && playerIsFree && MayStartForThePlayer()) {
     LoadAndStartDialog();
   }
-  if (box_.contactStartPending && bWaitingForPress && !busy && playerIsFree && MayStartForThePlayer()) {
-    box_.contactStartPending = false;
+  if (bContactStartPending && bWaitingForPress && !busy && playerIsFree && MayStartForThePlayer()) {
+    bContactStartPending = false;
     if (bContactsPlayer && !TestingVariables::Current().bIgnoreSceneEvents) LoadAndStartDialog();
   }
   if (!BTalking) UpdateOutlineColor();
@@ -137,7 +137,7 @@ void DialogStarter::OnTriggerEnter(Collider& other) {
     if (MayStartForThePlayer()) {
       LoadAndStartDialog();
     } else {
-      box_.contactStartPending = true;
+      bContactStartPending = true;
     }
   }
   bWaitingForPress = true;
@@ -146,7 +146,7 @@ void DialogStarter::OnTriggerEnter(Collider& other) {
 void DialogStarter::OnTriggerExit(Collider& other) {
   if (!other.object.HasTag(Tags::Player)) return;
   bWaitingForPress = false;
-  box_.contactStartPending = false;
+  bContactStartPending = false;
 }
 
 void DialogStarter::UpdateOutlineColor() {
@@ -214,7 +214,7 @@ void DialogStarter::LoadAndStartDialog(bool phoneCall) {
     if (BTalking) return;
   }
   box_.StopWaiting();
-  box_.contactStartPending = false;
+  bContactStartPending = false;
   OnDialogStarted(*this);
   if (bWorldSpace) {
     StartWorldSpaceDialog(*content);

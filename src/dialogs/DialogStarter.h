@@ -172,6 +172,9 @@ class DialogStarter : public Component {
   bool bStartedWorldSpaceDialog = false;
   /// The player is within this object's trigger.
   bool bWaitingForPress = false;
+  /// The player touched the trigger while another dialogue had the box; staying in it starts this one's dialogue once
+  /// he is free.
+  bool bContactStartPending = false;
   bool bInteractButtonPressed = false;
   bool bSayButtonPressed = false;
   bool bSkipDialog = false;

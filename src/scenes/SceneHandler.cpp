@@ -95,7 +95,7 @@ void SceneHandler::SwitchToStoryScene(StorySceneId storySceneId, const FadeSetti
 }
 
 Routine SceneHandler::Switch(StorySceneId target, FadeSettings fadeSettings, bool forceEngineSceneReload,
-                             bool isFirstScene) {
+                             bool isFirstScene, std::shared_ptr<bool> failed) {
   // The pause can begin in the very frame of a request. A switch would take its token and then wait on a stopped clock.
   while (switchTarget || std::ranges::count(InputScopes::StackContents(), InputScope::Pause) > 0) {
     // The director of a game that the player has quit runs on during the fade, and must not call him back into it.
@@ -123,7 +123,11 @@ Routine SceneHandler::Switch(StorySceneId target, FadeSettings fadeSettings, boo
   switchTarget.reset();
   if (failure) {
     Log::Error("The switch to {} failed: {}", target, *failure);
-    co_await RecoverFromFailedSwitch(target);
+    if (failed) {
+      *failed = true;
+    } else {
+      co_await RecoverFromFailedSwitch(target);
+    }
     co_return;
   }
   co_await PlayIntro(engineSceneName);
@@ -131,13 +135,16 @@ Routine SceneHandler::Switch(StorySceneId target, FadeSettings fadeSettings, boo
 
 Routine SceneHandler::RecoverFromFailedSwitch(StorySceneId failedTarget) {
   // Half left or half set up, the scene cannot carry the story on; the main menu can, from the savegame as it stands.
-  if (failedTarget != StorySceneId::MainMenu && registeredSceneDirectors.contains(StorySceneId::MainMenu)) {
+  using enum ErrorMessageUi::FailedSwitch;
+  ErrorMessageUi::FailedSwitch outcome = failedTarget == StorySceneId::MainMenu ? MainMenuFailed : NoWayBack;
+  if (outcome == NoWayBack && registeredSceneDirectors.contains(StorySceneId::MainMenu)) {
     Time::SetScale(1);
-    co_await Switch(StorySceneId::MainMenu, FadeSettings::FadeWithAudio, false, false);
-  } else {
-    GiveBackControl();
+    const auto menuFailed = std::make_shared<bool>(false);
+    co_await Switch(StorySceneId::MainMenu, FadeSettings::FadeWithAudio, false, false, menuFailed);
+    if (!*menuFailed) outcome = BackAtMainMenu;
   }
-  if (const auto popUp = Find<ErrorMessageUi>(Search::IncludeInactive)) popUp->ShowFailedSwitch();
+  if (outcome != BackAtMainMenu) GiveBackControl();
+  if (const auto popUp = Find<ErrorMessageUi>(Search::IncludeInactive)) popUp->ShowFailedSwitch(outcome);
 }
 
 void SceneHandler::GiveBackControl() {

@@ -50,12 +50,15 @@ class SceneHandler : public SceneSingleton<SceneHandler> {
   void OnInstanceCreated() override;
   void OnStarted() override;
 
-  Routine Switch(StorySceneId target, FadeSettings fadeSettings, bool forceEngineSceneReload, bool isFirstScene);
+  /// Given `failed`, a switch that fails sets it and leaves the recovery to the caller.
+  Routine Switch(StorySceneId target, FadeSettings fadeSettings, bool forceEngineSceneReload, bool isFirstScene,
+                 std::shared_ptr<bool> failed = nullptr);
   Routine LeaveScene(StorySceneId previous, StorySceneId target, FadeSettings fadeSettings);
   Routine LoadEngineScene(std::string name);
   void EnterScene(StorySceneId previous, ISceneDirector& next);
   Routine PlayIntro(std::string engineSceneName);
-  /// Takes the player to the main menu, or where that is what failed, gives him what is there; then says so.
+  /// Takes the player to the main menu, or where that is what failed or cannot be reached, gives him what is there;
+  /// then says which it was.
   Routine RecoverFromFailedSwitch(StorySceneId failedTarget);
   /// Where a switch stopped, the old scene may be gone or the new one only half set up: the player gets what is there.
   void GiveBackControl();

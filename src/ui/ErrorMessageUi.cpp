@@ -103,11 +103,14 @@ void ErrorMessageUi::ShowUnreadableFile(std::string_view keptAs) {
                          Localized("ui.error.messages.unreadable-folder"), FolderLine(SavegamesFolder())));
 }
 
-void ErrorMessageUi::ShowFailedSwitch() {
+void ErrorMessageUi::ShowFailedSwitch(FailedSwitch outcome) {
   if (errorMessagePanel->IsActiveSelf()) return;
+  const char* words = outcome == FailedSwitch::BackAtMainMenu ? "ui.error.messages.switch-failed"
+                      : outcome == FailedSwitch::NoWayBack    ? "ui.error.messages.switch-failed-no-way-back"
+                                                              : "ui.error.messages.menu-failed";
   ShowErrorMessagePanel(
-      fmt::format("{}\n{}\n{}", Localized("ui.error.messages.switch-failed"),
-                  Localized("ui.error.messages.contact-intro-our-fault"), FolderLine(SavegamesFolder())),
+      fmt::format("{}\n{}\n{}", Localized(words), Localized("ui.error.messages.contact-intro-our-fault"),
+                  FolderLine(SavegamesFolder())),
       "ui.error.switch-title");
 }
 

@@ -37,8 +37,17 @@ class ErrorMessageUi : public Component {
   void ShowLastError();
   /// That the savegame file could not be read, and the name under which it is kept.
   void ShowUnreadableFile(std::string_view keptAs);
-  /// That a scene could not be reached, and the game has gone back to the main menu.
-  void ShowFailedSwitch();
+  /// Where a scene that could not be reached has left the player.
+  enum class FailedSwitch {
+    /// The game has gone back to the main menu.
+    BackAtMainMenu,
+    /// The main menu could not be reached either, or there is none.
+    NoWayBack,
+    /// The scene was the main menu.
+    MainMenuFailed,
+  };
+  /// That a scene could not be reached, and where that has left the player.
+  void ShowFailedSwitch(FailedSwitch outcome);
   /// That nothing can be saved, as the folder for the savegames cannot be made, and why.
   void ShowUnusableFolder(std::string_view problem);
   /// Something that the player is told once. One that comes while the pop-up is open follows when it is closed.

@@ -23,6 +23,7 @@ NoteTakingDirector::NoteTakingDirector() : SceneDirectorBase({.id = StorySceneId
   SceneEvent("hand-over-later", [this] { return HandOverToSaito("hand-over-later", true); });
   SceneEvent("call-saito", [this] { return HandOverToSaito("call-saito", false); });
   SceneEvent("relay", [this] { return Relay(); });
+  SceneEvent("hand-over-through-a-helper", [this] { return HandOverThroughAHelper(); });
 }
 
 void NoteTakingDirector::SetDialogValues(const std::string& dialogEvent, bool value, const std::string& source) {
@@ -45,6 +46,24 @@ Routine NoteTakingDirector::HandOverToSaito(std::string id, bool aFrameLater) {
 Routine NoteTakingDirector::Relay() {
   co_await DispatchSceneEvent("call-saito");
   happenings.push_back("relay");
+}
+
+Routine NoteTakingDirector::HandOverThroughAHelper() {
+  const Ref<DialogStarter> saito = FindObject("Saito")->Get<DialogStarter>();
+  EXPECT_FALSE(StartRoutine(StartAskingForSaito()));
+  co_await Until([saito] { return saito->BTalking; });
+  co_await WaitForDialog(saito);
+  happenings.push_back("hand-over-through-a-helper");
+}
+
+Routine NoteTakingDirector::StartAskingForSaito() {
+  StartRoutine(AskForSaitoAFrameLater());
+  co_return;
+}
+
+Routine NoteTakingDirector::AskForSaitoAFrameLater() {
+  co_await NextFrame();
+  FindObject("Saito")->Get<DialogStarter>()->LoadAndStartDialog();
 }
 
 DialogStage::DialogStage() {

@@ -30,6 +30,10 @@ class NoteTakingDirector : public SceneDirectorBase {
   Routine HandOverToSaito(std::string id, bool aFrameLater);
   /// Has another step let Saito speak.
   Routine Relay();
+  /// Has a helper, which ends at once, start a routine that lets Saito speak a frame later; waits until he has spoken.
+  Routine HandOverThroughAHelper();
+  Routine StartAskingForSaito();
+  Routine AskForSaitoAFrameLater();
 };
 
 class DialogStage : public WorldTest {

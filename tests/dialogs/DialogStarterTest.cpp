@@ -339,6 +339,7 @@ TEST_F(DialogStarterTest, ADirectorsStartWaitsForTheDialogueInTheBoxUnlessItsLin
       {"hand-over", {"hand-over"}},
       {"hand-over-later", {"hand-over-later"}},
       {"relay", {"call-saito", "relay"}},
+      {"hand-over-through-a-helper", {"hand-over-through-a-helper"}},
   };
   for (const auto& [step, happenings] : steps) {
     SCOPED_TRACE(step);

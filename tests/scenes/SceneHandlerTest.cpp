@@ -229,5 +229,39 @@ TEST_F(Switching, OneWhoseStepFailsTakesThePlayerToTheMainMenuAndSaysSo) {
   }
 }
 
+TEST_F(Switching, OneThatCannotEndAtTheMainMenuDoesNotSayItDid) {
+  // Not a standard exception, so that it goes past the fence round listeners, at every switch to these scenes.
+  const auto failOn = [this](std::vector<StorySceneId> targets) {
+    SceneHandler::OnStorySceneLoading.Subscribe(&log, [targets](StorySceneId, StorySceneId target) {
+      if (std::ranges::count(targets, target) > 0) throw 42;
+    });
+  };
+  const std::tuple<const char*, std::vector<StorySceneId>, StorySceneId, const char*> cases[] = {
+      {"the scene, and the main menu after it", {I3, MainMenu}, I3, "nor bring you back to the main menu"},
+      {"the main menu itself", {MainMenu}, MainMenu, "could not open the main menu"},
+  };
+  const auto errorMessage = [] { return Find<ErrorMessageUi>(Search::IncludeInactive); };
+  for (const auto& [failing, targets, target, words] : cases) {
+    SCOPED_TRACE(failing);
+    failOn(targets);
+    SwitchTo(target);
+    ASSERT_TRUE(StepUntil([&] { return errorMessage()->errorMessagePanel->IsActiveSelf(); }));
+    Step(5);
+    EXPECT_FALSE(SceneHandler::Instance()->IsSwitching());
+    EXPECT_THAT(errorMessage()->txtErrorMessage->text, testing::HasSubstr(words));
+    EXPECT_THAT(errorMessage()->txtErrorMessage->text, testing::Not(testing::HasSubstr("brought you back")));
+    EXPECT_EQ(errorMessage()->txtTitle->StrRefId(), "ui.error.switch-title");
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr("The switch to MainMenu failed")));
+
+    errorMessage()->Btn_Close();
+    SceneHandler::OnStorySceneLoading.Unsubscribe(&log);
+    entered.clear();
+    SwitchTo(I3);
+    EXPECT_TRUE(BecomesFree());
+    EXPECT_THAT(entered, ElementsAre(I3));
+    log.TakeProblems();
+  }
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -41,9 +41,9 @@ RoutineHandle RoutineHandle::Running() {
 }
 
 bool RoutineHandle::StemsFrom(const RoutineHandle& origin) const {
-  if (!origin.task_) return false;
-  for (std::shared_ptr<const Task> task = task_; task; task = task->startedBy.lock()) {
-    if (task == origin.task_) return true;
+  if (!origin.task_ || !task_) return false;
+  for (const Lineage* record = task_->lineage.get(); record; record = record->startedBy.get()) {
+    if (record == origin.task_->lineage.get()) return true;
   }
   return false;
 }

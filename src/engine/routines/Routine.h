@@ -116,7 +116,7 @@ class RoutineHandle final : public Wait {
   /// The routine whose step runs now; the empty handle where none does.
   static RoutineHandle Running();
   /// Whether it is `origin`, or was started while `origin` ran, or while one that `origin` started ran, and so on.
-  /// Never for an empty `origin`.
+  /// The line holds when those between, or `origin` itself, have ended. Never for an empty `origin`.
   bool StemsFrom(const RoutineHandle& origin) const;
 
  private:

@@ -18,6 +18,19 @@ class RunningTask {
   Task* outer_;
 };
 
+/// The line up from the running task, without the routines that are gone, so that it grows no longer than the number
+/// of those that live.
+std::shared_ptr<Lineage> RunningLineage() {
+  if (!Task::running) return nullptr;
+  for (Lineage* record = Task::running->lineage.get(); record; record = record->startedBy.get()) {
+    while (record->startedBy && record->startedBy->forgotten) {
+      std::shared_ptr<Lineage> above = record->startedBy->startedBy;
+      record->startedBy = std::move(above);
+    }
+  }
+  return Task::running->lineage;
+}
+
 }  // namespace
 
 Task::Task(Component& component, Routine started)
@@ -25,9 +38,11 @@ Task::Task(Component& component, Routine started)
       ownerEpoch(component.routineEpoch_),
       routine(std::move(started)),
       innermost(routine.frame_),
-      startedBy(running ? running->weak_from_this() : std::weak_ptr<Task>()) {
+      lineage(std::make_shared<Lineage>(RunningLineage())) {
   innermost.promise().task = this;
 }
+
+Task::~Task() { lineage->forgotten = true; }
 
 bool Task::HasEnded() const {
   if (finished || stopped || !owner || owner->routineEpoch_ != ownerEpoch) return true;

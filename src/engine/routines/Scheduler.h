@@ -11,9 +11,21 @@ namespace engine {
 
 class Component;
 
+/// Who started a routine: the one whose step ran then, and who started that one, and so on. It lasts for as long as
+/// any routine that it leads to, and holds nothing else of the routines it names, so that neither a frame nor an owner
+/// lives on for it.
+struct Lineage {
+  std::shared_ptr<Lineage> startedBy;
+  /// Its task is gone, and with it the last handle that could name it as an origin: the line may pass over it.
+  bool forgotten = false;
+};
+
 /// A started routine with the nested ones it is in.
 struct Task : std::enable_shared_from_this<Task> {
   Task(Component& component, Routine started);
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+  ~Task();
 
   /// The one whose step runs now, if any.
   static inline Task* running = nullptr;
@@ -30,8 +42,8 @@ struct Task : std::enable_shared_from_this<Task> {
   std::int64_t lastRunFrame = 0;
   bool finished = false;
   bool stopped = false;
-  /// The one whose step ran when this was started.
-  std::weak_ptr<Task> startedBy;
+  /// Its own place in the line of those that started it, with the one whose step ran when this was started above it.
+  std::shared_ptr<Lineage> lineage;
 };
 
 class Scheduler {

@@ -25,6 +25,18 @@ Routine DoAtOnce(std::function<void()> deed) {
   co_await NextFrame();
 }
 
+/// Does the deed and ends, as it is started.
+Routine Do(std::function<void()> deed) {
+  deed();
+  co_return;
+}
+
+/// Does the deed as it is started, and runs until it is stopped.
+Routine DoAndRunOn(std::function<void()> deed) {
+  deed();
+  for (;;) co_await NextFrame();
+}
+
 Routine Nest(Routine inner, std::shared_ptr<int> count) {
   co_await inner;
   *count += 10;
@@ -121,6 +133,36 @@ TEST_F(Routines, OneKnowsWhetherItStemsFromAnotherThroughThoseThatStartedIt) {
   EXPECT_FALSE(nested.StemsFrom(outer));
   EXPECT_FALSE(later.StemsFrom(RoutineHandle()));
   EXPECT_FALSE(RoutineHandle::Running());
+}
+
+TEST_F(Routines, OneStemsFromAnotherForAsLongAsItRunsThoughThoseBetweenThemHaveEnded) {
+  // The step starts a helper, which ends as it is started; the helper's worker starts the last one a frame later and
+  // ends. Nobody keeps the handles of the two between.
+  RoutineHandle last;
+  const auto other = Spawn<Runner>();
+  const RoutineHandle step = runner->StartRoutine(DoAndRunOn([&] {
+    other->StartRoutine(Do([&] {
+      other->StartRoutine(DoThenWait([&] { last = runner->StartRoutine(other->CountFrames(count)); }, count));
+    }));
+  }));
+  for (int frame = 1; frame <= 5; ++frame) {
+    Step();
+    EXPECT_TRUE(last.StemsFrom(step)) << "frame " << frame;
+  }
+  ASSERT_EQ(*count, 2 + 4) << "the worker has ended, and the last one runs";
+
+  // The step's own end does not cut the line either, while its handle names it.
+  step.Stop();
+  Step(2);
+  EXPECT_FALSE(step.IsRunning());
+  EXPECT_TRUE(last.StemsFrom(step));
+  EXPECT_FALSE(step.StemsFrom(last));
+
+  // The line holds nothing of the routines that it names.
+  other->object.DestroyNow();
+  Step(2);
+  EXPECT_FALSE(last.IsRunning());
+  EXPECT_EQ(count.use_count(), 1) << "a frame lives on";
 }
 
 TEST_F(Routines, OnlyWaitsInGameTimeStandStillInAPause) {
