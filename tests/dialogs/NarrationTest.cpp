@@ -2,6 +2,12 @@
 #include "dialogs/SubtitleReader.h"
 #include "dialogs/VoiceoverPack.h"
 #include "dialogs/VoiceoverSchedule.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
 #include "game-support/NarrationReading.h"
 #include "localization/LocalizationManager.h"
@@ -81,6 +87,41 @@ TEST_F(NarrationTest, EveryLineOfTheEpilogueCanBeReadWholeInItsStrip) {
     chapter.AddPause().AddClip(clip);
   }
   EXPECT_THAT(Unread(audio->PlayVoiceoverSchedule(chapter)), IsEmpty());
+}
+
+// A picture that lets pointers through hides a line all the same, and one drawn beneath the strip does not.
+TEST_F(NarrationTest, ALineUnderAPictureIsNotRead) {
+  Stage();
+  const auto reader = Find<SubtitleReader>();
+  reader->ShowCustomSubtitles("A line of narration that runs as wide as the strip lets it, and on to a second one.",
+                              20);
+  // Both lines are whole in the strip.
+  StepSeconds(9);
+  const auto lines = reader->ScrollingText()->ShownLines();
+  ASSERT_GE(lines.size(), 2);
+  const auto pictureOn = [](const Rect& area, int order) {
+    Object& canvas = Object::Create("Over");
+    canvas.Add<Canvas>([&](Canvas& made) { made.order = order; });
+    Object& picture = Object::Create("Picture", &canvas);
+    const auto box = picture.Add<Box>();
+    box->anchor = Anchor::BottomLeft;
+    box->size = area.Size() / CanvasScale();
+    picture.SetLocalPosition(area.Min() / CanvasScale());
+    picture.Add<Image>()->color = kBlack;
+    EXPECT_TRUE(ScreenRectOf(picture).Overlaps(area));
+  };
+  const Rect first = lines[0].onScreen, second = lines[1].onScreen;
+  // A small mark in the middle of the first line, beyond the points at its ends and middle; a band behind the second.
+  pictureOn(Rect::Around(first.Centre() + Vec2(first.width / 4, 0), {8, 4}), 30);
+  pictureOn(second, 10);
+
+  NarrationReading reading;
+  for (int frame = 0; frame < kFramesPerSecond; ++frame, Step()) reading.Watch(1. / kFramesPerSecond);
+  ASSERT_EQ(reading.narrations.size(), 1);
+  const auto& read = reading.narrations.front().lines;
+  ASSERT_GE(read.size(), 2);
+  EXPECT_EQ(read[0].seconds, 0) << "under the mark";
+  EXPECT_GE(read[1].seconds, 0.9) << "over the band";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "dialogs/SubtitleReader.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 namespace sorvane {
@@ -11,23 +10,6 @@ namespace {
 
 /// Where a line may count as whole: its fade at an edge of the strip has ended.
 constexpr float kOpaque = 0.999f;
-
-int SortingOrderOf(const Object* object) {
-  for (; object; object = object->Parent()) {
-    if (const auto canvas = object->Get<Canvas>()) return canvas->sortingOrder;
-  }
-  return std::numeric_limits<int>::min();
-}
-
-/// Whether an interface that is drawn later lies on the line, at either end or in its middle.
-bool IsCovered(const Text::ShownLine& line, int order) {
-  const Rect& area = line.onScreen;
-  const float middle = area.y + area.height / 2;
-  for (const float x : {area.x + 1, area.x + area.width / 2, area.x + area.width - 1}) {
-    if (SortingOrderOf(EventSystem::ObjectAt({x, middle}).Get()) > order) return true;
-  }
-  return false;
-}
 
 /// Without the space or line feed that ends it.
 std::u32string_view WordsOf(const NarrationReading::Line& line, const std::u32string& characters) {
@@ -64,12 +46,13 @@ void NarrationReading::Watch(double seconds, std::string_view place) {
         {.place = std::string(place), .characters = RichText::Parse(text->text, text->richText).characters});
   }
   Narration& narration = narrations.back();
-  const int order = SortingOrderOf(&text->object);
+  const std::vector<Rect> over = DrawnOver(*text);
   for (const Text::ShownLine& shown : text->ShownLines()) {
     if (shown.begin >= shown.end) continue;
     auto line = std::ranges::find_if(narration.lines, [&](const Line& each) { return each.begin == shown.begin; });
     if (line == narration.lines.end()) line = narration.lines.insert(narration.lines.end(), {shown.begin, shown.end});
-    if (shown.opacity >= kOpaque && !IsCovered(shown, order)) line->seconds += seconds;
+    const bool covered = std::ranges::any_of(over, [&](const Rect& area) { return area.Overlaps(shown.onScreen); });
+    if (shown.opacity >= kOpaque && !covered) line->seconds += seconds;
   }
 }
 

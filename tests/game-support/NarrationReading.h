@@ -10,7 +10,7 @@ class NarrationReading {
   struct Line {
     /// Its characters in the narration's, with the space or line feed that ends it.
     std::size_t begin = 0, end = 0;
-    /// While it stood whole, opaque and uncovered.
+    /// While it stood whole and opaque, with nothing drawn over it.
     double seconds = 0;
     /// At the pace at which a player reads.
     double SecondsToRead(const std::u32string& characters) const;

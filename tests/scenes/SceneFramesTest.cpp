@@ -22,15 +22,21 @@ class SceneFramesTest : public BundleTest, public testing::WithParamInterface<Sh
     Screen::SetDisplaySize(GetParam().screen);
   }
 
+  void SetUp() override {
+    std::string whyNot;
+    painters = OffscreenPainters::Open(GetParam().screen, whyNot);
+    if (!painters) GTEST_SKIP() << whyNot;
+  }
+
   /// Fails if the shortcuts change a pixel, or if the frame shows next to nothing, which would prove nothing.
   void ExpectTheSameFrame(std::string_view moment) {
-    EXPECT_EQ(painters.Differences(DrawFrame), "") << moment;
+    EXPECT_EQ(painters->Differences(DrawFrame), "") << moment;
     std::set<std::uint32_t> colours;
-    for (const Pixel pixel : painters.LastPicture().Pixels()) colours.insert(std::bit_cast<std::uint32_t>(pixel));
+    for (const Pixel pixel : painters->LastPicture().Pixels()) colours.insert(std::bit_cast<std::uint32_t>(pixel));
     EXPECT_GT(colours.size(), 100) << moment;
   }
 
-  OffscreenPainters painters{GetParam().screen};
+  std::unique_ptr<OffscreenPainters> painters;
 };
 
 // The player runs both ways, so that the sprites flip, and opens the cell over the scene; the wet floors, the drips

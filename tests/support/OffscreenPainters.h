@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/graphics/SdlPainter.h"
@@ -11,9 +12,9 @@ namespace engine {
 
 class OffscreenPainters {
  public:
-  /// Throws std::runtime_error where SDL cannot make an OpenGL context without a display, or makes one that a
-  /// graphics card draws for.
-  explicit OffscreenPainters(Vec2i size);
+  /// They ask for Mesa's software renderer, whatever graphics card the computer has. Empty where it cannot be had, and
+  /// `whyNot` then says why, so that a test can skip rather than fail for what the computer lacks.
+  static std::unique_ptr<OffscreenPainters> Open(Vec2i size, std::string& whyNot);
   OffscreenPainters(const OffscreenPainters&) = delete;
   OffscreenPainters& operator=(const OffscreenPainters&) = delete;
 
@@ -24,6 +25,9 @@ class OffscreenPainters {
   const Texture& LastPicture() const { return lastPicture_; }
 
  private:
+  /// Throws std::runtime_error where the processor cannot draw OpenGL without a display.
+  explicit OffscreenPainters(Vec2i size);
+
   /// SDL's video driver that shows nothing, yet makes OpenGL contexts.
   struct Video {
     Video();

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Graphic;
+
 enum class CanvasSpace { Screen, World };
 
 /// A screen canvas covers the picture and measures 640 by 360 units whatever its size, so that a unit is half a pixel
@@ -43,5 +45,9 @@ class CanvasGroup : public Component {
 
 /// Clips the children, and pointers on them, to this object's rectangle.
 class Mask : public Component {};
+
+/// Where the canvases draw over the graphic in the present frame, as they would draw it: each rectangle or picture
+/// that is drawn after it, in pixels of the screen, y up, as far as its masks leave it.
+std::vector<Rect> DrawnOver(const Graphic& graphic);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/World.h"
+#include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Layout.h"
@@ -90,6 +91,24 @@ bool Text::Overflows() const {
   return glm::any(glm::greaterThan(PreferredSize(room.x), room));
 }
 
+std::vector<Text::PlacedLine> Text::PlaceLines(const TextLayout& layout, const Sheet& sheet) const {
+  const float pixels = static_cast<float>(std::max(1, scale));
+  const Vec2 unit = sheet.scale * pixels, room = sheet.size / pixels;
+  const float top = Aligned(valign, room.y, layout.size.y);
+  std::vector<PlacedLine> placed;
+  placed.reserve(layout.lines.size());
+  for (const TextLayout::Line& line : layout.lines) {
+    const Rect cell{Aligned(align, room.x, line.width), top + line.top, static_cast<float>(line.width),
+                    static_cast<float>(line.height)};
+    const Rect onPainter = Rect::FromCorners(sheet.origin + cell.Min() * unit, sheet.origin + cell.Max() * unit);
+    placed.push_back({.cell = cell,
+                      .baseline = top + static_cast<float>(line.baseline),
+                      .pixels = onPainter,
+                      .alpha = sheet.alpha * EdgeAlpha(onPainter, sheet.visible, edgeFade * sheet.scale.y)});
+  }
+  return placed;
+}
+
 std::vector<Text::ShownLine> Text::ShownLines() const {
   const auto frame = Frame::Of(object);
   if (!frame) return {};
@@ -100,21 +119,22 @@ std::vector<Text::ShownLine> Text::ShownLines() const {
     line.begin = std::min(line.begin, i);
     line.end = std::max(line.end, i + 1);
   }
+  // As a canvas hands the frame to `Draw`: in the painter's pixels, y down.
+  const auto flipped = [height = static_cast<float>(Screen::Height())](const Rect& area) {
+    return Rect{area.x, height - area.y - area.height, area.width, area.height};
+  };
   const bool drawn = IsActiveAndEnabled() && CanvasDraws(object) && !text.empty();
-  const float alpha = drawn ? frame->alpha * color.a * CrossFadeFactor() : 0;
-  // In pixels of the screen, y up, as the frame is; the edges fade alike either way up.
-  const float pixels = static_cast<float>(std::max(1, scale));
-  const Vec2 unit = frame->scale * pixels, topLeft{frame->corner.x, frame->OnScreen().Max().y};
-  const float top = Aligned(valign, frame->rect.height / pixels, layout.size.y);
+  const Sheet sheet{.origin = flipped(frame->OnScreen()).Min(),
+                    .scale = frame->scale,
+                    .size = frame->rect.Size(),
+                    .visible = flipped(frame->clip),
+                    .alpha = drawn ? frame->alpha * color.a * CrossFadeFactor() : 0};
+  const std::vector<PlacedLine> placed = PlaceLines(layout, sheet);
   const std::size_t lastCharacter = std::clamp<int>(visibleCharacters, 0, std::ssize(layout.characters));
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    const TextLayout::Line& line = layout.lines[i];
-    const float left = Aligned(align, frame->rect.width / pixels, line.width);
-    const Rect cell = Rect::FromCorners(topLeft + Vec2(left, -(top + line.top + line.height)) * unit,
-                                        topLeft + Vec2(left + line.width, -(top + line.top)) * unit);
-    shown[i].onScreen = cell;
-    const bool whole = Contains(frame->clip, cell) && shown[i].end <= lastCharacter;
-    shown[i].opacity = whole ? alpha * EdgeAlpha(cell, frame->clip, edgeFade * frame->scale.y) : 0;
+    shown[i].onScreen = flipped(placed[i].pixels);
+    const bool whole = Contains(sheet.visible, placed[i].pixels) && shown[i].end <= lastCharacter;
+    shown[i].opacity = whole ? placed[i].alpha : 0;
   }
   return shown;
 }
@@ -123,24 +143,25 @@ void Text::Draw(Pen& pen) const {
   const Color base = ShownColor(pen);
   if (text.empty() || base.a <= 0) return;
   const TextLayout& layout = LaidOut(pen.size.x);
+  const Rect visibleArea = pen.painter.VisibleArea();
+  const std::vector<PlacedLine> lines = PlaceLines(layout, {.origin = pen.origin,
+                                                            .scale = pen.scale,
+                                                            .size = pen.size,
+                                                            .visible = visibleArea,
+                                                            .alpha = pen.alpha * base.a});
   // From here on, a unit is a pixel of the font.
   Pen glyphPen = pen;
   glyphPen.scale *= static_cast<float>(scale);
-  const Vec2 room = pen.size / static_cast<float>(std::max(1, scale));
-  const float top = Aligned(valign, room.y, layout.size.y);
-  const Rect visibleArea = pen.painter.VisibleArea();
   const auto shown =
       std::span(layout.characters).first(std::clamp<int>(visibleCharacters, 0, std::ssize(layout.characters)));
 
   const auto forEachShown = [&](auto draw) {
     for (const auto& character : shown) {
-      const auto& line = layout.lines[character.line];
-      const Rect cell{Aligned(align, room.x, line.width) + character.x, top + line.top,
-                      static_cast<float>(character.advance), static_cast<float>(line.height)};
-      const Rect pixels = glyphPen.ToPixels(cell);
-      if (!pixels.Overlaps(visibleArea)) continue;
-      glyphPen.alpha = pen.alpha * base.a * EdgeAlpha(pixels, visibleArea, edgeFade * pen.scale.y);
-      draw(character, layout.styles[character.style], cell, Vec2(cell.x, top + line.baseline));
+      const PlacedLine& line = lines[character.line];
+      const Rect cell{line.cell.x + character.x, line.cell.y, static_cast<float>(character.advance), line.cell.height};
+      if (!glyphPen.ToPixels(cell).Overlaps(visibleArea)) continue;
+      glyphPen.alpha = line.alpha;
+      draw(character, layout.styles[character.style], cell, Vec2(cell.x, line.baseline));
     }
   };
 

@@ -74,6 +74,30 @@ class Text : public Graphic {
   };
   const TextLayout& LaidOut(float width) const;
 
+  /// Where a canvas has the text drawn, in the painter's pixels, y down.
+  struct Sheet {
+    /// The top left corner of the object's rectangle, and pixels to a canvas unit.
+    Vec2 origin, scale;
+    /// In canvas units.
+    Vec2 size;
+    /// What the masks leave of the painter.
+    Rect visible;
+    /// Of the whole text: its colour and the groups above it.
+    float alpha = 1;
+  };
+  /// A line as it is drawn.
+  struct PlacedLine {
+    /// In pixels of the font from the top left of the object's rectangle, y down.
+    Rect cell;
+    float baseline = 0;
+    /// In the painter's pixels.
+    Rect pixels;
+    /// What its glyphs, marks and shadows are drawn with: the text's, and the fade at the edges of a mask.
+    float alpha = 0;
+  };
+  /// Both what `Draw` draws and what `ShownLines` tells come from here, so that they cannot disagree.
+  std::vector<PlacedLine> PlaceLines(const TextLayout& layout, const Sheet& sheet) const;
+
   /// A fitted box asks at two widths in turn.
   mutable std::array<std::optional<Cached>, 2> cache_;
   mutable std::size_t lastUsed_ = 0;

@@ -50,7 +50,9 @@ class SdlPainterTest : public WorldTest {};
 /// Each part of the picture is drawn at each placement with each brush, on the screen, through a clip and into a
 /// render texture, and the shortcuts must change no pixel of it.
 TEST_F(SdlPainterTest, TheShortcutsWithoutAGraphicsCardChangeNoPixel) {
-  OffscreenPainters painters(kScreen);
+  std::string whyNot;
+  const auto painters = OffscreenPainters::Open(kScreen, whyNot);
+  if (!painters) GTEST_SKIP() << whyNot;
   const Texture picture = Picture();
   ASSERT_NE(picture.Coverages(), nullptr);
 
@@ -112,7 +114,7 @@ TEST_F(SdlPainterTest, TheShortcutsWithoutAGraphicsCardChangeNoPixel) {
       for (const auto& [placement, corner, scale] : kPlacements) {
         for (const auto& [stroke, brush] : strokes) {
           const Rect destination = Rect::FromCorners(corner, corner + source.Size() * scale);
-          EXPECT_EQ(painters.Differences([&](Painter& painter) { draw(painter, source, destination, brush, where); }),
+          EXPECT_EQ(painters->Differences([&](Painter& painter) { draw(painter, source, destination, brush, where); }),
                     "")
               << part << ", " << placement << ", " << stroke << ", " << where;
         }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -251,6 +252,60 @@ TEST_F(InterfaceTest, ALineLeavesTheMaskByItselfAndTellsHowWellItCanBeRead) {
   EXPECT_THAT(opacities(), ElementsAre(0, 0.5f, 0.5f, 0.5f));
   lines.SetActive(false);
   EXPECT_THAT(opacities(), Each(0));
+}
+
+TEST_F(InterfaceTest, WhatIsDrawnOverATextIsWhatTheCanvasesDrawAfterIt) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  // Side by side along a wide text, each a square of its own, so that the answer tells which of them counts.
+  int next = 0;
+  const auto square = [&](Object& parent) -> Object& {
+    return AddBox(parent, Anchor::Centre, {8, 8}, {-180.f + 20.f * static_cast<float>(next++), 0});
+  };
+  const auto canvasAt = [](int order) -> Object& {
+    Object& object = Object::Create("canvas");
+    object.Add<Canvas>([&](Canvas& made) { made.order = order; });
+    return object;
+  };
+  const auto painted = [](Object& object, Color color = kBlack) -> Object& {
+    object.Add<Image>()->color = color;
+    return object;
+  };
+  Object& before = painted(square(canvas));
+  Object& words = AddBox(canvas, Anchor::Centre, {400, 20});
+  const auto text = words.Add<Text>();
+  text->text = "a";
+  Object& faded = AddBox(canvas, Anchor::Fill, {});
+  faded.Add<CanvasGroup>()->alpha = 0;
+  Object& cut = AddBox(canvas, Anchor::Centre, {400, 0});
+  cut.Add<Mask>();
+  Object& off = canvasAt(5);
+  off.Get<Canvas>()->SetEnabled(false);
+  Object& disabled = square(canvas);
+  disabled.Add<Image>()->SetEnabled(false);
+
+  const struct {
+    std::string_view name;
+    Object& picture;
+    bool covers;
+  } cases[] = {
+      {"drawn before the text", before, false},
+      {"drawn after it on its canvas", painted(square(canvas)), true},
+      {"on the text's own object's child", painted(square(words)), true},
+      {"on a canvas above, taking no pointer", painted(square(canvasAt(1))), true},
+      {"on a canvas beneath", painted(square(canvasAt(-1))), false},
+      {"in a group that is faded out", painted(square(faded)), false},
+      {"of a clear colour", painted(square(canvas), kClear), false},
+      {"cut away by a mask", painted(square(cut)), false},
+      {"on a canvas that is switched off", painted(square(off)), false},
+      {"with its image switched off", disabled, false},
+  };
+  const std::vector<Rect> drawn = DrawnOver(*text);
+  for (const auto& [name, picture, covers] : cases) {
+    const Rect area = ScreenRectOf(picture);
+    ASSERT_TRUE(area.Overlaps(ScreenRectOf(words))) << name;
+    EXPECT_EQ(std::ranges::count(drawn, area), covers ? 1 : 0) << name;
+  }
+  EXPECT_EQ(drawn.size(), 3);
 }
 
 TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {
