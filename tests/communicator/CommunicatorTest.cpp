@@ -193,6 +193,28 @@ TEST_F(CommunicatorTest, CancelEndsEditingFirstAndAnAwaitedCaseFiresOnce) {
   EXPECT_FALSE(cell->IsCellOpen());
 }
 
+TEST_F(CommunicatorTest, ASheetLineShowsItsArrowsExactlyWhereTheKeysStepItsAnswer) {
+  cell->casesPanel->addNewCase("fixture-noise");
+  ToggleCell();
+  Choose("Tabs/Cases");
+  Choose("Cases List/fixture-noise");
+  Choose("Cases List/fixture-noise");
+  Choose("Selector 0");
+  const auto selector = Shown("Selector 0").Get<CaseSelectionButton>();
+  for (const bool editing : {true, false}) {
+    SCOPED_TRACE(editing ? "editing" : "only highlighted");
+    ASSERT_EQ(selector->IsEditing(), editing);
+    ASSERT_TRUE(selector->Get<Selectable>()->IsSelected());
+    const bool arrowsShown = FindObject("Selector 0/Gap/Previous") && FindObject("Selector 0/Gap/Next");
+    const std::string before = selector->getSelectedAttributeID();
+    host.Press(Key::D);
+    StepSeconds(0.3);
+    EXPECT_EQ(arrowsShown, selector->getSelectedAttributeID() != before) << "arrows shown: " << arrowsShown;
+    host.Press(Key::E);
+    StepSeconds(0.3);
+  }
+}
+
 TEST_F(CommunicatorTest, ASelectorFindsItsAnswerByIdAndAClosedSheetRefusesEditing) {
   saved.Cases.SetCaseState("fixture-noise", CaseState::Closed);
   Find<CaseBannysMurderer>(Search::IncludeInactive)->OpenCase("fixture-noise");
