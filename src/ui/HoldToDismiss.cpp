@@ -11,7 +11,7 @@ namespace {
 
 /// Even a tap too short for a frame of the hold shows this much of the ring.
 constexpr float kTapShows = 0.5f;
-constexpr float kFallSeconds = 0.7f;
+constexpr float kFallSeconds = 0.5f;
 /// How much larger the button springs at a tap, before it settles back.
 constexpr float kSwell = 0.3f;
 /// The ring's own amber.

@@ -25,6 +25,7 @@
 #include "localization/LocalizationManager.h"
 #include "persistence/CellData.h"
 #include "persistence/GameCell.h"
+#include "ui/UITutorial.h"
 
 namespace sorvane {
 namespace {
@@ -212,6 +213,31 @@ TEST_F(CommunicatorTest, ASheetLineShowsItsArrowsExactlyWhereTheKeysStepItsAnswe
     EXPECT_EQ(arrowsShown, selector->getSelectedAttributeID() != before) << "arrows shown: " << arrowsShown;
     host.Press(Key::E);
     StepSeconds(0.3);
+  }
+}
+
+TEST_F(CommunicatorTest, TheCellsCardsLeaveTheHomePagesTilesAndTabsInSight) {
+  cell->menuPanel->EnableCigarettes();
+  ToggleCell();
+  const auto tutorial = Find<UITutorial>(Search::IncludeInactive);
+  std::vector<Ref<Object>> inSight;
+  for (const char* row : {"Tiles", "Tabs"}) {
+    for (Object* each : Shown(row).Children()) {
+      if (each->IsActive()) inSight.emplace_back(each);
+    }
+  }
+  ASSERT_GE(inSight.size(), 12);
+  for (const auto& card : {tutorial->objective, tutorial->logs, tutorial->cases, tutorial->news, tutorial->messages,
+                           tutorial->clues, tutorial->glossary}) {
+    SCOPED_TRACE(card->Name());
+    tutorial->SetNextUITutorial(card);
+    tutorial->ShowNextUITutorial();
+    Step(3);
+    ASSERT_TRUE(card->IsActive());
+    const Rect covered = ScreenRectOf(*card);
+    for (const auto& each : inSight) EXPECT_FALSE(covered.Overlaps(ScreenRectOf(*each))) << each->Name();
+    tutorial->HideUITutorial();
+    Step(3);
   }
 }
 
