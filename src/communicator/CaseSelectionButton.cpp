@@ -7,6 +7,7 @@
 #include "engine/ui/Selectable.h"
 #include "input/GameInput.h"
 #include "input/StickDirectionTests.h"
+#include "localization/InputDeviceType.h"
 #include "localization/LocalizedUiText.h"
 
 namespace sorvane {
@@ -118,10 +119,19 @@ void CaseSelectionButton::OnSelect() {
 }
 
 void CaseSelectionButton::OnUpdate() {
+  ShowArrowsWhereTheyWork();
   const Vec2 navigateVector = Get<Selectable>()->IsSelected() ? GameInput::GetNavigation() : Vec2(0);
   if (std::exchange(navigationInputProcessed, navigateVector != Vec2(0))) return;
   if (StickDirectionTests::IsNavigateLeftPerformed(navigateVector)) moveLeft();
   if (StickDirectionTests::IsNavigateRightPerformed(navigateVector)) moveRight();
+}
+
+void CaseSelectionButton::ShowArrowsWhereTheyWork() {
+  // A finger taps an arrow itself; keys and buttons step the answer only once the line is being edited.
+  const bool work =
+      !caseBannysMurderer->isClosed && (editing_ || InputDeviceTypes::Current() == InputDeviceType::Mobile);
+  goLeft->object.SetActive(work);
+  goRight->object.SetActive(work);
 }
 
 }  // namespace sorvane

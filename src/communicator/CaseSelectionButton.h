@@ -21,7 +21,8 @@ struct CaseAttribute {
   std::string attributeID;
 };
 
-/// An arrow at one end of a selector. A tap on it steps the answer without the need to start editing first.
+/// An arrow at one end of a selector. A tap on it steps the answer without the need to start editing first; keys and
+/// buttons step it only while it is edited, and the arrows show only where they do.
 class CasesNavigatorButtons : public Component, public PressListener {
  public:
   static void Describe(Type<CasesNavigatorButtons>& type);
@@ -78,6 +79,7 @@ class CaseSelectionButton : public Component, public SelectionListener {
 
  private:
   void OnUpdate() override;
+  void ShowArrowsWhereTheyWork();
   void StepTo(std::size_t index);
   void setSelectedAttribute();
 

@@ -3,7 +3,7 @@
 #include "dialogs/SubtitleReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
-#include "ui/GivesWayToDialogue.h"
+#include "ui/GivesWayToDialogueAndCards.h"
 
 namespace sorvane {
 namespace {
@@ -43,10 +43,12 @@ bool SpeechBubble::GivesWay() const {
                           [](const Ref<SubtitleReader>& reader) { return reader->IsShowing(); }))
     return true;
   // The objective and case notices come and go in their corner; a remark that would lie over one waits.
-  return std::ranges::any_of(FindAll<GivesWayToDialogue>(), [&](const Ref<GivesWayToDialogue>& notices) {
-    return std::ranges::any_of(notices->object.Children(),
-                               [&](const Object* notice) { return notice->IsActive() && IsSeenOver(*notice, mine); });
-  });
+  return std::ranges::any_of(FindAll<GivesWayToDialogueAndCards>(),
+                             [&](const Ref<GivesWayToDialogueAndCards>& notices) {
+                               return std::ranges::any_of(notices->object.Children(), [&](const Object* notice) {
+                                 return notice->IsActive() && IsSeenOver(*notice, mine);
+                               });
+                             });
 }
 
 void SpeechBubble::OnLateUpdate() {

@@ -13,7 +13,7 @@ std::string IconTest::SampleOfSpriteTags() {
   };
   std::string sample;
   for (const auto& [sheet, first, last] :
-       {Row{"kb", 0, 34}, {"xb", 1, 16}, {"ps", 1, 16}, {"sw", 1, 16}, {"non-input", 1, 4}}) {
+       {Row{"kb", 0, 35}, {"xb", 1, 16}, {"ps", 1, 16}, {"sw", 1, 16}, {"non-input", 1, 4}}) {
     for (int index = first; index <= last; ++index) {
       sample += fmt::format(R"(<sprite="text-symbols_{}" index={} color=#ffffff>)", sheet, index);
       sample += index < last ? 'X' : '\n';

@@ -85,7 +85,7 @@ const IconSheet kIconSheets[] = {
       "key-space",   "key-c",    "key-h",     "key-n",         "key-tab",   "key-left", "key-up",
       "key-right",   "key-down", "key-enter", "key-backspace", "mb-left",   "mb-right", "key-left-right",
       "key-up-down", "key-0",    "key-1",     "key-2",         "key-3",     "key-4",    "key-5",
-      "key-6",       "key-7",    "key-8",     "key-9",         "key-w-s",   "key-a-d"}},
+      "key-6",       "key-7",    "key-8",     "key-9",         "key-w-s",   "key-a-d",  "key-q"}},
     {"text-symbols_xb",
      {"xb-ls-up", "xb-ls-down", "xb-ls-left", "xb-ls-right", "xb-a", "xb-b", "xb-x", "xb-y", "xb-menu", "xb-view",
       "xb-ls-press", "xb-lt", "xb-rt", "xb-ls-up-down", "xb-ls-left-right", "xb-ls"}},

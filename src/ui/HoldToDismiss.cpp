@@ -1,5 +1,6 @@
 #include "ui/HoldToDismiss.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,8 +10,10 @@ namespace sorvane {
 namespace {
 
 /// Even a tap too short for a frame of the hold shows this much of the ring.
-constexpr float kTapShows = 0.25f;
+constexpr float kTapShows = 0.5f;
 constexpr float kFallSeconds = 0.5f;
+/// How much larger the button springs at a tap, before it settles back.
+constexpr float kSwell = 0.3f;
 /// The ring's own amber.
 constexpr Color kLitWords{1.f, 0.81f, 0.42f};
 
@@ -25,8 +28,10 @@ void HoldToDismiss::Begin(Component& owner, const Ref<Button>& closer, Ref<Image
   End();
   fillImage = std::move(fill);
   fillImage->fillAmount = 0;
+  button = closer->object;
   words = closer->object.GetInChildren<Text>(Search::IncludeInactive);
   if (words) wordsColor = words->color;
+  tapSound = closer->object.GetInChildren<AudioSource>(Search::IncludeInactive);
   GameInput::AddProgressListener(
       GameInput::confirmButton, &listener.emplace(),
       [this, &owner, dismiss = std::move(dismiss)] {
@@ -47,6 +52,7 @@ void HoldToDismiss::Begin(Component& owner, const Ref<Button>& closer, Ref<Image
   GameInput::confirmButton.ButtonUp.Subscribe(&*listener, [this, &owner](const ActionEvent&) {
     if (!std::exchange(pressed, false) || pending.IsRunning()) return;
     StopFallingBack();
+    if (tapSound) tapSound->Play();
     fallingBack = owner.StartRoutine(FallBack(std::max(reached, kTapShows)));
   });
 }
@@ -67,16 +73,19 @@ Routine HoldToDismiss::FallBack(float from) {
   for (float left = 1; left > 0; left -= Time::UnscaledDelta() / kFallSeconds) {
     fillImage->fillAmount = from * left;
     if (words) words->color = Lerp(wordsColor, kLitWords, left);
+    if (button) button->SetLocalScale(Vec2(1 + kSwell * left * left));
     co_await NextFrame();
   }
   fillImage->fillAmount = 0;
   if (words) words->color = wordsColor;
+  if (button) button->SetLocalScale(Vec2(1));
 }
 
 void HoldToDismiss::StopFallingBack() {
   if (!fallingBack.IsRunning()) return;
   std::exchange(fallingBack, {}).Stop();
   if (words) words->color = wordsColor;
+  if (button) button->SetLocalScale(Vec2(1));
 }
 
 }  // namespace sorvane

@@ -1,10 +1,12 @@
-// Holding confirm for a second, with the progress shown in a ring, closes a tutorial. A press let go before then makes
-// the ring fall back and the words light up, so that a tap is seen to have been heard, and to have been too short.
+// Holding confirm for a second, with the progress shown in a ring, closes a tutorial. A press let go before then is
+// answered so that someone who is reading the card cannot miss it: the button swells and sounds, its words light up
+// and the ring falls back, so that the tap is seen to have been heard, and to have been too short.
 #pragma once
 
 #include "Game.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Image;
 class Text;
@@ -25,7 +27,9 @@ class HoldToDismiss {
 
   std::optional<Tracked> listener;
   Ref<Image> fillImage;
+  Ref<Object> button;
   Ref<Text> words;
+  Ref<AudioSource> tapSound;
   Color wordsColor;
   /// The furthest the ring has come in this press, and whether the press began while the card was up.
   float reached = 0;

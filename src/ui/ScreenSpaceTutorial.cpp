@@ -89,9 +89,14 @@ void ScreenSpaceTutorial::HideMultiPageTutorial() {
   Close();
 }
 
+void ScreenSpaceTutorial::OnDisabled() {
+  // Going with the scene is the scene's own affair.
+  if (!IsDestroyed()) CloseAll();
+}
+
 void ScreenSpaceTutorial::Close() {
   object.SetActive(false);
-  Focus()->ResetLastSelected("screenspace-tutorial");
+  if (const auto focus = Focus()) focus->ResetLastSelected("screenspace-tutorial");
   TutorialTurns::CardClosed();
 }
 

@@ -46,6 +46,8 @@ class ScreenSpaceTutorial : public Component {
 
  private:
   void OnStarted() override { object.SetActive(false); }
+  /// A card whose view is put away is closed as if dismissed, so that it holds nobody with nothing on screen.
+  void OnDisabled() override;
   void TurnTo(int page);
   void ShowPicture(const Asset<Sprite>& picture, const std::string& textID);
   void ShowButtons(bool left, bool right, bool closeTutorial, bool close);

@@ -3,7 +3,7 @@
 #include "ui/Credits.h"
 #include "ui/DevConsole.h"
 #include "ui/ForegroundItem.h"
-#include "ui/GivesWayToDialogue.h"
+#include "ui/GivesWayToDialogueAndCards.h"
 #include "ui/HUDUIManager.h"
 #include "ui/HudSymbol.h"
 #include "ui/InformationUI.h"
@@ -22,7 +22,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<Credits>();
   types.Add<DevConsole>();
   types.Add<ForegroundItem>();
-  types.Add<GivesWayToDialogue>();
+  types.Add<GivesWayToDialogueAndCards>();
   types.Add<HUDUIManager>();
   types.Add<HudSymbol>();
   types.Add<InformationUI>();

@@ -38,6 +38,11 @@ class UITutorial : public Component {
   Ref<Object> objective, logs, cases, news, messages, clues, glossary, dialogNextOption, dialogChoicesT;
 
  private:
+  /// A panel whose view is put away is closed as if dismissed.
+  void OnDisabled() override {
+    if (!IsDestroyed()) HideUITutorial();
+  }
+
   Ref<Object> tutorialContainer;
   Ref<Object> nextTutorial;
   std::deque<Ref<Object>> listOfSetTutorials;

@@ -25,6 +25,7 @@
 #include "localization/LocalizationManager.h"
 #include "persistence/CellData.h"
 #include "persistence/GameCell.h"
+#include "ui/UITutorial.h"
 
 namespace sorvane {
 namespace {
@@ -191,6 +192,53 @@ TEST_F(CommunicatorTest, CancelEndsEditingFirstAndAnAwaitedCaseFiresOnce) {
     StepSeconds(1);
   }
   EXPECT_FALSE(cell->IsCellOpen());
+}
+
+TEST_F(CommunicatorTest, ASheetLineShowsItsArrowsExactlyWhereTheKeysStepItsAnswer) {
+  cell->casesPanel->addNewCase("fixture-noise");
+  ToggleCell();
+  Choose("Tabs/Cases");
+  Choose("Cases List/fixture-noise");
+  Choose("Cases List/fixture-noise");
+  Choose("Selector 0");
+  const auto selector = Shown("Selector 0").Get<CaseSelectionButton>();
+  for (const bool editing : {true, false}) {
+    SCOPED_TRACE(editing ? "editing" : "only highlighted");
+    ASSERT_EQ(selector->IsEditing(), editing);
+    ASSERT_TRUE(selector->Get<Selectable>()->IsSelected());
+    const bool arrowsShown = FindObject("Selector 0/Gap/Previous") && FindObject("Selector 0/Gap/Next");
+    const std::string before = selector->getSelectedAttributeID();
+    host.Press(Key::D);
+    StepSeconds(0.3);
+    EXPECT_EQ(arrowsShown, selector->getSelectedAttributeID() != before) << "arrows shown: " << arrowsShown;
+    host.Press(Key::E);
+    StepSeconds(0.3);
+  }
+}
+
+TEST_F(CommunicatorTest, TheCellsCardsLeaveTheHomePagesTilesAndTabsInSight) {
+  cell->menuPanel->EnableCigarettes();
+  ToggleCell();
+  const auto tutorial = Find<UITutorial>(Search::IncludeInactive);
+  std::vector<Ref<Object>> inSight;
+  for (const char* row : {"Tiles", "Tabs"}) {
+    for (Object* each : Shown(row).Children()) {
+      if (each->IsActive()) inSight.emplace_back(each);
+    }
+  }
+  ASSERT_GE(inSight.size(), 12);
+  for (const auto& card : {tutorial->objective, tutorial->logs, tutorial->cases, tutorial->news, tutorial->messages,
+                           tutorial->clues, tutorial->glossary}) {
+    SCOPED_TRACE(card->Name());
+    tutorial->SetNextUITutorial(card);
+    tutorial->ShowNextUITutorial();
+    Step(3);
+    ASSERT_TRUE(card->IsActive());
+    const Rect covered = ScreenRectOf(*card);
+    for (const auto& each : inSight) EXPECT_FALSE(covered.Overlaps(ScreenRectOf(*each))) << each->Name();
+    tutorial->HideUITutorial();
+    Step(3);
+  }
 }
 
 TEST_F(CommunicatorTest, ASelectorFindsItsAnswerByIdAndAClosedSheetRefusesEditing) {

@@ -228,11 +228,8 @@ TEST_P(DetectiveKitTest, FillsInASheetAndSubmitsIt) {
   openSheet();
   Look("closed-sheet");
   EXPECT_EQ(TextOf("Selector 3/Gap/Answer"), "Nobody at all");
-  if (device == InputDevice::Touch) {
-    step("Selector 1", MoveDirection::Right);
-  } else {
-    EXPECT_THROW(Choose("Selector 1"), std::runtime_error);
-  }
+  // A closed sheet offers no line to choose, nor an arrow to tap.
+  EXPECT_THROW(step("Selector 1", MoveDirection::Right), std::runtime_error);
   ToggleCell();
   EXPECT_THAT(GetSubmittedAttributes("fixture-theft"), ElementsAre("first", "unknown", "unknown", "second"));
 }

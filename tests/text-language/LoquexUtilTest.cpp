@@ -28,7 +28,7 @@ TEST(LoquexUtil, FormattingBecomesTags) {
   for (const auto& [input, display] : cases) EXPECT_EQ(LoquexUtil::FormatString(input, false), display) << input;
 
   const std::string icons = LoquexUtil::FormatString(LqfIcon::CreateLoquexStringWithAllIconCommandsInARow(), false);
-  EXPECT_EQ(std::ranges::count(icons, '<'), 99);
+  EXPECT_EQ(std::ranges::count(icons, '<'), 100);
 }
 
 TEST(LoquexUtil, OnlyIconsKeepTheirColourWhenColoursAreOff) {

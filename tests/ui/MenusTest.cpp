@@ -1,5 +1,6 @@
 // The menus of the real game, used as a player would use them.
 #include <fstream>
+#include <regex>
 
 #include "app/Application.h"
 #include "cameras/FadeSettings.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "input/ControlScheme.h"
 #include "input/InputScopes.h"
 #include "persistence/ConsoleSupport.h"
 #include "persistence/GameMetadata.h"
@@ -21,6 +23,7 @@
 #include "scenes/SceneDirectorBase.h"
 #include "scenes/SceneHandler.h"
 #include "support/WorldTest.h"
+#include "text-language/LoquexUtil.h"
 #include "ui/ErrorMessageUi.h"
 #include "ui/FocusManager.h"
 #include "ui/GameSettingsPanel.h"
@@ -211,6 +214,80 @@ TEST_F(MenusTest, ASettingsPageShowsNoHintButItsOwnAndNoArrowsWhereThereIsNothin
   }
   Press({Key::Escape});
   EXPECT_TRUE(FindObject("Entry description"));
+}
+
+TEST_F(MenusTest, TheVideoPageReadsWhatTheMenuBehindItShows) {
+  OpenMainMenu();
+  Tap("Settings");
+  for (const bool changed : {false, true}) {
+    Tap("Main/Video");
+    for (const auto& [row, effect] : {std::pair{"particles", "Rain"}, {"reflections", "Reflections"}}) {
+      SCOPED_TRACE(fmt::format("{}{}", row, changed ? ", changed" : ""));
+      const bool reads = FindObject(row)->Get<BoolSelectionButton>()->SelectedItem();
+      const auto drawn = FindObject(effect);
+      EXPECT_EQ(drawn && VisibleScreenRectOf(*drawn).width > 0, reads) << "the page reads " << reads;
+      Tap(fmt::format("{}/Next", row));
+    }
+    Tap("Confirm");
+  }
+}
+
+TEST_F(MenusTest, TheControlsPageShowsEveryKeyOfItsActionsAndTheTouchColumnInPicturesAlone) {
+  // What each line of the page is about, and the icons that may show each key.
+  const std::map<std::string, std::vector<std::string>> actions = {{"move", {"MoveX", "MoveY"}},
+                                                                   {"run", {"Sprint"}},
+                                                                   {"interact", {"Interact"}},
+                                                                   {"investigate", {"ToggleInvestigation"}},
+                                                                   {"targets", {"NextTarget", "PreviousTarget"}},
+                                                                   {"highlight", {"ToggleHighlight"}},
+                                                                   {"cell", {"ToggleCell"}},
+                                                                   {"numberpad", {"ToggleNumberpad"}},
+                                                                   {"back", {"Cancel"}},
+                                                                   {"pause", {"TogglePause"}}};
+  const std::map<Key, std::vector<std::string>> icons = {{Key::W, {"key-w", "key-w-s"}},
+                                                         {Key::S, {"key-s", "key-w-s"}},
+                                                         {Key::A, {"key-a", "key-a-d"}},
+                                                         {Key::D, {"key-d", "key-a-d"}},
+                                                         {Key::Up, {"key-up", "key-up-down"}},
+                                                         {Key::Down, {"key-down", "key-up-down"}},
+                                                         {Key::Left, {"key-left", "key-left-right"}},
+                                                         {Key::Right, {"key-right", "key-left-right"}},
+                                                         {Key::Shift, {"key-shift"}},
+                                                         {Key::E, {"key-e"}},
+                                                         {Key::Enter, {"key-enter"}},
+                                                         {Key::C, {"key-c"}},
+                                                         {Key::Tab, {"key-tab"}},
+                                                         {Key::Q, {"key-q"}},
+                                                         {Key::H, {"key-h"}},
+                                                         {Key::N, {"key-n"}},
+                                                         {Key::Escape, {"key-esc"}},
+                                                         {Key::Backspace, {"key-backspace"}}};
+  const auto drawnAs = [](const std::string& icon) {
+    const std::string tag = loquex::LoquexUtil::FormatString(fmt::format(R"(\[g:{}]\\)", icon), false);
+    return tag.substr(0, tag.find(" color"));
+  };
+
+  OpenMainMenu();
+  Tap("Settings");
+  Tap("Main/Show controls");
+  for (const auto& [line, names] : actions) {
+    SCOPED_TRACE(line);
+    const std::string keys = TextOf(fmt::format("Controls/{}/Keys", line));
+    for (const ControlRow& row : ControlScheme()) {
+      if (std::ranges::find(names, row.name) == names.end()) continue;
+      for (const Binding& binding : row.bindings) {
+        const Key* key = std::get_if<Key>(&binding.control);
+        if (!key) continue;
+        EXPECT_TRUE(std::ranges::any_of(
+            icons.at(*key), [&](const std::string& icon) { return keys.find(drawnAs(icon)) != std::string::npos; }))
+            << row.name << " by " << icons.at(*key).front();
+      }
+    }
+    // Pictures of the touch controls, and nothing written between them.
+    const std::string touch = TextOf(fmt::format("Controls/{}/Touch", line));
+    EXPECT_NE(touch.find("<sprite="), std::string::npos) << touch;
+    EXPECT_EQ(std::regex_replace(touch, std::regex("<[^>]*>|\\s"), ""), "") << touch;
+  }
 }
 
 TEST_F(MenusTest, ARoundingErrorInAStoredVolumeIsNoChange) {

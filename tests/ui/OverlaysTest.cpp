@@ -375,8 +375,7 @@ TEST_F(Overlays, OnlyTheLastCardOfTheFirstVisitToTheCellTellsHowToCloseIt) {
   for (const InputDeviceType device : kDevicesWithButtons) {
     const std::string cellKey = WordsFor("prompt.key.cell", device);
     for (std::size_t card = 0; card < cards.size(); ++card) {
-      const std::string said =
-          WordsFor(cards[card]->GetInChildren<LocalizedUiText>(Search::IncludeInactive)->StrRefId(), device);
+      const std::string said = WordsFor(cards[card]->FindChild("Lesson")->Get<LocalizedUiText>()->StrRefId(), device);
       EXPECT_EQ(said.find(cellKey) != std::string::npos, card + 1 == cards.size())
           << cards[card]->Name() << " " << EnumName(device) << ": " << said;
     }

@@ -2,9 +2,11 @@
 #include "cameras/FadeSettings.h"
 #include "dialogs/DialogStarter.h"
 #include "dialogs/XmlDialog.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/StreetTest.h"
 #include "investigation/ObjectiveManager.h"
@@ -70,18 +72,26 @@ TEST_F(TutorialCards, ATapOnACardThatClosesOnAHoldIsSeenToBeHeardAndLeavesTheCar
     const Ref<Image> ring = closer->FindChild("Ring")->FindChild("FillAmount")->Get<Image>();
     const Ref<Text> words = closer->GetInChildren<Text>();
     const Color wordsColor = words->color;
+    const Ref<AudioSource> sound = closer->GetInChildren<AudioSource>(Search::IncludeInactive);
+    const float restingHeight = ScreenRectOf(*closer).height;
     for (const auto& [name, tap] : taps) {
       SCOPED_TRACE(fmt::format("{}, {}", card.name, name));
       tap();
-      float mostOfTheRing = ring->fillAmount;
-      bool wordsLitUp = words->color != wordsColor;
+      float mostOfTheRing = ring->fillAmount, tallest = 0;
+      bool wordsLitUp = words->color != wordsColor, sounded = false;
       for (int frame = 0; frame < kFramesPerSecond; ++frame, Step()) {
         mostOfTheRing = std::max(mostOfTheRing, ring->fillAmount);
         wordsLitUp = wordsLitUp || words->color != wordsColor;
+        tallest = std::max(tallest, ScreenRectOf(*closer).height);
+        sounded = sounded || (sound && sound->IsPlaying());
       }
-      EXPECT_GE(mostOfTheRing, 0.2f) << "the ring starts";
+      // Someone reading the card's words sees the answer from the corner of an eye, and hears it.
+      EXPECT_GE(mostOfTheRing, 0.45f) << "the ring starts";
+      EXPECT_GE(tallest, 1.2f * restingHeight) << "the button springs up";
+      EXPECT_TRUE(sounded);
       EXPECT_TRUE(wordsLitUp);
       EXPECT_EQ(ring->fillAmount, 0) << "and falls back";
+      EXPECT_EQ(ScreenRectOf(*closer).height, restingHeight);
       EXPECT_EQ(words->color, wordsColor);
       EXPECT_TRUE(card.shows()) << "a tap is no hold";
     }
@@ -198,8 +208,44 @@ TEST_F(TutorialCards, TheNextCardComesWhicheverViewIsActive) {
   Step();
   EXPECT_TRUE(panels->news->IsActive());
   EXPECT_TRUE(Hold({Key::E}, [&] { return !panels->news->IsActive(); }));
-  picture->HideItem();
   EXPECT_TRUE(BecomesFree());
+}
+
+TEST_F(TutorialCards, ACardWhoseViewIsPutAwayClosesAsIfDismissed) {
+  struct PutAway {
+    const char* name;
+    std::function<void()> show;
+    std::function<bool()> shows;
+    std::function<Ref<Object>()> view;
+  };
+  const auto pictureView = [this]() -> Ref<Object> { return picture->object; };
+  const std::vector<PutAway> cases = {
+      {"a picture", [this] { ShowPicture(); }, [this] { return picture->IsShowing(); }, pictureView},
+      {"pages", [this] { picture->ShowMultiPageTutorial("benches"); }, [this] { return picture->IsShowing(); },
+       pictureView},
+      {"a picture under the whole interface", [this] { ShowPicture(); }, [this] { return picture->IsShowing(); },
+       [this]() -> Ref<Object> { return picture->object.Parent(); }},
+      {"a panel", [this] { ShowPanel(panels->news); }, [this] { return panels->news->IsActive(); },
+       [this]() -> Ref<Object> { return panels->object; }}};
+  for (const PutAway& card : cases) {
+    SCOPED_TRACE(card.name);
+    card.show();
+    Step(3);
+    ASSERT_TRUE(card.shows());
+    ASSERT_FALSE(IsFree());
+    card.view()->SetActive(false);
+    Step(3);
+    EXPECT_TRUE(IsFree()) << "nothing on screen holds the player";
+    card.view()->SetActive(true);
+    Step(3);
+    EXPECT_FALSE(card.shows()) << "and the card does not come back";
+    EXPECT_TRUE(IsFree());
+
+    ShowPanel(panels->clues);
+    Step(3);
+    EXPECT_TRUE(panels->clues->IsActive()) << "the next card comes";
+    EXPECT_TRUE(Hold({Key::E}, IsFree));
+  }
 }
 
 }  // namespace

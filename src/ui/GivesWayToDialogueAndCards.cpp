@@ -1,4 +1,4 @@
-#include "ui/GivesWayToDialogue.h"
+#include "ui/GivesWayToDialogueAndCards.h"
 
 #include "dialogs/DialogCanvasContainer.h"
 #include "ui/TutorialTurns.h"
@@ -11,7 +11,7 @@ constexpr float kSettleSeconds = 0.4f;
 
 }  // namespace
 
-void GivesWayToDialogue::OnLateUpdate() {
+void GivesWayToDialogueAndCards::OnLateUpdate() {
   if (!dialogue_) dialogue_ = Find<DialogCanvasContainer>();
   if ((dialogue_ && dialogue_->IsBoxShown()) || TutorialTurns::ACardIsUp()) {
     coverGoneFor_ = 0;
