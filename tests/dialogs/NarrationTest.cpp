@@ -2,6 +2,7 @@
 #include "dialogs/SubtitleReader.h"
 #include "dialogs/VoiceoverPack.h"
 #include "dialogs/VoiceoverSchedule.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
@@ -47,7 +48,10 @@ class NarrationTest : public BundleTest {
   }
 
   /// Plays the narration to its end, five times as fast, and answers what of it could not be read.
-  std::vector<std::string> Unread(const AwaitableRoutine& narration) {
+  std::vector<std::string> Unread(const AwaitableRoutine& narration) { return Read(narration).Unread(); }
+
+  /// Plays the narration to its end, five times as fast, watching its strip.
+  NarrationReading Read(const AwaitableRoutine& narration) {
     NarrationReading reading;
     Time::SetScale(5);
     EXPECT_TRUE(StepUntil(
@@ -58,7 +62,25 @@ class NarrationTest : public BundleTest {
         100000));
     Time::SetScale(1);
     EXPECT_FALSE(reading.narrations.empty());
-    return reading.Unread();
+    return reading;
+  }
+
+  /// The last lines of paragraphs that hold one word where the paragraph has more than one line, as they were drawn.
+  static std::vector<std::string> LoneWords(const NarrationReading& reading) {
+    std::vector<std::string> lone;
+    for (const auto& narration : reading.narrations) {
+      const std::u32string& characters = narration.characters;
+      for (const auto& line : narration.lines) {
+        std::u32string_view words = std::u32string_view(characters).substr(line.begin, line.end - line.begin);
+        while (!words.empty() && (words.back() == U' ' || words.back() == U'\n')) words.remove_suffix(1);
+        const bool lastOfParagraph = line.end >= characters.size() || characters[line.end - 1] == U'\n';
+        const bool firstOfParagraph = line.begin == 0 || characters[line.begin - 1] == U'\n';
+        if (lastOfParagraph && !firstOfParagraph && !words.empty() && words.find(U' ') == std::u32string_view::npos) {
+          lone.push_back(EncodeUtf8(words));
+        }
+      }
+    }
+    return lone;
   }
 
   Ref<AudioManager> audio;
@@ -122,6 +144,21 @@ TEST_F(NarrationTest, ALineUnderAPictureIsNotRead) {
   ASSERT_GE(read.size(), 2);
   EXPECT_EQ(read[0].seconds, 0) << "under the mark";
   EXPECT_GE(read[1].seconds, 0.9) << "over the band";
+}
+
+TEST_F(NarrationTest, NoMonologueLeavesAWordAloneOnTheLastLineOfAParagraph) {
+  Stage();
+  for (const auto& clip : Clips("epilog_", false)) {
+    EXPECT_THAT(LoneWords(Read(audio->PlayVoiceover(clip))), IsEmpty()) << clip.Name();
+  }
+}
+
+TEST_F(NarrationTest, NoLineOfTheEpilogueLeavesAWordAloneInItsStrip) {
+  Stage("Epilog");
+  for (const auto& clip : Clips("epilog_", true)) {
+    EXPECT_THAT(LoneWords(Read(audio->PlayVoiceoverSchedule(VoiceoverSchedule().AddClip(clip)))), IsEmpty())
+        << clip.Name();
+  }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ constexpr int kSafeRoomSection = 5;
 constexpr int kSafeRoomLevel = 6;
 /// Those who live higher up are cut off from the stairs.
 constexpr int kHighestLevelThatFlees = 4;
+/// Seconds of the fade to black when Dora is not in the shelter, and of the dark after it.
+constexpr float kLostFade = 2.5f, kLostDark = 1;
 
 struct Announcement {
   Dialog dialog;
@@ -564,7 +566,13 @@ class SceneDirector_I0_2 : public SceneDirectorCommons {
     audio->FadeOutAndStopMultiple(1, {Channel::Layer1, Channel::Layer2});
     audio->FadeOutAndStop(Channel::SfxLoop, 10);
     if (!playerArrivedInSafeRoom) audio->FadeOutAndStop(Channel::SfxLoop2, 10);
-    Fading::Instance()->ShowBlackScreen();
+    if (gameState->escapedInProlog) {
+      Fading::Instance()->ShowBlackScreen();
+    } else {
+      // Dora is lost with the others: the white of the blast goes dark slowly, and stays dark a moment.
+      co_await Fading::Instance()->FadeOutPictureCustomDurationCo(kLostFade, false);
+      co_await Seconds(kLostDark);
+    }
     RemoveCutsceneMarker();
     objectiveManager->RemoveAllObjectives();
     co_await Seconds(0.5f);

@@ -71,6 +71,34 @@ std::size_t EndOfLine(const std::u32string& text, const std::vector<TextLayout::
   return text.size();
 }
 
+/// Where the line from `begin` to `end` should end instead, so that the last line of its paragraph is not left with a
+/// single word: it hands its own last word down when both words then fit.
+std::size_t KeepingCompany(const std::u32string& text, const std::vector<TextLayout::Character>& characters,
+                           std::size_t begin, std::size_t end, int width) {
+  if (width <= 0 || end >= text.size() || text[end - 1] == U'\n') return end;
+  const std::size_t next = EndOfLine(text, characters, end, width);
+  if (next < text.size() && text[next - 1] != U'\n') return end;
+
+  const auto isBlank = [&](std::size_t i) { return text[i] == U' ' || text[i] == U'\n'; };
+  std::size_t restEnd = next;
+  while (restEnd > end && isBlank(restEnd - 1)) --restEnd;
+  if (restEnd == end) return end;
+  for (std::size_t i = end; i + 1 < restEnd; ++i) {
+    if (MayBreakAfter(text[i])) return end;
+  }
+
+  std::size_t lineEnd = end;
+  while (lineEnd > begin && isBlank(lineEnd - 1)) --lineEnd;
+  if (lineEnd <= begin + 1) return end;
+  std::size_t earlier = lineEnd - 1;
+  while (earlier > begin && !MayBreakAfter(text[earlier - 1])) --earlier;
+  if (earlier <= begin) return end;
+
+  int together = 0;
+  for (std::size_t i = earlier; i < restEnd; ++i) together += characters[i].advance;
+  return together <= width ? earlier : end;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view markup, const Options& options) {
@@ -101,6 +129,7 @@ TextLayout::TextLayout(std::string_view markup, const Options& options) {
   std::iota(order.begin(), order.end(), 0);
   for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
     end = EndOfLine(text.characters, characters, begin, options.width);
+    end = KeepingCompany(text.characters, characters, begin, end, options.width);
     for (std::size_t i = end; i > begin && (text.characters[i - 1] == U' ' || text.characters[i - 1] == U'\n'); --i) {
       characters[i - 1].advance = 0;
     }

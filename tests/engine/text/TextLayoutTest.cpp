@@ -49,6 +49,19 @@ TEST_F(TextLayoutTest, BreaksAtSpacesAndWithinAWordOnlyIfItMust) {
   EXPECT_THAT(LineWidths("aa", 1), ElementsAre(3, 3));
 }
 
+TEST_F(TextLayoutTest, HandsALoneLastWordACompanionFromTheLineAbove) {
+  const std::tuple<std::string_view, int, std::vector<int>> cases[] = {
+      {"aa bb a", 16, {6, 13}},                  // "bb" comes down to "a"
+      {"aa bb a\naa bb a", 16, {6, 13, 6, 13}},  // in every paragraph
+      {"aa bb aa bb a", 16, {16, 6, 13}},        // only the last line changes
+      {"aa bb aaa", 16, {16, 9}},                // the two would not fit together
+      {"aa b", 7, {6, 3}},                       // nor from a line of one word
+      {"aaaaa a", 9, {9, 6, 3}},                 // a word broken for want of room keeps its pieces
+      {"aa bb", 16, {16}},
+  };
+  for (const auto& [text, width, widths] : cases) EXPECT_EQ(LineWidths(text, width), widths) << text;
+}
+
 TEST_F(TextLayoutTest, RightToLeftRunsLeftwardsButForLatinWords) {
   std::vector<int> places;
   for (const auto& character : TextLayout("אב ab", {.rightToLeft = true}).characters) places.push_back(character.x);
