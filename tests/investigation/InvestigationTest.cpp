@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
@@ -172,10 +173,25 @@ TEST_F(InvestigationTest, ADigitThatDoesNotFitIsRefusedWithASoundAndAShakeOfTheD
   const Ref<Text> digits = Shown("Digits").Get<Text>();
   const Ref<AudioSource> refused = Shown("Refuse Sound").Get<AudioSource>();
   const Ref<AudioSource> entered = Shown("Digit Sound").Get<AudioSource>();
-  const Color typed = digits->color;
+  // The digits as they are drawn: how many of the display's pixels are red.
+  const auto redPixels = [&] {
+    const Rect display = ScreenRectOf(Shown("Display"));
+    const Texture picture = host.Picture();
+    // The screen counts upwards, the picture's rows downwards.
+    const int top = picture.Size().y - static_cast<int>(display.y + display.height);
+    int red = 0;
+    for (int y = top; y < top + static_cast<int>(display.height); ++y) {
+      for (int x = static_cast<int>(display.x); x < static_cast<int>(display.x + display.width); ++x) {
+        const Pixel pixel = picture.At(x, y);
+        red += pixel.r > 160 && pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60;
+      }
+    }
+    return red;
+  };
   for (int digit = 1; digit <= 8; ++digit) host.Press(DigitKey(digit));
   StepSeconds(1);
   EXPECT_FALSE(refused->IsPlaying());
+  EXPECT_EQ(redPixels(), 0);
   const struct {
     const char* by;
     std::function<void()> ninth;
@@ -188,10 +204,10 @@ TEST_F(InvestigationTest, ADigitThatDoesNotFitIsRefusedWithASoundAndAShakeOfTheD
     EXPECT_EQ(digits->text, "12345678") << by;
     EXPECT_TRUE(refused->IsPlaying()) << by;
     EXPECT_FALSE(entered->IsPlaying()) << by << ": a refused digit does not sound like one taken";
-    EXPECT_NE(digits->color, typed) << by << ": the digits flash";
+    EXPECT_GT(redPixels(), 50) << by << ": the digits flash red";
     EXPECT_NE(Shown("Display").LocalPosition().x, x) << by << ": the display shakes";
     StepSeconds(1);
-    EXPECT_EQ(digits->color, typed) << by;
+    EXPECT_EQ(redPixels(), 0) << by;
     EXPECT_EQ(Shown("Display").LocalPosition().x, x) << by;
   }
 }
