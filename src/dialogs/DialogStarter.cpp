@@ -10,6 +10,7 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/SubtitleReader.h"
 #include "effects/Outlines.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
@@ -365,8 +366,9 @@ void DialogStarter::FinishDialog() {
   }
 
   dialogUiAudio->PlayDialogEndSound();
+  // The last line stays while the box fades; the next opening clears it.
   dialogCanvasContainer->SetBoxOpen(false);
-  ClearBox();
+  dialogCanvasContainer->ReadyIcon()->object.SetActive(false);
   InputScopes::LeaveScope(InputScope::Dialog);
   EndInteraction();
 

@@ -21,7 +21,6 @@
 namespace sorvane {
 namespace {
 
-constexpr float kBoxOpeningTime = 0.5f;
 constexpr float kDotTime = 0.4f;
 constexpr int kGateBranches = 3;
 
@@ -43,9 +42,10 @@ Routine DialogStarter::OpenBox() {
   co_await Until([] { return !DateAndPlace::KeepsTheDialogueWaiting(); });
   dialogUiAudio->PlayDialogStartSound();
   ClearBox();
-  dialogCanvasContainer->SetBoxOpen(true);
-  co_await Seconds(kBoxOpeningTime);
+  // The box comes in with its first portrait in place and its first line begun, so that it never shows empty.
+  const int run = run_;
   ChoseOption(std::string(XmlDialogNode::kFirstId));
+  if (run == run_) dialogCanvasContainer->SetBoxOpen(true);
 }
 
 void DialogStarter::ClearBox() {

@@ -2,6 +2,7 @@
 
 #include "input/GameInput.h"
 #include "input/InputScopes.h"
+#include "investigation/NumberPadManager.h"
 
 namespace sorvane {
 namespace {
@@ -20,7 +21,9 @@ bool EscapePauses() { return !EscapeGoesBack(); }
 /// The keyboard types on an open number pad: Backspace takes a digit back and Enter sends, where elsewhere they go back
 /// and press what is selected.
 bool PadTakesTyping() {
-  return InputScopes::ActiveScope() == InputScope::UiOnly && GameInput::sendNumberButton.ButtonDown.ListenerCount() > 0;
+  if (InputScopes::ActiveScope() != InputScope::UiOnly) return false;
+  const auto pad = Find<NumberPadManager>(Search::IncludeInactive);
+  return pad && pad->IsNumberPadOpen();
 }
 
 bool PadLetsGo() { return !PadTakesTyping(); }
@@ -72,8 +75,7 @@ std::vector<ControlRow> MakeScheme() {
   };
   // clang-format on
   for (int digit = 0; digit < std::ssize(In::Digits); ++digit) {
-    const auto key = static_cast<Key>(static_cast<int>(Key::Digit0) + digit);
-    rows.push_back({&In::Digits[digit], std::to_string(digit), {NumbersActions}, {{key}}});
+    rows.push_back({&In::Digits[digit], std::to_string(digit), {NumbersActions}, {{DigitKey(digit)}}});
   }
   return rows;
 }

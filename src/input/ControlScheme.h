@@ -15,4 +15,7 @@ struct ControlRow {
 
 const std::vector<ControlRow>& ControlScheme();
 
+/// The key that types a digit from 0 to 9.
+constexpr Key DigitKey(int digit) { return static_cast<Key>(static_cast<int>(Key::Digit0) + digit); }
+
 }  // namespace sorvane

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "input/GameInput.h"
 #include "investigation/NumberPadManager.h"
@@ -21,6 +22,10 @@ constexpr std::string_view kDate = "13052741";
 void NumberPad::Describe(Type<NumberPad>& type) {
   type.Field("numberTextField", &NumberPad::numberTextField);
   type.Field("numberPadManager", &NumberPad::numberPadManager);
+  type.Field("resetKey", &NumberPad::resetKey);
+  type.Field("rejectedHint", &NumberPad::rejectedHint);
+  type.Field("display", &NumberPad::display);
+  type.Field("numberRefused", &NumberPad::numberRefused);
 }
 
 void NumberPad::OnEnabled() {
@@ -30,6 +35,9 @@ void NumberPad::OnEnabled() {
   }
   GameInput::deleteDigitButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { DeleteLastDigit(); });
   GameInput::sendNumberButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { ConfirmNumber(); });
+  ShowWhatClears();
+  // The pad opens on its reset key, so that a gamepad clears the field with one press.
+  if (HoldsARejectedCode()) EventSystem::Current().Select(resetKey);
 }
 
 void NumberPad::OnDisabled() {
@@ -38,25 +46,50 @@ void NumberPad::OnDisabled() {
   GameInput::sendNumberButton.ButtonDown.Unsubscribe(this);
 }
 
-void NumberPad::EnterNumber(int digit) {
-  if (numberTextField->text.size() < kMaxDigits) numberTextField->text += std::to_string(digit);
+bool NumberPad::EnterNumber(int digit) {
+  if (numberTextField->text.size() >= kMaxDigits) {
+    display->SetTrigger("refuse");
+    numberRefused->Play();
+    return false;
+  }
+  numberTextField->text += std::to_string(digit);
+  ShowWhatClears();
+  return true;
 }
 
 void NumberPad::DeleteLastDigit() {
   if (!numberTextField->text.empty()) numberTextField->text.pop_back();
+  ShowWhatClears();
 }
 
-void NumberPad::ResetNumberText() { numberTextField->text.clear(); }
+void NumberPad::ResetNumberText() {
+  numberTextField->text.clear();
+  ShowWhatClears();
+}
+
+bool NumberPad::HoldsARejectedCode() const {
+  return rejectedCode_ && !rejectedCode_->empty() && numberTextField->text.starts_with(*rejectedCode_);
+}
+
+void NumberPad::ShowWhatClears() {
+  const bool rejected = HoldsARejectedCode();
+  if (!rejected) rejectedCode_.reset();
+  if (resetKey->IsActive()) resetKey->Get<Animator>()->SetBool("marked", rejected);
+  rejectedHint->SetActive(rejected);
+}
 
 void NumberPad::ConfirmNumber() {
   numberPadManager->showAndHideNumberPad();
   // A tap reaches the pad also while a switch is between directors, when nobody could hear the answer.
   const auto director = SceneHandler::Instance()->ActiveSceneDirector();
   if (!director) return;
-  for (const std::string& event : EventsFor(director->EngineSceneName(), numberTextField->text)) {
+  const std::string code = numberTextField->text;
+  for (const std::string& event : EventsFor(director->EngineSceneName(), code)) {
+    if (event.starts_with("wrong-")) rejectedCode_ = code;
     DispatchSceneEvent(event);
     if (event == "correct-boat-id") Log::Info("correct ID!");
   }
+  ShowWhatClears();
 }
 
 std::vector<std::string> NumberPad::EventsFor(std::string_view engineScene, std::string_view code) {
@@ -82,8 +115,8 @@ void NumberPadButtons::Describe(Type<NumberPadButtons>& type) {
 
 void NumberPadButtons::enterNumber(int digit) {
   Flash();
-  numberPad->EnterNumber(digit);
-  numberEntered->Play();
+  // A digit that does not fit sounds the pad's refusal instead.
+  if (numberPad->EnterNumber(digit)) numberEntered->Play();
 }
 
 void NumberPadButtons::confirmNumber() {

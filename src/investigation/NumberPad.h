@@ -5,6 +5,7 @@
 #include "engine/ui/Listeners.h"
 
 namespace engine {
+class Animator;
 class AudioSource;
 class Text;
 }  // namespace engine
@@ -17,7 +18,9 @@ class NumberPad : public Component {
  public:
   static void Describe(Type<NumberPad>& type);
 
-  void EnterNumber(int digit);
+  /// Appends the digit while fewer than eight stand, and says whether it did. A digit that does not fit shakes the
+  /// display and buzzes.
+  bool EnterNumber(int digit);
   void DeleteLastDigit();
   void ResetNumberText();
   void ShowNumberPad() { object.SetActive(true); }
@@ -27,12 +30,25 @@ class NumberPad : public Component {
   /// The scene events that answer a code in that place, in order.
   static std::vector<std::string> EventsFor(std::string_view engineScene, std::string_view code);
 
+  /// The code sent last was turned down and still stands at the start of the field. The reset key is then lit, and
+  /// selected as the pad opens, and a line says how to clear it.
+  bool HoldsARejectedCode() const;
+
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void ShowWhatClears();
 
   Ref<Text> numberTextField;
   Ref<NumberPadManager> numberPadManager;
+  /// Its animator has the bool "marked".
+  Ref<Object> resetKey;
+  /// Shown while a rejected code stands.
+  Ref<Object> rejectedHint;
+  /// Its animator has the trigger "refuse".
+  Ref<Animator> display;
+  Ref<AudioSource> numberRefused;
+  std::optional<std::string> rejectedCode_;
 };
 
 /// One key.

@@ -12,9 +12,11 @@
 #include "communicator/NewsPanel.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game-support/DetectiveStreetTest.h"
+#include "input/ControlScheme.h"
 #include "input/InputScopes.h"
 #include "investigation/NumberPadManager.h"
 #include "investigation/ObjectiveManager.h"
@@ -48,6 +50,22 @@ class DetectiveKitTest : public testing::WithParamInterface<InputDevice>, public
     ASSERT_TRUE(SavegameManager::Instance()->WriteEverything());
     EnterStreet();
     StepSeconds(1);
+  }
+
+  /// Opens the pad and sends the code. A keyboard types the digits, takes one back with Backspace ('<') and sends with
+  /// Enter; the others work the keys, and clear with Clear.
+  void SendCode(std::string_view keys) {
+    Use(Key::N, GamepadButton::Select, "Number Pad Icon");
+    for (const char key : keys) {
+      if (device == InputDevice::Keyboard) {
+        host.Press(key == '<' ? Key::Backspace : DigitKey(key - '0'));
+      } else {
+        Choose(key == '<' ? "Keys/Clear" : fmt::format("Keys/Key {}", key));
+      }
+    }
+    Look("number-pad");
+    device == InputDevice::Keyboard ? host.Press(Key::Enter) : Choose("Keys/Send");
+    EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
   }
 
   Ref<CellUIManager> cell = Find<CellUIManager>();
@@ -85,22 +103,34 @@ TEST_P(DetectiveKitTest, ExaminesAnObjectAndFindsItsClueAfterLoading) {
 
 TEST_P(DetectiveKitTest, TypesACode) {
   Find<NumberPadManager>(Search::IncludeInactive)->AllowNumberPad();
-  // A keyboard types the digits, takes one back with Backspace and sends with Enter; the others work the keys.
-  const auto type = [&](std::string_view keys) {
-    Use(Key::N, GamepadButton::Select, "Number Pad Icon");
-    for (const char key : keys) {
-      if (device == InputDevice::Keyboard) {
-        host.Press(key == '<' ? Key::Backspace : static_cast<Key>(static_cast<int>(Key::Digit0) + key - '0'));
-      } else {
-        Choose(key == '<' ? "Keys/Clear" : fmt::format("Keys/Key {}", key));
-      }
-    }
-    Look("number-pad");
-    device == InputDevice::Keyboard ? host.Press(Key::Enter) : Choose("Keys/Send");
-    EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
-  };
-  type("9<503");
-  type("1");
+  SendCode("9<503");
+  SendCode("1");
+  EXPECT_THAT(HeardEvents(), ElementsAre("wrong-pin", "correct-pin"));
+}
+
+TEST_P(DetectiveKitTest, ARejectedCodeLightsTheResetKeyAndTheWordsNameTheKeysThatClearIt) {
+  // The keys are drawn as the device's own symbols.
+  const std::map<InputDevice, const char*> words{{InputDevice::Keyboard, "text-symbols_kb"},
+                                                 {InputDevice::Gamepad, "text-symbols_xb"},
+                                                 {InputDevice::Touch, "Tap Clear"}};
+  const auto resetKeyLit = [] { return Shown("Keys/Clear").Get<Image>()->sprite.Name() == "cell/key-marked"; };
+  Find<NumberPadManager>(Search::IncludeInactive)->AllowNumberPad();
+  SendCode("5013");
+  Use(Key::N, GamepadButton::Select, "Number Pad Icon");
+  StepSeconds(0.5);
+  EXPECT_EQ(TextOf("Digits"), "5013");
+  EXPECT_TRUE(resetKeyLit());
+  EXPECT_THAT(TextOf("Pad/Rejected"), HasSubstr(words.at(device)));
+  Look("number-pad-rejected");
+
+  // Whatever the words name clears the field at once.
+  Use(Key::E, GamepadButton::South, "Keys/Clear");
+  StepSeconds(0.5);
+  EXPECT_EQ(TextOf("Digits"), "");
+  EXPECT_FALSE(resetKeyLit());
+  EXPECT_FALSE(FindObject("Pad/Rejected"));
+  Use(Key::N, GamepadButton::Select, "Hide");
+  SendCode("5031");
   EXPECT_THAT(HeardEvents(), ElementsAre("wrong-pin", "correct-pin"));
 }
 

@@ -260,6 +260,27 @@ TEST_F(DialogStarterTest, ASecondStartOrAnotherLineReplacesWhatIsShown) {
   ExpectPlayerFree();
 }
 
+TEST_F(DialogStarterTest, TheBoxIsNeverSeenWithoutALineOrAPortrait) {
+  Set(Node(1, "<next>2</next>") + Last(2));
+  const Ref<DialogCanvasContainer> box = Find<DialogCanvasContainer>();
+  const auto seen = [&] { return box->box->IsActive() && box->box->Get<CanvasGroup>()->alpha > 0; };
+  const auto empty = [&] {
+    const bool lineShows = !box->text->text.empty() && box->text->visibleCharacters > 0;
+    return !lineShows && !box->characterPortrait->object.IsActive();
+  };
+  starter->LoadAndStartDialog();
+  int framesSeen = 0;
+  for (int frame = 0; frame < 8 * kFramesPerSecond; ++frame) {
+    ASSERT_FALSE(seen() && empty()) << "empty in frame " << frame << " after the start";
+    framesSeen += seen();
+    if (frame % kFramesPerSecond == 0 && starter->Awaits() != Nothing) host.Press(Key::Space);
+    Step();
+  }
+  EXPECT_GT(framesSeen, kFramesPerSecond);
+  EXPECT_FALSE(seen());
+  ExpectPlayerFree();
+}
+
 TEST_F(DialogStarterTest, TheEventThatEndsADialogueMayBeginTheNext) {
   Set(Node(1, "<next>-1</next><influencesSceneLogic>2</influencesSceneLogic><sceneEventId>again</sceneEventId>"));
   starter->LoadAndStartDialog();

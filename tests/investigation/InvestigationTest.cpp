@@ -2,13 +2,17 @@
 #include "cameras/FadeSettings.h"
 #include "dialogs/DialogCanvasContainer.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/DetectiveStreetTest.h"
+#include "input/ControlScheme.h"
+#include "input/GameInput.h"
 #include "input/InputScopes.h"
 #include "investigation/Investigatable.h"
 #include "investigation/InvestigationController.h"
@@ -22,6 +26,7 @@
 namespace sorvane {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 class InvestigationTest : public DetectiveStreetTest {
@@ -115,7 +120,7 @@ TEST_F(InvestigationTest, ThePadTakesEightDigitsAndLetsGoOfTheInputWhenDisallowe
   EXPECT_FALSE(pad->IsNumberPadOpen());
   pad->AllowNumberPad();
   host.Press(Key::N);
-  for (int digit = 0; digit < 10; ++digit) host.Press(static_cast<Key>(static_cast<int>(Key::Digit0) + digit));
+  for (int digit = 0; digit < 10; ++digit) host.Press(DigitKey(digit));
   EXPECT_EQ(TextOf("Digits"), "01234567");
   pad->DisallowNumberPad();
   EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player);
@@ -135,6 +140,76 @@ TEST_F(InvestigationTest, ByKeyboardBackspaceTakesADigitBackAndEscapeCloses) {
   EXPECT_EQ(InputScopes::ActiveScope(), InputScope::Player) << "Escape closes the pad, and does not pause as well";
   host.Press(Key::N);
   EXPECT_EQ(TextOf("Digits"), "5031");
+}
+
+TEST_F(InvestigationTest, ByKeyboardEnterAndBackspaceWorkAnOpenPadAndPressOrGoBackElsewhere) {
+  std::vector<std::string> heard;
+  const std::pair<InputActionButton*, const char*> actions[] = {{&GameInput::submitButton, "press selected"},
+                                                                {&GameInput::cancelButton, "go back"},
+                                                                {&GameInput::sendNumberButton, "send"},
+                                                                {&GameInput::deleteDigitButton, "take back"}};
+  for (const auto& [button, name] : actions) {
+    button->ButtonDown.Subscribe(&world, [&heard, name](const ActionEvent&) { heard.emplace_back(name); });
+  }
+  const auto pad = Find<NumberPadManager>();
+  pad->AllowNumberPad();
+  host.Press(Key::N);
+  for (const Key key : {Key::Digit5, Key::Backspace, Key::Enter}) host.Press(key);
+  EXPECT_THAT(heard, ElementsAre("take back", "send"));
+  EXPECT_FALSE(pad->IsNumberPadOpen());
+
+  // Another panel that takes the interface alone.
+  heard.clear();
+  InputScopes::EnterScope(InputScope::UiOnly);
+  for (const Key key : {Key::Enter, Key::Backspace}) host.Press(key);
+  EXPECT_THAT(heard, Contains("press selected"));
+  EXPECT_THAT(heard, Contains("go back"));
+  InputScopes::LeaveScope(InputScope::UiOnly);
+}
+
+TEST_F(InvestigationTest, ADigitThatDoesNotFitIsRefusedWithASoundAndAShakeOfTheDisplay) {
+  Find<NumberPadManager>()->AllowNumberPad();
+  host.Press(Key::N);
+  const Ref<Text> digits = Shown("Digits").Get<Text>();
+  const Ref<AudioSource> refused = Shown("Refuse Sound").Get<AudioSource>();
+  const Ref<AudioSource> entered = Shown("Digit Sound").Get<AudioSource>();
+  // The digits as they are drawn: how many of the display's pixels are red.
+  const auto redPixels = [&] {
+    const Rect display = ScreenRectOf(Shown("Display"));
+    const Texture picture = host.Picture();
+    // The screen counts upwards, the picture's rows downwards.
+    const int top = picture.Size().y - static_cast<int>(display.y + display.height);
+    int red = 0;
+    for (int y = top; y < top + static_cast<int>(display.height); ++y) {
+      for (int x = static_cast<int>(display.x); x < static_cast<int>(display.x + display.width); ++x) {
+        const Pixel pixel = picture.At(x, y);
+        red += pixel.r > 160 && pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60;
+      }
+    }
+    return red;
+  };
+  for (int digit = 1; digit <= 8; ++digit) host.Press(DigitKey(digit));
+  StepSeconds(1);
+  EXPECT_FALSE(refused->IsPlaying());
+  EXPECT_EQ(redPixels(), 0);
+  const struct {
+    const char* by;
+    std::function<void()> ninth;
+  } ninths[] = {{"keyboard", [&] { host.Press(Key::Digit9); }},
+                {"on-screen key", [&] { Shown("Keys/Key 9").Get<NumberPadButtons>()->enterNumber(9); }}};
+  for (const auto& [by, ninth] : ninths) {
+    const float x = Shown("Display").LocalPosition().x;
+    ninth();
+    Step(3);
+    EXPECT_EQ(digits->text, "12345678") << by;
+    EXPECT_TRUE(refused->IsPlaying()) << by;
+    EXPECT_FALSE(entered->IsPlaying()) << by << ": a refused digit does not sound like one taken";
+    EXPECT_GT(redPixels(), 50) << by << ": the digits flash red";
+    EXPECT_NE(Shown("Display").LocalPosition().x, x) << by << ": the display shakes";
+    StepSeconds(1);
+    EXPECT_EQ(redPixels(), 0) << by;
+    EXPECT_EQ(Shown("Display").LocalPosition().x, x) << by;
+  }
 }
 
 class NumberPadByTouchTest : public DetectiveStreetTest {

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "input/ControlScheme.h"
 #include "input/InputScopes.h"
 #include "investigation/Investigatable.h"
 #include "investigation/InvestigationController.h"
@@ -578,8 +579,7 @@ void Player::Type(std::string_view digits) {
     }
     for (const char digit : digits) {
       if (!pad->IsNumberPadOpen()) break;
-      typing ? hands_.Press(static_cast<Key>(static_cast<int>(Key::Digit0) + digit - '0'))
-             : Click(fmt::format("Keys/Key {}", digit));
+      typing ? hands_.Press(DigitKey(digit - '0')) : Click(fmt::format("Keys/Key {}", digit));
     }
     if ((pad->IsNumberPadOpen() && (!typing || typed() == digits)) || attempt == 3) break;
   }

@@ -232,10 +232,10 @@ class SceneDirector_I1 final : public QuarterDirector {
       npcSmartHome->SetNextDialog(Dialog::I_1_SmartHome_enter_pin);
       WSPrompt::Hide("WSPrompt Dize Cell");
     });
+    // The smart home allows the pad again after every wrong code; its lesson shows the first time only.
     InstantEvent("allow-number-pad", [this] {
       numberPadCanvas->AllowNumberPad();
-      DispatchSceneEvent("tutorial-ss-numberpad");
-      bAlreadyShowedNumberPadTutorial = true;
+      if (!std::exchange(bAlreadyShowedNumberPadTutorial, true)) DispatchSceneEvent("tutorial-ss-numberpad");
     });
     SceneEvent("correct-pin", [this] { return AnswerPin(true); });
     SceneEvent("wrong-pin", [this] { return AnswerPin(false); });

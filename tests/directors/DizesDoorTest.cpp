@@ -1,0 +1,101 @@
+// The smart home at Dize's door in his quarter: the number pad's lesson, a wrong code and the answer to it.
+#include <fmt/ranges.h>
+#include "dialogs/DialogCanvasContainer.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game-support/BundleTest.h"
+#include "input/ControlScheme.h"
+#include "input/InputScopes.h"
+#include "investigation/NumberPadManager.h"
+#include "scenes/SceneEventDispatcher.h"
+#include "support/TestInput.h"
+#include "ui/ScreenSpaceTutorial.h"
+
+namespace sorvane {
+namespace {
+
+class DizesDoorTest : public BundleTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I1));
+    // Reading on through whatever the scene opens with.
+    ASSERT_TRUE(StepUntil(
+        [] {
+          TestInput::Press(Key::Space);
+          return PlayerHasControl();
+        },
+        120))
+        << fmt::format("{}", InputScopes::StackContents());
+  }
+
+  static bool PlayerHasControl() { return InputScopes::ActiveScope() == InputScope::Player; }
+  static bool LessonShows() {
+    return Find<SSTutorialIdentifier>(Search::IncludeInactive)->Get<ScreenSpaceTutorial>()->IsShowing();
+  }
+  static void Type(std::string_view code) {
+    TestInput::Press(Key::N);
+    for (const char digit : code) TestInput::Press(DigitKey(digit - '0'));
+  }
+
+  struct Seen {
+    int boxFrames = 0;
+    /// Frames in which the box showed neither a line nor a portrait.
+    int emptyBoxFrames = 0;
+    int lessonFrames = 0;
+  };
+
+  /// Steps on for that long, reading on with the say key, and counts what was seen frame by frame.
+  Seen Watch(double seconds) {
+    const Ref<DialogCanvasContainer> box = Find<DialogCanvasContainer>();
+    Seen seen;
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+      const bool lineShows = !box->text->text.empty() && box->text->visibleCharacters > 0;
+      if (box->box->IsActive() && box->box->Get<CanvasGroup>()->alpha > 0) {
+        ++seen.boxFrames;
+        if (!lineShows && !box->characterPortrait->object.IsActive()) ++seen.emptyBoxFrames;
+      }
+      seen.lessonFrames += LessonShows();
+      if (frame % kFramesPerSecond == kFramesPerSecond - 1) TestInput::Press(Key::Space);
+      Step();
+    }
+    return seen;
+  }
+};
+
+TEST_F(DizesDoorTest, AWrongCodeIsAnsweredInABoxThatIsNeverEmptyAndTheLessonDoesNotComeBack) {
+  DispatchSceneEvent("allow-number-pad");
+  ASSERT_TRUE(StepUntil(LessonShows, 2));
+  ASSERT_TRUE(StepUntil(
+      [] {
+        TestInput::Press(Key::Space);
+        return PlayerHasControl();
+      },
+      20));
+
+  Type("5013");
+  TestInput::Press(Key::Enter);
+  const Seen answer = Watch(8);
+  EXPECT_GT(answer.boxFrames, 0) << "the smart home did not answer";
+  EXPECT_EQ(answer.emptyBoxFrames, 0);
+  EXPECT_EQ(answer.lessonFrames, 0) << "the lesson came back after the wrong code";
+  ASSERT_TRUE(PlayerHasControl());
+
+  // The pad opens on its lit reset key, which clears the code; then the right one opens the door.
+  TestInput::Press(Key::N);
+  EXPECT_EQ(FindObject("Pad/Display/Digits")->Get<Text>()->text, "5013");
+  EXPECT_EQ(FindObject("Keys/Clear")->Get<Image>()->sprite.Name(), "cell/key-marked");
+  TestInput::Press(Key::E);
+  EXPECT_EQ(FindObject("Pad/Display/Digits")->Get<Text>()->text, "");
+  TestInput::Press(Key::N);
+  Type("5031");
+  TestInput::Press(Key::Enter);
+  const Seen welcome = Watch(8);
+  EXPECT_GT(welcome.boxFrames, 0);
+  EXPECT_EQ(welcome.emptyBoxFrames, 0);
+  EXPECT_TRUE(StepUntil([] { return FindObject("Apartment door")->Get<Collider>()->IsEnabled(); }, 10));
+}
+
+}  // namespace
+}  // namespace sorvane
