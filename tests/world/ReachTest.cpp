@@ -8,6 +8,7 @@
 #include "ui/PromptIcon.h"
 #include "ui/WSPrompt.h"
 #include "utility/Tags.h"
+#include "world/Elevator.h"
 #include "world/InteractableTrigger.h"
 #include "world/SameLevelDoor.h"
 
@@ -93,6 +94,21 @@ TEST_P(ReachTest, AHintForTheKeyStandsWithinReachOfWhatItIsAbout) {
                         : figure.Max().x;
   Stand({far, y});
   EXPECT_TRUE(PressAnswers(*thing)) << thing->Name() << " does not answer the key at x=" << far;
+}
+
+// After the prologue's first scene the Drovia lift is only a lift: a ride in it asks nothing of the story.
+class DroviaLift : public ReachTest {};
+
+TEST_F(DroviaLift, RidesWithoutTheOpeningCreditsAfterTheFirstScene) {
+  ASSERT_NO_FATAL_FAILURE(StartNewGameAndTakeControlIn(StorySceneId::I0_2));
+  player = Find<PlayerController>();
+  const auto cabin = Find<Elevator>();
+  const auto panel = FindObject("Wall Panel");
+  ASSERT_TRUE(cabin && panel);
+  Stand(panel->Position());
+  ASSERT_TRUE(PressAnswers(*panel));
+  EXPECT_TRUE(StepUntil([&] { return cabin->BMoving; }, 2));
+  EXPECT_TRUE(StepUntil([&] { return !cabin->BMoving; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
