@@ -31,6 +31,7 @@ void WSPrompt::Describe(Type<WSPrompt>& type) {
   type.Field("promptAnim", &WSPrompt::promptAnim);
   type.Field("actionAnim", &WSPrompt::actionAnim);
   type.Field("holoCharSprite", &WSPrompt::holoCharSprite);
+  type.Field("target", &WSPrompt::target);
 }
 
 void WSPrompt::Show(std::string_view objectName) {
@@ -44,6 +45,23 @@ void WSPrompt::Hide(std::string_view objectName) {
 void WSPrompt::OnCreated() {
   holoCharAnim = object.FindChild("HoloChar")->Get<Animator>();
   holoCharSprite->SetEnabled(false);
+}
+
+void WSPrompt::OnStarted() { StandWithinReach(); }
+
+void WSPrompt::StandWithinReach() {
+  const auto reach = target ? target->Get<Collider>() : nullptr;
+  const auto player = FindObjectWithTag(Tags::Player);
+  const auto body = player ? player->Get<Collider>() : nullptr;
+  if (!reach || !body) return;
+  // A player who stands beneath either end of the figure still touches the reach with his body, by a pixel.
+  constexpr float kClearance = 1.f / 16;
+  const Rect area = reach->Bounds();
+  const float margin = holoCharSprite->Bounds().width / 2 - body->Bounds().width / 2 + kClearance;
+  const float x = Position().x;
+  const float low = area.Min().x + margin, high = area.Max().x - margin;
+  const float placed = low > high ? area.Min().x + area.width / 2 : std::clamp(x, low, high);
+  if (placed != x) object.SetPosition({placed, Position().y});
 }
 
 void WSPrompt::OnTriggerEnter(Collider& other) {

@@ -27,7 +27,10 @@ class WSPrompt : public Component {
 
  private:
   void OnCreated() override;
+  void OnStarted() override;
   void OnLateUpdate() override;
+  /// Moves the hint along the floor until a player who stands anywhere beneath its figure reaches `target`.
+  void StandWithinReach();
   Routine Leave();
   /// While the player cannot act on it, or it would cover the description of a clue, it is out of sight at once.
   bool IsInTheWay() const;
@@ -35,6 +38,8 @@ class WSPrompt : public Component {
   void SetAnimated(bool animated);
 
   std::string animationTrigger;
+  /// What the hint teaches the player to use, if anything.
+  Ref<Object> target;
   Ref<Text> prompt, action;
   /// Behind the words.
   Ref<Image> plate;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kDefaultSpeed = 1.6f;
 constexpr float kAboveStandingHeight = 0.5f;
-/// From the cab's middle to its walls.
-constexpr float kHalfWidth = 1.625f;
 
 void Jolt() { Find<CameraManager>()->ExecuteParallelShake(0.1f, 0.4f, 0, 0.1f); }
 
@@ -38,6 +36,9 @@ void Elevator::Describe(Type<Elevator>& type) {
 
 void Elevator::OnCreated() {
   wallPanel = object.GetInChildren<WallPanel>();
+  if (!wallPanel || !wallPanel->object.FindChild("Gates")) {
+    Log::Error("The lift {} has no gates to its cab.", object.Path());
+  }
   SceneHandler::OnStorySceneLoaded.Subscribe(this, [this](ISceneDirector&) { wallPanel->SetUsable(true); });
   if (fSpeed == 0) fSpeed = kDefaultSpeed;
   SetFrontOpen(true);
@@ -55,7 +56,18 @@ bool Elevator::HasPlayerAboard() const {
   const auto player = Find<PlayerController>();
   if (!player) return false;
   const Vec2 offset = player->Position() - (Position() - Vec2(0, kAboveStandingHeight));
-  return std::abs(offset.x) < kHalfWidth && std::abs(offset.y) < 0.25f;
+  return std::abs(offset.x) < HalfWidth() && std::abs(offset.y) < 0.25f;
+}
+
+// The cab's sides are where its gates shut during a ride.
+float Elevator::HalfWidth() const {
+  const auto gates = wallPanel ? wallPanel->object.FindChild("Gates") : nullptr;
+  float halfWidth = 0;
+  if (!gates) return halfWidth;
+  for (const auto& wall : gates->GetAllInChildren<Collider>(Search::IncludeInactive)) {
+    halfWidth = std::max(halfWidth, std::abs(wall->object.Position().x - Position().x));
+  }
+  return halfWidth;
 }
 
 void Elevator::Move(bool bSpecialCam) {

@@ -39,6 +39,7 @@ class Elevator : public Component {
   void Arrive();
   void SetLandingsUsable(bool usable);
   void SetFrontOpen(bool open);
+  float HalfWidth() const;
 
   Ref<SameLevelDoor> doorTop, doorBottom;
   /// Relative to the cabin's parent.

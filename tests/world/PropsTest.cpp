@@ -240,6 +240,26 @@ TEST_F(Props, ALiftsPromptSaysWhatAPressDoesThereNowAndEachPressAnswers) {
   EXPECT_EQ(PromptWords(), "") << "the door he stands in is open";
 }
 
+// The cab is as wide as its gates are far apart, wherever the lift's content puts them.
+TEST_F(Props, WhoStandsBetweenTheGatesIsAboard) {
+  const auto cabin = Find<Elevator>();
+  const auto gates = cabin->object.FindChild("Wall Panel/Gates");
+  ASSERT_TRUE(gates && gates->ChildCount() == 2);
+  struct Case {
+    float gate, standing;
+    bool aboard;
+  };
+  for (const auto [gate, standing, aboard] :
+       {Case{1.625f, 1.5f, true}, {1.625f, 1.75f, false}, {1.25f, 1.5f, false}, {2.25f, 2, true}}) {
+    gates->Child(0).SetLocalPosition({-gate, -1});
+    gates->Child(1).SetLocalPosition({gate, -1});
+    for (const float side : {-1.f, 1.f}) {
+      player->SetPosition({48 + side * standing, 1});
+      EXPECT_EQ(cabin->HasPlayerAboard(), aboard) << "gates at " << gate << ", standing at " << side * standing;
+    }
+  }
+}
+
 TEST_F(Props, ALiftForOneRideStaysDead) {
   const auto cabin = Find<Elevator>();
   cabin->bOnlyOneRide = true;

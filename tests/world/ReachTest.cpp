@@ -1,0 +1,123 @@
+// What a prompt offers is what the key does there.
+#include "characters/PlayerController.h"
+#include "dialogs/DialogStarter.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "game-support/BundleTest.h"
+#include "support/TestInput.h"
+#include "ui/PromptIcon.h"
+#include "ui/WSPrompt.h"
+#include "utility/Tags.h"
+#include "world/Elevator.h"
+#include "world/InteractableTrigger.h"
+#include "world/SameLevelDoor.h"
+
+namespace sorvane {
+namespace {
+
+struct Hint {
+  StorySceneId scene;
+  const char* name;
+};
+
+void PrintTo(const Hint& hint, std::ostream* out) { *out << hint.name; }
+
+class ReachTest : public BundleTest, public testing::WithParamInterface<Hint> {
+ protected:
+  /// Whatever the interact key can be used on, with the area within which the player reaches it.
+  static std::vector<Ref<Collider>> UsableThings() {
+    std::vector<Ref<Collider>> reaches;
+    for (const auto& trigger : FindAll<InteractableTrigger>()) {
+      const auto reach = trigger->Get<Collider>();
+      const Object& thing = trigger->object;
+      if ((thing.HasTag(Tags::InteractableObject) || thing.HasTag(Tags::NPC)) && reach && reach->IsEnabled()) {
+        reaches.push_back(reach);
+      }
+    }
+    return reaches;
+  }
+
+  /// The usable thing nearest to a place, on its floor.
+  static Ref<Object> UsableNear(Vec2 place) {
+    Ref<Object> nearest;
+    for (const auto& reach : UsableThings()) {
+      const Vec2 at = reach->object.Position();
+      if (std::abs(at.y - place.y) > 1) continue;
+      if (!nearest || std::abs(at.x - place.x) < std::abs(nearest->Position().x - place.x)) nearest = reach->object;
+    }
+    return nearest;
+  }
+
+  /// Puts the player there with control, as if he had walked there.
+  void Stand(Vec2 place) {
+    InputScopes::ResetStackAndEnterInputScope(InputScope::Player);
+    player->SetPosition(place);
+    StepSeconds(0.5f);
+  }
+
+  /// Presses the key, and tells whether the thing answered: it took control, opened, or began to speak.
+  bool PressAnswers(const Object& thing) {
+    TestInput::Press(Key::E);
+    StepSeconds(0.3f);
+    const auto door = thing.Get<SameLevelDoor>();
+    const auto speaker = thing.Get<DialogStarter>();
+    return InputScopes::ActiveScope() != InputScope::Player || (door && door->IsOpen()) ||
+           (speaker && speaker->BTalking);
+  }
+
+  Ref<PlayerController> player;
+};
+
+// A world hint that teaches the key stands where a player who copies its figure can use what it is about: he may
+// stand anywhere beneath the figure.
+TEST_P(ReachTest, AHintForTheKeyStandsWithinReachOfWhatItIsAbout) {
+  ASSERT_NO_FATAL_FAILURE(StartNewGameIn(GetParam().scene));
+  StepSeconds(3);
+  player = Find<PlayerController>();
+  const auto hint = FindObject(GetParam().name);
+  ASSERT_TRUE(hint && player);
+  const auto thing = UsableNear(hint->Position());
+  ASSERT_TRUE(thing) << "nothing to use near the hint";
+  const Rect figure = hint->FindChild("HoloChar")->Get<SpriteRenderer>()->Bounds();
+
+  const float y = hint->Position().y;
+  for (const float x : {figure.Min().x, figure.Max().x, hint->Position().x}) {
+    Stand({x, y});
+    EXPECT_TRUE(player->CurrentInteractable() == thing && player->Get<PromptIcon>()->BVisible)
+        << thing->Name() << " is not offered at x=" << x << " but "
+        << (player->CurrentInteractable() ? player->CurrentInteractable()->Name() : "nothing") << " reach "
+        << thing->Get<Collider>()->Bounds().Min().x << ".." << thing->Get<Collider>()->Bounds().Max().x;
+  }
+  // The far edge of the figure from the thing.
+  const float far = std::abs(figure.Min().x - thing->Position().x) > std::abs(figure.Max().x - thing->Position().x)
+                        ? figure.Min().x
+                        : figure.Max().x;
+  Stand({far, y});
+  EXPECT_TRUE(PressAnswers(*thing)) << thing->Name() << " does not answer the key at x=" << far;
+}
+
+// After the prologue's first scene the Drovia lift is only a lift: a ride in it asks nothing of the story.
+class DroviaLift : public ReachTest {};
+
+TEST_F(DroviaLift, RidesWithoutTheOpeningCreditsAfterTheFirstScene) {
+  ASSERT_NO_FATAL_FAILURE(StartNewGameAndTakeControlIn(StorySceneId::I0_2));
+  player = Find<PlayerController>();
+  const auto cabin = Find<Elevator>();
+  const auto panel = FindObject("Wall Panel");
+  ASSERT_TRUE(cabin && panel);
+  Stand(panel->Position());
+  ASSERT_TRUE(PressAnswers(*panel));
+  EXPECT_TRUE(StepUntil([&] { return cabin->BMoving; }, 2));
+  EXPECT_TRUE(StepUntil([&] { return !cabin->BMoving; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ReachTest,
+    testing::Values(Hint{StorySceneId::I0_1, "WSPrompt Dora Interact"}, Hint{StorySceneId::I0_2, "WSPrompt Dora Talk"},
+                    Hint{StorySceneId::I1, "WSPrompt Dize News"}, Hint{StorySceneId::I1, "WSPrompt Dize Cigarettes"},
+                    Hint{StorySceneId::I1, "WSPrompt Dize Smoke 1"},
+                    Hint{StorySceneId::I1, "WSPrompt Dize Visit Laura"}, Hint{StorySceneId::I1, "WSPrompt Dize Sleep"},
+                    Hint{StorySceneId::I1, "WSPrompt Dize Smoke 2"}));
+
+}  // namespace
+}  // namespace sorvane
