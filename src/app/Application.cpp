@@ -36,8 +36,10 @@ std::filesystem::path ArchiveFolder(const std::filesystem::path& programFolder) 
   return programFolder;
 }
 
-std::filesystem::path ContainerFile(const std::filesystem::path& dataDirectory) {
-  return dataDirectory / ConsoleSupport::mountName / ConsoleSupport::saveFileName;
+/// The files that the game rewrites whole: the savegames and the preferences.
+std::array<std::filesystem::path, 2> KeptFiles(const std::filesystem::path& dataDirectory) {
+  return {dataDirectory / ConsoleSupport::mountName / ConsoleSupport::saveFileName,
+          dataDirectory / Preferences::kFileName};
 }
 
 std::string Explain(const DataDirectoryRefused& refusal, const std::filesystem::path& dataDirectory) {
@@ -59,7 +61,7 @@ std::string Explain(const DataDirectoryRefused& refusal, const std::filesystem::
 
 DataDirectoryLock LockDataFolder(const std::filesystem::path& dataDirectory) {
   try {
-    return DataDirectoryLock(dataDirectory, std::array{ContainerFile(dataDirectory)});
+    return DataDirectoryLock(dataDirectory, KeptFiles(dataDirectory));
   } catch (const DataDirectoryRefused& refusal) {
     throw DataFolderRefused(Explain(refusal, dataDirectory));
   }
@@ -86,10 +88,13 @@ Application::Application(const Options& options, const Surroundings& surrounding
       world_({.seed = surroundings.seed, .dataDirectory = dataDirectory_, .wallClock = surroundings.wallClock}) {
   // Each that a game left when it was stopped while saving; no other can be writing one now.
   if (dataDirectoryLock_.HoldsAll()) {
-    if (const int removed = RemoveLeftoverTemporaries(ContainerFile(dataDirectory_))) {
-      Log::Info("Removed {} unfinished savegame files of earlier runs", removed);
+    for (const auto& file : KeptFiles(dataDirectory_)) {
+      if (const int removed = RemoveLeftoverTemporaries(file)) {
+        Log::Info("Removed {} unfinished files of earlier runs beside {}", removed, file.string());
+      }
     }
   }
+  Platform::Current().holdsDataDirectory = [this] { return dataDirectoryLock_.KeepHolding(); };
   RegisterComponentTypes();
   Catalogue::Current().Open(surroundings.programFolder, options.contentUrl);
   if (!options.debugSettings.empty()) {

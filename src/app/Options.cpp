@@ -36,7 +36,16 @@ std::variant<Options, Exit> ParseOptions(std::span<const std::string> arguments,
           "--window", [&](const std::string& text) { options.window = ParseWindowSize(text); },
           "Play in a window of this size, whatever the video settings say")
       ->option_text("WxH");
-  parser.add_option("--data-dir", options.dataDirectory, "Keep savegames and downloads here")->option_text("DIR");
+  parser
+      .add_option_function<std::string>(
+          "--data-dir",
+          [&](const std::string& text) {
+            // Else it would mean the default folder without a word.
+            if (text.empty()) throw CLI::ValidationError("--data-dir", "the data folder needs a name");
+            options.dataDirectory = text;
+          },
+          "Keep savegames and downloads here")
+      ->option_text("DIR");
   parser.add_option("--content-url", options.contentUrl, "Fetch a missing or outdated bundle from this web folder")
       ->option_text("URL");
   parser.add_option("--debug-settings", options.debugSettings, "Read the debug switches from this XML file")

@@ -39,6 +39,7 @@ void ConsoleSupport::LoadDataFromFile() {
     fileIsUnreadable_ = true;
   }
   FindFolderProblem();
+  hasNoFolder_ = folderProblem_.has_value();
   // Where there is no folder there is no file to keep: the player is told of the folder alone.
   if (folderProblem_) fileIsUnreadable_ = false;
   if (fileIsUnreadable_) SetUnreadableFileAside();
@@ -112,6 +113,11 @@ bool ConsoleSupport::Write(Entries& entries, std::string_view key, std::optional
 
 void ConsoleSupport::WriteFile() {
   try {
+    // Should another game have got in where the folder was removed under this one, its savegames are its own.
+    if (!Platform::Current().holdsDataDirectory()) {
+      throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
+                              fmt::format("Another game holds {}", Platform::DataDirectory().string()));
+    }
     if (fileIsUnreadable_) KeepUnreadableFileAside();
     saveLoad_->WriteToFile(saveFileName, ConvertToBinary(generalData_));
   } catch (const std::system_error& error) {

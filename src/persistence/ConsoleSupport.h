@@ -60,6 +60,8 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// Why the folder of the file can neither be found nor made, as when the data folder is a file; nothing can be saved
   /// then. Once, as the name above.
   std::optional<std::string> TakeFolderProblem() { return std::exchange(folderProblem_, std::nullopt); }
+  /// Whether the last reading found no folder for the file, told or not yet.
+  bool HasNoFolder() const { return hasNoFolder_; }
 
  protected:
   void OnInstanceCreated() override;
@@ -102,6 +104,7 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   bool fileIsUnreadable_ = false;
   std::optional<std::string> keptUnreadableFileAs_;
   std::optional<std::string> folderProblem_;
+  bool hasNoFolder_ = false;
 };
 
 }  // namespace sorvane

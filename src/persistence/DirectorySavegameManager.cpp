@@ -91,7 +91,7 @@ void DirectorySavegameManager::WriteLastSavedSlotIndex0(int slotIndex) {
 }
 
 GameMetadata DirectorySavegameManager::LoadMetadata0(int slotIndex) {
-  return DeserializeSavegamePart<GameMetadata>(RequirePart(slotIndex, FilenameMetadata), FilenameMetadata);
+  return DeserializeMetadataPart(RequirePart(slotIndex, FilenameMetadata));
 }
 
 GameSettings DirectorySavegameManager::LoadSettings0(int slotIndex) {

@@ -37,7 +37,8 @@ class ISavegame {
 
   SavegameVersion version{};
   /// Loading could not read the settings part and left `settings` as a new record has them, for the settings manager
-  /// to give them its defaults. The stored part stays as it is until the settings are written.
+  /// to give them its defaults. Loading writes nothing: the defaults are stored when the main menu opens, as it stores
+  /// the settings every time.
   bool settingsUnreadable = false;
   SharedRecord<GameMetadata> metadata;
   SharedRecord<GameSettings> settings;

@@ -31,6 +31,8 @@ class ISavegameManager {
   /// Null until one is loaded or created.
   virtual ISavegame* CurrentSavegame() const = 0;
   virtual int CurrentSlotIndex() const = 0;
+  /// Whether the current savegame is on the disk: a new one whose first write failed is not, and is played unsaved.
+  virtual bool IsCurrentSavegameStored() const = 0;
   virtual bool WriteEverything() = 0;
   /// Writes only the metadata and the settings.
   virtual bool WriteSettings() = 0;

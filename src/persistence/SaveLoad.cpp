@@ -20,12 +20,11 @@ bool EditorSaveLoad::IsSaveExist(std::string_view fileName) const {
 void EditorSaveLoad::MakeFolder() const {
   namespace fs = std::filesystem;
   const fs::path folder = World::Current().options.dataDirectory / directoryName_;
-  std::error_code error;
+  std::error_code error, ignored;
   fs::create_directories(folder, error);
-  if (fs::is_directory(folder)) return;
+  if (fs::is_directory(folder, ignored)) return;
   // What stands in the way, if it is a file where a folder would have to be.
   for (fs::path above = folder; above.has_relative_path(); above = above.parent_path()) {
-    std::error_code ignored;
     if (const auto status = fs::status(above, ignored); fs::exists(status) && !fs::is_directory(status)) {
       throw fs::filesystem_error("is no folder", above, std::make_error_code(std::errc::not_a_directory));
     }

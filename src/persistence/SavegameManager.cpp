@@ -68,6 +68,7 @@ bool SavegameManager::LoadSavegame(int slotIndex) {
   return Read(Action::LoadSavegame, slotIndex, [&] {
     currentSavegame_ = LoadSavegame0(slotIndex);
     currentSlotIndex_ = slotIndex;
+    currentIsStored_ = true;
     OnCurrentSavegameChanged(*currentSavegame_, slotIndex, false);
     currentSavegame_->gameCell->Sanitize();
   });
@@ -79,25 +80,25 @@ bool SavegameManager::DeleteSavegame(int slotIndex) {
 
 bool SavegameManager::CreateSavegame(int slotIndex, const GameSettings& gameSettings, const GameState& gameState,
                                      const GameCell& gameCell) {
-  const auto work = [&] {
+  // One that cannot be written stays current all the same: where nothing can be saved, the player plays unsaved.
+  const bool created = Write(Action::CreateSavegame, slotIndex, [&] {
     currentSavegame_ = CreateSavegame0(gameSettings, gameState, gameCell);
     currentSlotIndex_ = slotIndex;
     WriteEverything0(*currentSavegame_, slotIndex, DateTime::Now());
-  };
-  // A savegame that is not on the disk is no one's to play, and the player has left the one before for the slots.
-  const bool created = Write(Action::CreateSavegame, slotIndex, work, [this] {
-    currentSavegame_.reset();
-    currentSlotIndex_ = kNoSlot;
   });
+  currentIsStored_ = created;
   if (created) OnCurrentSavegameChanged(*currentSavegame_, slotIndex, true);
   return created;
 }
 
 bool SavegameManager::WriteEverything() {
-  return Write(Action::WriteSavegame, currentSlotIndex_, [&] {
+  const bool written = Write(Action::WriteSavegame, currentSlotIndex_, [&] {
     WriteEverything0(RequireSavegame(), currentSlotIndex_, DateTime::Now());
     WriteLastSavedSlotIndex0(currentSlotIndex_);
   });
+  // Where the way to the folder was cleared, an unsaved savegame is on the disk from now on.
+  currentIsStored_ = currentIsStored_ || written;
+  return written;
 }
 
 bool SavegameManager::WriteSettings() {
@@ -119,8 +120,7 @@ bool SavegameManager::Read(Action action, int slotIndex, const std::function<voi
   return true;
 }
 
-bool SavegameManager::Write(Action action, int slotIndex, const std::function<void()>& work,
-                            const std::function<void()>& undo) {
+bool SavegameManager::Write(Action action, int slotIndex, const std::function<void()>& work) {
   OnWriteStarted(action, slotIndex);
   // The container takes back what a failed commit wrote to it; the dates and the locale that the writes stamp on the
   // current savegame are taken back here, so that nothing tells of a save that did not happen.
@@ -128,7 +128,6 @@ bool SavegameManager::Write(Action action, int slotIndex, const std::function<vo
   const std::optional<GameMetadata> metadata = savegame ? std::optional(*savegame->metadata) : std::nullopt;
   const auto takeBack = [&] {
     if (savegame) *savegame->metadata = *metadata;
-    if (undo) undo();
   };
   if (!Attempt(action, slotIndex, OnWriteError, [&] { Commit(work); }, takeBack)) return false;
   OnWriteCompleted(action, slotIndex);

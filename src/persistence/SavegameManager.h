@@ -39,6 +39,7 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
                       const GameCell& gameCell) override;
   ISavegame* CurrentSavegame() const override { return currentSavegame_.get(); }
   int CurrentSlotIndex() const override { return currentSlotIndex_; }
+  bool IsCurrentSavegameStored() const override { return currentSavegame_ && currentIsStored_; }
   bool WriteEverything() override;
   bool WriteSettings() override;
 
@@ -66,9 +67,8 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
 
  private:
   bool Read(Action action, int slotIndex, const std::function<void()>& work);
-  /// A failed write leaves the savegames in memory as they were; `undo` takes back what `work` changed beyond the
-  /// container and the current savegame's metadata.
-  bool Write(Action action, int slotIndex, const std::function<void()>& work, const std::function<void()>& undo = {});
+  /// A failed write leaves the container and the metadata of the savegame that was current as they were.
+  bool Write(Action action, int slotIndex, const std::function<void()>& work);
   /// Runs `undo` before the error is announced.
   bool Attempt(Action action, int slotIndex, const Event<int, const SavegameManagerException&>& onError,
                const std::function<void()>& work, const std::function<void()>& undo = {});
@@ -77,6 +77,7 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
 
   std::shared_ptr<ISavegame> currentSavegame_;
   int currentSlotIndex_ = kNoSlot;
+  bool currentIsStored_ = false;
 };
 
 }  // namespace sorvane

@@ -14,6 +14,16 @@ GameSettings DeserializeSettingsPart(std::string_view bytes) {
       });
 }
 
+GameMetadata DeserializeMetadataPart(std::string_view bytes) {
+  return DeserializeSavegamePart<GameMetadata>(
+      bytes, FilenameMetadata, [](std::string_view path, std::string_view text) {
+        if (path != "created" && !path.starts_with("modified/")) {
+          throw XmlError(fmt::format("'{}' is no value of {}", text, path));
+        }
+        Log::Warning("The date {} of a savegame cannot be '{}'; it is unknown", path, text);
+      });
+}
+
 XmlSavegame::XmlSavegame(SavegameVersion savegameVersion, const GameSettings& initialSettings,
                          const GameState& initialGameState, const GameCell& initialCell) {
   version = savegameVersion;
@@ -25,9 +35,7 @@ XmlSavegame::XmlSavegame(SavegameVersion savegameVersion, const GameSettings& in
 
 std::string XmlSavegame::SerializeMetadata() const { return SerializeSavegamePart(*metadata, FilenameMetadata); }
 
-void XmlSavegame::DeserializeMetadata(std::string_view bytes) {
-  *metadata = DeserializeSavegamePart<GameMetadata>(bytes, FilenameMetadata);
-}
+void XmlSavegame::DeserializeMetadata(std::string_view bytes) { *metadata = DeserializeMetadataPart(bytes); }
 
 std::string XmlSavegame::SerializeSettings() const { return SerializeSavegamePart(*settings, FilenameSettings); }
 

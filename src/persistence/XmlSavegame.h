@@ -36,6 +36,10 @@ T DeserializeSavegamePart(std::string_view bytes, std::string_view partFilename,
   }
 }
 
+/// A date that cannot be read is left unknown, the default: the slot plays all the same. Any other value that cannot be
+/// read makes the part unreadable.
+GameMetadata DeserializeMetadataPart(std::string_view bytes);
+
 /// A setting that cannot be read takes its default, which the log tells: it is no reason to keep the player from a
 /// story that is whole.
 GameSettings DeserializeSettingsPart(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "ui/ErrorMessageUi.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/host/Platform.h"
 #include "engine/ui/Text.h"
@@ -22,11 +23,12 @@ bool HoldsInputScope() { return std::ranges::count(InputScopes::StackContents(),
 
 bool IsSwitchingScene() { return SceneHandler::Instance() && SceneHandler::Instance()->IsSwitching(); }
 
-/// The folder that holds the savegame file, wherever the player has put the game's data.
+/// The folder that holds the savegame file, wherever the player has put the game's data: where a link leads, the
+/// folder that really takes the writes.
 std::string SavegamesFolder() {
   const auto backend = Find<SaveLoadBase>(Search::IncludeInactive);
-  return (backend ? backend->GetSaveFilePath(ConsoleSupport::saveFileName).parent_path() : Platform::DataDirectory())
-      .string();
+  if (!backend) return Platform::DataDirectory().string();
+  return RealPathOf(backend->GetSaveFilePath(ConsoleSupport::saveFileName)).parent_path().string();
 }
 
 std::string FolderLine(const std::string& folder) {
@@ -138,7 +140,12 @@ void ErrorMessageUi::OnCreated() {
 void ErrorMessageUi::OnError(int /*slotIndex*/, const SavegameManagerException& exception) {
   if (TestingVariables::Current().bSuppressSavegameErrorPopups) return;
   lastException = exception;
-  if (ShowErrorMessage(exception.action, exception.code)) ShowLastError();
+  // The slot menu has told the player that nothing will be saved: he is not told again as he starts a game, nor each
+  // time the settings are kept. A scene's save is told, as he may have cleared the way to the folder since.
+  using enum SavegameAction;
+  const bool toldAlready = (exception.action == CreateSavegame || exception.action == WriteSettings) &&
+                           ConsoleSupport::Instance() && ConsoleSupport::Instance()->HasNoFolder();
+  if (!toldAlready && ShowErrorMessage(exception.action, exception.code)) ShowLastError();
 }
 
 void ErrorMessageUi::ShowLastError() {

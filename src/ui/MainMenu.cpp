@@ -95,8 +95,11 @@ void MainMenu::Btn_MainMenuePlay() {
   if (TestingVariables::Current().bSkipOpeningCutscene) Find<AudioManager>()->GetChannel(Channel::Music1)->Stop();
   SceneHandler::Instance()->ResetSceneDirectors();
 
-  const int slot = SavegameManager::Instance()->CurrentSlotIndex();
-  if (!SavegameManager::Instance()->LoadSavegame(slot)) return Log::Error("Could not load savegame in slot {}", slot);
+  const auto manager = SavegameManager::Instance();
+  const int slot = manager->CurrentSlotIndex();
+  // A new savegame that could not be written is nowhere but here, and is played unsaved.
+  const bool unsaved = manager->CurrentSavegame() && !manager->IsCurrentSavegameStored();
+  if (!unsaved && !manager->LoadSavegame(slot)) return Log::Error("Could not load savegame in slot {}", slot);
   GameMetadata& metadata = *GameMetadata::Current();
   metadata.lastStoryScene = metadata.StorySceneToResume();
   SwitchTo(metadata.lastStoryScene);

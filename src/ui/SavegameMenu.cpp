@@ -107,7 +107,8 @@ void SavegameMenu::Btn_SelectSlot(int slotIndex) {
   if (version && !SavegameManager::Instance()->LoadSavegame(slotIndex)) {
     return ReportFailure("An error occurred while loading  a savegame in slot ", slotIndex);
   }
-  if (!version && !CreateNewSavegame(slotIndex)) return;
+  // A new savegame that cannot be written is told by the pop-up, and played unsaved.
+  if (!version) CreateNewSavegame(slotIndex);
 
   DisableAllButtons();
   Get<AudioSource>()->Play();

@@ -76,8 +76,13 @@ void SavegameSlotButton::MarkOccupied(const GameMetadata& metadata) {
            Format(Localized("ui.mm.occupied-save-slot-title-with-level-and-progress-percentage"),
                   Localized(fmt::format("scenes.{}.name", metadata.lastStoryScene)),
                   Format("{0:P0}", metadata.CalculateGameProgress())));
-  SetLiteralDescription(
-      Format(Localized("ui.mm.occupied-save-slot-description"), metadata.created, metadata.modified.game));
+  // A date that could not be read is left at the default, which no savegame was made on.
+  if (metadata.created == DateTime() || metadata.modified.game == DateTime()) {
+    SetLiteralDescription(Localized("ui.mm.occupied-save-slot-description-undated"));
+  } else {
+    SetLiteralDescription(
+        Format(Localized("ui.mm.occupied-save-slot-description"), metadata.created, metadata.modified.game));
+  }
   flagIcon->ActivateFlagIcon(true);
   flagIcon->SetSprite(metadata.locale ? metadata.locale->id : "");
 }

@@ -11,6 +11,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Files.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/Platform.h"
 #include "support/InChild.h"
 #include "support/WorldTest.h"
 
@@ -188,16 +189,63 @@ TEST(ApplicationTest, RemovesWhatGamesStoppedWhileSavingLeftAndNothingElse) {
                                            "saveData.1.tmp2", "saveData.unreadable-1", "other.5.tmp"};
   for (const auto& name : others) WriteFileAtomically(savegames / name, "kept");
   for (const char* name : {"saveData.123.tmp", "saveData.4567.tmp"}) WriteFileAtomically(savegames / name, "left");
+  WriteFileAtomically(folder.path / "preferences.json.321.tmp", "left");
+  WriteFileAtomically(folder.path / "preferences.json.tmp", "kept");
   {
     const Application game({.dataDirectory = folder.path}, kFixture);
   }
-  std::vector<std::string> remaining;
-  for (const auto& entry : fs::directory_iterator(savegames)) {
-    if (entry.path().filename() != "instance.lock") remaining.push_back(entry.path().filename().string());
-  }
+  const auto remaining = [](const fs::path& in) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(in)) {
+      if (entry.path().filename() != "instance.lock") names.push_back(entry.path().filename().string());
+    }
+    return names;
+  };
   std::vector<std::string> expected = others;
   expected.push_back("saveData.9.tmp");
-  EXPECT_THAT(remaining, testing::UnorderedElementsAreArray(expected));
+  EXPECT_THAT(remaining(savegames), testing::UnorderedElementsAreArray(expected));
+  EXPECT_THAT(remaining(folder.path), testing::UnorderedElementsAre("Sorvane", "preferences.json.tmp"));
+}
+
+TEST(ApplicationTest, TheLockFollowsALinkOnlyToAFile) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder, devices;
+  fs::create_directories(folder.path / "Sorvane");
+  // As the zero device would be, in a folder of the system that the game must not write to.
+  mkfifo((devices.path / "pipe").c_str(), 0644);
+  fs::create_symlink(devices.path / "pipe", folder.path / "Sorvane/saveData");
+  const GameInChild running({.dataDirectory = folder.path}, kFixture);
+  ASSERT_TRUE(running.Runs());
+  EXPECT_FALSE(fs::exists(devices.path / "instance.lock")) << "a lock beside the device";
+  EXPECT_TRUE(fs::exists(folder.path / "Sorvane/instance.lock"));
+
+  // Once the link is set aside, a second game on another path to the same savegames is still kept out.
+  fs::rename(folder.path / "Sorvane/saveData", folder.path / "Sorvane/saveData.unreadable-1");
+  fs::create_directories(devices.path / "second");
+  fs::create_directory_symlink(folder.path / "Sorvane", devices.path / "second/Sorvane");
+  EXPECT_THROW(Application({.dataDirectory = devices.path / "second"}, kFixture), DataFolderRefused);
+}
+
+TEST(ApplicationTest, ASaveIntoAFolderWhoseLockIsGoneTakesTheLockAgainOrWritesNothing) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const Application game({.dataDirectory = data}, kFixture);
+  const auto save = [] { return Preferences::Current().Save(); };
+  ASSERT_TRUE(save());
+
+  // A second game is kept out by a lock of its own process as by one of another.
+  fs::remove_all(data);
+  ASSERT_TRUE(save());
+  EXPECT_THROW(DataDirectoryLock{data}, DataDirectoryRefused) << "a second game got in after the folder was made again";
+
+  fs::remove_all(data);
+  {
+    const DataDirectoryLock second(data);
+    EXPECT_FALSE(save()) << "written where another game holds the folder";
+    EXPECT_FALSE(fs::exists(data / "preferences.json"));
+  }
+  EXPECT_TRUE(save()) << "the folder is free again";
 }
 
 }  // namespace

@@ -30,9 +30,11 @@ TEST(OptionsTest, AMistakeGetsOneLineAndAFailure) {
                                                            {"--window", "800xsix"},
                                                            {"--window", "100x100"},
                                                            {"--window", "99999x600"},
-                                                           {"--debug-settings", "/no/such/file"}}) {
+                                                           {"--debug-settings", "/no/such/file"},
+                                                           {"--data-dir", ""},
+                                                           {"--data-dir="}}) {
     std::ostringstream out, errors;
-    EXPECT_NE(std::get<Exit>(ParseOptions(arguments, out, errors)).status, 0);
+    EXPECT_EQ(std::get<Exit>(ParseOptions(arguments, out, errors)).status, 2);
     EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1) << errors.str();
   }
 }

@@ -7,6 +7,7 @@
 #include "characters/PlayerController.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Files.h"
 #include "engine/core/Xml.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneDirectorBase.h"
 #include "scenes/SceneHandler.h"
+#include "support/BlockedFile.h"
 #include "support/WorldTest.h"
 #include "text-language/LoquexUtil.h"
 #include "ui/ErrorMessageUi.h"
@@ -45,10 +47,11 @@ class MenusTest : public testing::Test {
   MenusTest() { Launch(); }
 
   /// `scope` is the one that takes the input once the slots are shown.
-  void Launch(InputScope scope = InputScope::UiOnly) {
+  void Launch(InputScope scope = InputScope::UiOnly) { Launch(dataFolder.path, scope); }
+  void Launch(const std::filesystem::path& dataDirectory, InputScope scope) {
     host.reset();
     game.reset();
-    game.emplace(Options{.dataDirectory = dataFolder.path}, Surroundings{.programFolder = SORVANE_BUILD_DIR});
+    game.emplace(Options{.dataDirectory = dataDirectory}, Surroundings{.programFolder = SORVANE_BUILD_DIR});
     host.emplace(Vec2i(1280, 720));
     game->Start();
     AwaitScene(StorySceneId::ProfileSelection, scope);
@@ -314,22 +317,93 @@ TEST_F(MenusTest, AHeldKeyStepsARowOnceAndFullScreenSkipsTheWindowSize) {
   EXPECT_EQ(Selected(), "resolution");
 }
 
-TEST_F(MenusTest, ASlotThatCannotBeCreatedLeavesThePlayerAtTheSlots) {
+TEST_F(MenusTest, WhereNothingCanBeSavedTheGameIsToldOnceAndPlayedUnsaved) {
+  BlockTheDataFolder();
+  Launch(InputScope::ErrorMsg);
+  EXPECT_THAT(TextOf("Message"), HasSubstr("Nothing you do will be saved"));
+  Press({Key::Enter});
+  Tap("Slot 1/Choose");
+  AwaitScene(StorySceneId::MainMenu);
+  EXPECT_FALSE(FindObject("Screen Blocker")) << "told again";
+  EXPECT_EQ(SavegameManager::Instance()->CurrentSlotIndex(), 0);
+  ASSERT_TRUE(GameMetadata::Current());
+  EXPECT_EQ(GameMetadata::Current()->StorySceneToResume(), StorySceneId::I0_1) << "the story from its beginning";
+  ASSERT_EQ(Selected(), "Play");
+  Press({Key::Enter});
+  // The save as the first scene begins fails, and says so.
+  for (int frames = 0; frames < 10 * kFramesPerSecond && !FindObject("Screen Blocker"); ++frames) host->Step();
+  ASSERT_TRUE(FindObject("Screen Blocker"));
+  EXPECT_THAT(TextOf("Message"), HasSubstr(Localized("ui.error.messages.action-fragment.write-sg")));
+  Press({Key::Enter});
+  for (int frames = 0;
+       frames < 10 * kFramesPerSecond && SceneHandler::Instance()->CurrentStoryScene() != StorySceneId::I0_1;
+       ++frames) {
+    host->Step();
+  }
+  host->Step(kFramesPerSecond);
+  EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), StorySceneId::I0_1);
+  EXPECT_FALSE(FindObject("Screen Blocker"));
+}
+
+TEST_F(MenusTest, ASlotThatCannotBeCreatedIsToldAndPlayedUnsaved) {
   BlockTheDataFolder();
   Tap("Slot 1/Choose");
   EXPECT_EQ(Selected(), "Close");
   EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_THAT(TextOf("Message"), HasSubstr(Localized("ui.error.messages.action-fragment.create-sg")));
   Press({Key::Enter});
-  host->Step(3 * kFramesPerSecond);
-  EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), StorySceneId::ProfileSelection);
-  EXPECT_EQ(Selected(), "Choose");
+  // The main menu's own write of the settings fails as well, and is told as well.
+  AwaitScene(StorySceneId::MainMenu, InputScope::ErrorMsg);
+  EXPECT_THAT(TextOf("Message"), HasSubstr(Localized("ui.error.messages.action-fragment.write-settings")));
+  Press({Key::Enter});
+  AwaitScene(StorySceneId::MainMenu);
+  EXPECT_EQ(SavegameManager::Instance()->CurrentSlotIndex(), 0);
 }
 
 TEST_F(MenusTest, ThePopUpNamesTheFolderThatHoldsTheSavegames) {
-  BlockTheDataFolder();
-  Tap("Slot 1/Choose");
-  EXPECT_THAT(TextOf("Message"), HasSubstr((dataFolder.path / "Sorvane").string()));
-  EXPECT_THAT(TextOf("Message"), testing::Not(HasSubstr(".local/share")));
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const std::pair<const char*, std::function<fs::path()>> layouts[] = {
+      {"a folder of the data folder", [&] { return dataFolder.path / "Sorvane"; }},
+      {"a folder that Sorvane leads to",
+       [&] {
+         fs::remove_all(dataFolder.path / "Sorvane");
+         fs::create_directory_symlink(elsewhere.path, dataFolder.path / "Sorvane");
+         return elsewhere.path;
+       }},
+      {"the folder of a file that the container leads to",
+       [&] {
+         fs::remove_all(dataFolder.path / "Sorvane");
+         fs::create_directories(dataFolder.path / "Sorvane");
+         WriteFileAtomically(elsewhere.path / "kept/saveData", ConvertToBinary(GeneralData{}));
+         fs::create_symlink(elsewhere.path / "kept/saveData", dataFolder.path / "Sorvane/saveData");
+         return elsewhere.path / "kept";
+       }},
+  };
+  for (const auto& [layout, make] : layouts) {
+    const fs::path refuses = make();
+    Launch();
+    BlockWritesTo(refuses / "saveData");
+    Tap("Slot 1/Choose");
+    EXPECT_THAT(TextOf("Message"), HasSubstr(refuses.string() + '\n')) << layout;
+    EXPECT_THAT(TextOf("Message"), testing::Not(HasSubstr(".local/share"))) << layout;
+    fs::remove_all(TemporaryPathFor(refuses / "saveData"));
+  }
+}
+
+TEST_F(MenusTest, ADataFolderWhoseNameIsTooLongIsToldAtTheSlotsAndTheGamePlays) {
+  namespace fs = std::filesystem;
+  const fs::path tooLong = dataFolder.path / std::string(300, 'n');
+  fs::create_directory_symlink(tooLong, dataFolder.path / "link");
+  for (const fs::path& folder : {tooLong, dataFolder.path / "link"}) {
+    Launch(folder, InputScope::ErrorMsg);
+    EXPECT_THAT(TextOf("Message"),
+                testing::AllOf(HasSubstr("Nothing you do will be saved"),
+                               HasSubstr(std::make_error_code(std::errc::filename_too_long).message())))
+        << folder;
+    Press({Key::Enter});
+    EXPECT_EQ(InputScopes::ActiveScope(), InputScope::UiOnly) << folder;
+  }
 }
 
 TEST_F(MenusTest, ASlotWhoseSettingsCannotBeReadPlaysWithTheDefaultsAndSaysSo) {

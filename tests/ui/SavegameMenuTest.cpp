@@ -12,8 +12,10 @@
 #include "persistence/SavegameManager.h"
 #include "scenes/SceneHandler.h"
 #include "support/FullDisk.h"
+#include "ui/ButtonFeedback.h"
 #include "ui/Labels.h"
 #include "ui/SaveIndicators.h"
+#include "ui/SavegameSlotButton.h"
 
 namespace sorvane {
 namespace {
@@ -54,6 +56,27 @@ TEST_F(SavegameMenuTest, ADamagedSlotSaysWhatIsWrongAndCanBeDeletedByKey) {
     host.Press(Key::Enter);
     EXPECT_EQ(TextOf(slot + "/Choose/Label"), "New game");
   }
+}
+
+TEST_F(SavegameMenuTest, ADateThatCannotBeReadIsUnknownAndTheSlotPlays) {
+  const std::string metadata = manager->LoadRawMetadata(1).value();
+  const auto changed = [&](std::string_view element, std::string_view text) {
+    const std::size_t from = metadata.find('>', metadata.find(fmt::format("<{}", element))) + 1;
+    return std::string(metadata).replace(from, metadata.find('<', from) - from, text);
+  };
+  manager->SaveRawMetadata(1, changed("created", "the day before yesterday"));
+  manager->SaveRawMetadata(0, changed("lastStoryScene", "I99"));
+  OpenSlotMenu();
+  EXPECT_EQ(TextOf("Slot 1/Choose/Label"), "Damaged savegame") << "a scene that cannot be read is no date";
+  EXPECT_NE(TextOf("Slot 2/Choose/Label"), "Damaged savegame");
+  EXPECT_EQ(Find<SavegameMenu>()->slotButtons.at(1)->descriptionTrigger->literalText,
+            Localized("ui.mm.occupied-save-slot-description-undated"));
+  EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr("the day before yesterday")));
+  Choose("Slot 2/Choose");
+  EXPECT_EQ(manager->CurrentSlotIndex(), 1);
+  EXPECT_FALSE(FindObject("Screen Blocker"));
+  // This street has no main menu to switch to.
+  EXPECT_THAT(log.TakeProblems(), testing::Not(testing::Contains(HasSubstr("while loading"))));
 }
 
 TEST_F(SavegameMenuTest, ASlotThatCannotBeLoadedOrDeletedSaysWhy) {

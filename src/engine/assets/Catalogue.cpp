@@ -111,7 +111,7 @@ void Catalogue::Open(const std::filesystem::path& programFolder, std::string con
   } else if (!contentUrl.empty()) {
     contentUrl_ = std::move(contentUrl);
     isReady_ = false;
-  } else if (std::filesystem::exists(DownloadedBundle())) {
+  } else if (std::error_code unusable; std::filesystem::exists(DownloadedBundle(), unusable)) {
     Mount(DownloadedBundle());
   } else {
     throw std::runtime_error(

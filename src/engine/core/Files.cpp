@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
 #include <fmt/core.h>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -47,9 +50,8 @@ class File {
     return bytes;
   }
 
-  void SetPermissions(mode_t permissions) const {
-    if (fchmod(descriptor_, permissions) != 0) Fail();
-  }
+  /// Answers the error number if they cannot be set.
+  int SetPermissions(mode_t permissions) const { return fchmod(descriptor_, permissions) == 0 ? 0 : errno; }
 
   void WriteAll(std::string_view bytes) const {
     while (!bytes.empty()) {
@@ -82,12 +84,20 @@ void FlushFolder(const std::filesystem::path& folder) {
   close(descriptor);
 }
 
-/// The file that a chain of symbolic links ends in, which need not exist yet.
-std::filesystem::path ThroughLinks(std::filesystem::path path) {
-  for (int links = 0; links < kMostLinksFollowed && std::filesystem::is_symlink(path); ++links) {
-    path = path.parent_path() / std::filesystem::read_symlink(path);
+/// The file that a chain of symbolic links ends in, which need not exist yet. A chain that ends in something other
+/// than a file (a device, a folder), that loops or that cannot be read is not followed: `path` itself is replaced then,
+/// and nothing is ever written or locked where such a link leads.
+std::filesystem::path ThroughLinks(const std::filesystem::path& path) {
+  std::filesystem::path end = path;
+  std::error_code error;
+  for (int links = 0; std::filesystem::is_symlink(end, error); ++links) {
+    const std::filesystem::path target = std::filesystem::read_symlink(end, error);
+    if (error || links == kMostLinksFollowed) return path;
+    end = end.parent_path() / target;
   }
-  return path;
+  struct stat status{};
+  if (stat(end.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return path;
+  return end;
 }
 
 }  // namespace
@@ -127,12 +137,11 @@ int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
 }
 
 std::filesystem::path RealPathOf(const std::filesystem::path& path) {
-  const std::filesystem::path file = ThroughLinks(path);
   std::error_code error;
-  std::filesystem::path folder =
-      std::filesystem::weakly_canonical(std::filesystem::absolute(file).parent_path(), error);
-  if (error) folder = std::filesystem::absolute(file).parent_path();
-  return folder / file.filename();
+  std::filesystem::path file = std::filesystem::absolute(ThroughLinks(path), error);
+  if (error) file = ThroughLinks(path);
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(file.parent_path(), error);
+  return (error ? file.parent_path() : folder) / file.filename();
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
@@ -145,8 +154,11 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   try {
     {
       const File written(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-      // Else the new file takes the default, and one that only its owner could read would be open to everyone.
-      if (replaces) written.SetPermissions(old.st_mode & 07777);
+      // Else the new file takes the default, and one that only its owner could read would be open to everyone. A file
+      // system without modes (a memory card, a network share) refuses, and has nothing to keep: the bytes matter more.
+      if (const int error = replaces ? written.SetPermissions(old.st_mode & 07777) : 0) {
+        Log::Warning("{} is written without keeping its permissions: {}", file.string(), std::strerror(error));
+      }
       written.WriteAll(bytes);
     }
     std::filesystem::rename(temporary, file);

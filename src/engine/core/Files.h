@@ -15,12 +15,13 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest);
 
 /// Makes the folder if need be, writes under a temporary name, flushes and renames. Whatever interrupts it, the path
-/// holds the old bytes or the new ones. A symbolic link stays, and the file it leads to gets the bytes. A file that was
-/// there keeps its permissions.
+/// holds the old bytes or the new ones. A symbolic link to a file stays, and that file gets the bytes. A file that was
+/// there keeps its permissions where the file system has them.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// Where WriteFileAtomically puts the bytes of `path`: the file that its chain of links ends in, in its folder with
-/// every link resolved. Neither need exist yet.
+/// every link resolved. Neither need exist yet. A link is followed only to a regular file or to where one would be
+/// made: one to a device, a folder or round in a loop is replaced itself. Throws nothing.
 std::filesystem::path RealPathOf(const std::filesystem::path& path);
 
 /// The name under which this process writes `path` before renaming it. It is the writer's own, so that two writers

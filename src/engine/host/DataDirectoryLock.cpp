@@ -37,9 +37,14 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory,
     Lock(directory);
     for (const auto& file : keptFiles) Lock(RealPathOf(file).parent_path());
   } catch (...) {
-    for (const int descriptor : descriptors_) close(descriptor);
+    for (const Held& held : held_) close(held.descriptor);
     throw;
   }
+}
+
+void DataDirectoryLock::GoWithout(const std::filesystem::path& folder, int error) {
+  holdsAll_ = false;
+  Log::Warning("The data folder {} cannot be kept from a second game: {}", folder.string(), std::strerror(error));
 }
 
 void DataDirectoryLock::Lock(const std::filesystem::path& folder) {
@@ -56,9 +61,7 @@ void DataDirectoryLock::Lock(const std::filesystem::path& folder) {
   if (descriptor < 0) {
     const int error = errno;
     if (error == EISDIR || error == ENXIO || error == ELOOP) throw DataDirectoryRefused(LockIsNoFile, file);
-    holdsAll_ = false;
-    Log::Warning("The data folder {} cannot be kept from a second game: {}", folder.string(), std::strerror(error));
-    return;
+    return GoWithout(folder, error);
   }
   struct stat status{};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -66,9 +69,10 @@ void DataDirectoryLock::Lock(const std::filesystem::path& folder) {
     throw DataDirectoryRefused(LockIsNoFile, file);
   }
   // The same folder by another path, which this game holds already: a second lock would shut out the game itself.
-  for (const int held : descriptors_) {
+  for (const Held& held : held_) {
     struct stat heldStatus{};
-    if (fstat(held, &heldStatus) == 0 && heldStatus.st_dev == status.st_dev && heldStatus.st_ino == status.st_ino) {
+    if (fstat(held.descriptor, &heldStatus) == 0 && heldStatus.st_dev == status.st_dev &&
+        heldStatus.st_ino == status.st_ino) {
       close(descriptor);
       return;
     }
@@ -77,15 +81,38 @@ void DataDirectoryLock::Lock(const std::filesystem::path& folder) {
     const int error = errno;
     close(descriptor);
     if (error == EWOULDBLOCK) throw DataDirectoryRefused(InUse, file);
-    holdsAll_ = false;
-    Log::Warning("The data folder {} cannot be kept from a second game: {}", folder.string(), std::strerror(error));
-    return;
+    return GoWithout(folder, error);
   }
-  descriptors_.push_back(descriptor);
+  held_.push_back({folder, descriptor});
+}
+
+bool DataDirectoryLock::KeepHolding() {
+  for (std::size_t index = 0; index < held_.size(); ++index) {
+    const Held held = held_[index];
+    struct stat there{}, mine{};
+    const std::filesystem::path file = held.folder / kLockFileName;
+    if (stat(file.c_str(), &there) == 0 && fstat(held.descriptor, &mine) == 0 && there.st_dev == mine.st_dev &&
+        there.st_ino == mine.st_ino) {
+      continue;
+    }
+    // Its file, or the whole folder, was removed while the game ran, and another game may have taken it since.
+    Log::Warning("The lock file {} is gone; the game takes it again before it writes", file.string());
+    const std::size_t before = held_.size();
+    try {
+      Lock(held.folder);
+    } catch (const DataDirectoryRefused& refusal) {
+      Log::Error("{}: nothing is written there", refusal.what());
+      return false;
+    }
+    if (held_.size() == before) return false;
+    close(held.descriptor);
+    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(index--));
+  }
+  return true;
 }
 
 DataDirectoryLock::~DataDirectoryLock() {
-  for (const int descriptor : descriptors_) close(descriptor);
+  for (const Held& held : held_) close(held.descriptor);
 }
 
 }  // namespace engine

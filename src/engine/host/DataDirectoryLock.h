@@ -43,10 +43,22 @@ class DataDirectoryLock {
   /// Whether no other game can be at work in any of the folders: only then may what an earlier run left be cleared.
   bool HoldsAll() const { return holdsAll_; }
 
- private:
-  void Lock(const std::filesystem::path& folder);
+  /// Before a write: takes again the lock of each folder whose lock file was removed since, the folder too, and
+  /// answers whether every lock that was taken is still held. False if another game took one meanwhile, or if one
+  /// cannot be taken again: then nothing may be written. Throws nothing.
+  bool KeepHolding();
 
-  std::vector<int> descriptors_;
+ private:
+  struct Held {
+    std::filesystem::path folder;
+    int descriptor;
+  };
+
+  void Lock(const std::filesystem::path& folder);
+  /// For a folder that cannot hold the lock file, or whose system cannot lock: it is used all the same.
+  void GoWithout(const std::filesystem::path& folder, int error);
+
+  std::vector<Held> held_;
   bool holdsAll_ = true;
 };
 

@@ -16,7 +16,7 @@ namespace {
 /// Far more than the few texts it holds.
 constexpr std::uintmax_t kLargestPreferencesFile = 16 << 20;
 
-std::filesystem::path PreferencesFile() { return Platform::DataDirectory() / "preferences.json"; }
+std::filesystem::path PreferencesFile() { return Platform::DataDirectory() / Preferences::kFileName; }
 
 /// So that the next save does not replace what may be someone's record of his achievements. Answers the name under
 /// which the file is kept.
@@ -50,7 +50,8 @@ Preferences& Preferences::Current() { return PerWorld<Preferences>(); }
 
 Preferences::Preferences() {
   try {
-    if (!std::filesystem::exists(PreferencesFile())) return;
+    // Nor is there one where the data folder cannot be, as when its name is too long for the system.
+    if (std::error_code unusable; !std::filesystem::exists(PreferencesFile(), unusable)) return;
     const auto stored = nlohmann::json::parse(ReadRegularFile(PreferencesFile(), kLargestPreferencesFile));
     values_ = stored.get<decltype(values_)>();
   } catch (const std::exception& error) {
@@ -64,6 +65,11 @@ std::optional<std::string> Preferences::Get(std::string_view key) const {
 }
 
 bool Preferences::Save() const {
+  if (!Platform::Current().holdsDataDirectory()) {
+    Log::Error("Cannot save the preferences: another game holds the data folder {}",
+               Platform::DataDirectory().string());
+    return false;
+  }
   try {
     WriteFileAtomically(PreferencesFile(), nlohmann::json(values_).dump(2));
     return true;

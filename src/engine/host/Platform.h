@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -16,6 +17,9 @@ namespace engine {
 /// Small texts by key that belong to the device, not to a savegame. Read from the data directory on first use.
 class Preferences {
  public:
+  /// In the data directory.
+  static constexpr std::string_view kFileName = "preferences.json";
+
   static Preferences& Current();
   Preferences();
 
@@ -79,6 +83,10 @@ struct Platform {
 
   /// Keeps the screen from going dark while nobody touches anything. The window host sets it.
   std::function<void(bool)> keepScreenAwake = [](bool) {};
+
+  /// Asked before anything is written into the data folder: whether this game still holds it, so that it may write.
+  /// The one who locks the folder sets it.
+  std::function<bool()> holdsDataDirectory = [] { return true; };
 };
 
 }  // namespace engine

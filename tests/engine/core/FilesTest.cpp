@@ -1,8 +1,16 @@
 #include "engine/core/Files.h"
 
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
+
+#include "support/InChild.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -58,6 +66,51 @@ TEST(FilesTest, AWriteKeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(fs::status(file).permissions(), mode) << permissions;
     EXPECT_EQ(ReadWholeFile(file), "new") << permissions;
   }
+}
+
+/// From now on the system refuses every change of a file's mode to this process, as a file system without Unix modes
+/// (a memory card, a network share) does. Answers whether it could be set up.
+bool RefuseEveryChmod() {
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+  return false;
+#endif
+  sock_filter program[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fchmod, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog filter{.len = std::size(program), .filter = program};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+TEST(FilesTest, AFileSystemThatRefusesToKeepTheModeStillTakesTheBytes) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path / "saveData";
+  WriteFileAtomically(file, "old");
+  enum Outcome { kWritten, kCannotRefuse, kFailed, kOldBytes, kNotLogged };
+  const auto outcome = ExitStatusInChild([&] {
+    if (!RefuseEveryChmod()) return kCannotRefuse;
+    LogCapture log;
+    try {
+      WriteFileAtomically(file, "new");
+    } catch (const std::system_error& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      return kFailed;
+    }
+    if (ReadWholeFile(file) != "new") return kOldBytes;
+    const auto problems = log.TakeProblems();
+    return problems.size() == 1 && problems[0].find(file.string()) != std::string::npos ? kWritten : kNotLogged;
+  });
+  if (outcome == kCannotRefuse) GTEST_SKIP() << "the system cannot be made to refuse a change of mode here";
+  EXPECT_EQ(outcome, kWritten) << "failed 2, old bytes 3, nothing logged 4";
 }
 
 }  // namespace
