@@ -1,5 +1,7 @@
 // Holds the reports of the routes against all that the story offers: story-coverage UNREACHABLE REPORT...
 // What no route has met, and what is listed as unreachable although one has met it, fails the run.
+#include <fmt/ranges.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/ComponentTypes.h"
@@ -76,6 +78,36 @@ Inventory ReadUnreachable(const std::filesystem::path& file) {
   return listed;
 }
 
+/// The story scenes whose stretches could meet it, as far as its name tells: "I1/x" is of I1, and "II_4_Cox" of II4_1,
+/// II4_2 and II4_II5.
+std::vector<std::string> ScenesOf(std::string_view kind, std::string_view name) {
+  if (kind == "scenes") return {std::string(name)};
+  if (kind == "events")
+    return name.starts_with("*/") ? std::vector<std::string>() : std::vector{std::string(Split(name, '/')[0])};
+  if (kind != "dialogues" && kind != "gates") return {};
+  const auto parts = Split(Split(name, '/')[0], '_');
+  const std::string chapter = ToLower(fmt::format("{}{}_", parts[0], parts.size() > 1 ? parts[1] : ""));
+  std::vector<std::string> scenes;
+  for (const StorySceneId scene : StorySceneIds::ContentStoryScenesInOrder) {
+    if (ToLower(fmt::format("{}_", scene)).starts_with(chapter)) scenes.push_back(EnumName(scene));
+  }
+  return scenes;
+}
+
+/// What to do about what no route has met.
+std::string Mend(std::string_view kind, std::string_view name) {
+  std::vector<std::string> stretches;
+  for (const std::string& scene : ScenesOf(kind, name)) {
+    stretches.push_back(fmt::format("tests/playthrough/stretches/{}.route", scene));
+  }
+  const std::string where = stretches.empty() ? "the stretch of a story scene in tests/playthrough/stretches/"
+                                              : fmt::format("{}", fmt::join(stretches, " or "));
+  return fmt::format(
+      "extend {} (or a route) to meet it, or, if no play can, list it with the reason in "
+      "tests/coverage/unreachable.txt",
+      where);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -87,15 +119,17 @@ int main(int argc, char** argv) try {
 
   int faults = 0;
   for (const auto& [kind, names] : Offered(directors)) {
-    const auto complain = [&](std::string_view fault, std::string_view name) {
-      fmt::print("{}: {} {}\n", fault, kind, name);
+    const auto complain = [&](std::string_view fault, std::string_view name, std::string_view mend) {
+      fmt::print("{}: {} {}; {}\n", fault, kind, name, mend);
       ++faults;
     };
     for (const std::string& name : names) {
-      if (!met[kind].contains(name) && !unreachable[kind].contains(name)) complain("not met", name);
+      if (!met[kind].contains(name) && !unreachable[kind].contains(name)) complain("not met", name, Mend(kind, name));
     }
     for (const std::string& name : unreachable[kind]) {
-      if (met[kind].contains(name) || !names.contains(name)) complain("wrongly listed as unreachable", name);
+      if (met[kind].contains(name) || !names.contains(name)) {
+        complain("wrongly listed as unreachable", name, "take it out of tests/coverage/unreachable.txt");
+      }
     }
     const auto count = std::ranges::count_if(names, [&](const std::string& name) { return met[kind].contains(name); });
     fmt::print("{}: {} of {} met, {} listed as unreachable\n", kind, count, names.size(), unreachable[kind].size());

@@ -255,6 +255,9 @@ void RouteRunner::PlayUntil(const std::string& goal) {
   };
   do {
     if (session_.Exit()) player_.WaitForNextScene();
+    // Nothing comes of waiting there: the main menu plays on until someone presses Play.
+    if (session_.Scene() == StorySceneId::MainMenu && !hasArrived())
+      throw Failure("the story is back at the main menu without having come to {}", goal);
     if (session_.Scene() != StorySceneId::MainMenu) PlayScene();
   } while (!hasArrived());
   if (last == StorySceneId::MainMenu && session_.Exit()) player_.WaitForNextScene();

@@ -1,4 +1,5 @@
 #include "app/ComponentTypes.h"
+#include "driver/Text.h"
 #include "engine/core/TypeRegistry.h"
 #include "scenes/SceneDirectorBase.h"
 #include "tools/ContentTest.h"
@@ -95,7 +96,7 @@ TEST_F(CheckRules, AMistakeInAnArgumentIsReportedWhereItWasGiven) {
 
 TEST_F(CheckRules, OfDialogues) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"garry: a", "2: unknown speaker"},
+      {"garry: a", "2: there is no speaker 'garry'; did you mean 'gary'?"},
       {"gary/Smile: a", "2: gary has no portrait 'Smile'"},
       {"athos: a", "2: athos has no portrait 'Normal'"},
       {R"(gary: a\\)", "2: this text does not compile"},
@@ -142,6 +143,53 @@ TEST_F(CheckRules, OfTheStoryHoldUnlessExcepted) {
     whole[fmt::format("screenplay/{}.play", scene)];
   EXPECT_THAT(CheckWith(whole),
               testing::AllOf(HasSubstr("(unwritten: epilog_general)"), HasSubstr("(unwritten: SmartHome_goodbye)")));
+}
+
+// A newcomer's mistakes, each in a file of the small story. The real one must come first and alone: a story that was
+// not read whole cannot tell what nothing fires, and saying so would send the writer to list false exceptions.
+TEST_F(CheckRules, AMistakeComesFirstAndAlone) {
+  constexpr const char* kDoor = "- {name: Door, Prop: {sceneEventId: leave}}\n";
+  const std::tuple<const char*, std::string, const char*> kCases[] = {
+      {"screenplay/I2.play", "# The call.\n== I_2_Gary_cal \"Call\"\ngary: Hello. [then hang-up]",
+       "screenplay/I2.play:2: 'I_2_Gary_cal' is no Dialog; did you mean 'I_2_Gary_call'?"},
+      {"screenplay/I2.play", "== I_2_Gary_call \"Call\"\ngery: Hello. [then hang-up]",
+       "screenplay/I2.play:2: there is no speaker 'gery'; did you mean 'gary'?"},
+      {"screenplay/I2.play", "== I_2_Gary_call \"Call\"\ngary Hello. [then hang-up]",
+       "screenplay/I2.play:2: this is no line of a dialogue; write 'speaker: text'"},
+      {"scenes/Flat.scene.yaml",
+       std::string(kDoor) + "- {name: Lamp, SpriteRenderer: {sprite: portraits/gary.Normall}}",
+       "scenes/Flat.scene.yaml:2: SpriteRenderer.sprite: there is no Sprite 'portraits/gary.Normall'; did you mean "
+       "'portraits/gary.Normal'?"},
+      {"scenes/Flat.scene.yaml", "- {name: Door, Prop: {sceneEventId: leaves}}",
+       "scenes/Flat.scene.yaml:1: the director has no event 'leaves'; did you mean 'leave'?"},
+      {"scenes/Flat.scene.yaml", "- {name: Door, Prop: {sceneEventId: leave}\n- {name: Lamp}\n- {name: Bell}",
+       "scenes/Flat.scene.yaml:1: the '{' on this line is still open at line 2"},
+  };
+  for (const auto& [file, text, first] : kCases) {
+    const std::string report = CheckWith({{file, text}});
+    const auto lines = Split(report, '\n');
+    ASSERT_GE(lines.size(), 2) << first;
+    EXPECT_THAT(lines[0], testing::StartsWith(first));
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+      EXPECT_THAT(lines[i], testing::StartsWith("sorvane-content: the rules that need the whole story")) << first;
+    }
+  }
+}
+
+TEST_F(CheckRules, OffersOnlyANearName) {
+  // A new dialogue, far from every known one, needs its value first.
+  EXPECT_THAT(CheckWith({{"screenplay/I2.more.play", "== I_1_Pell \"T\"\ngary: a"}}),
+              HasSubstr("'I_1_Pell' is no Dialog yet; for a new one, add the line SORVANE_DIALOG(I_1_Pell, N) at the "
+                        "end of src/dialogs/DialogList.inc"));
+  EXPECT_THAT(CheckWith({{"screenplay/I2.more.play", "== I_1_Horace \"T\"\npell: a"}}),
+              HasSubstr("there is no speaker 'pell'; for a new one, add the string 'characters.pell' to strings/"));
+  const std::string farEvent = CheckWith({{"scenes/Flat.scene.yaml", "- {name: Door, Prop: {sceneEventId: zzz}}"}});
+  EXPECT_THAT(farEvent, HasSubstr("the director has no event 'zzz'; none is like it"));
+  EXPECT_THAT(farEvent, testing::Not(HasSubstr("nearest")));
+  EXPECT_THAT(CheckWith({{"scenes/Flat.scene.yaml",
+                          "- {name: Door, Prop: {sceneEventId: leave}}\n"
+                          "- {name: Lamp, SpriteRenderer: {sprite: cell/nothing-like-it}}"}}),
+              HasSubstr("there is no Sprite 'cell/nothing-like-it'; make it or name another"));
 }
 
 TEST_F(CheckRules, TheBootArchiveMustBeWholeByItself) {

@@ -28,6 +28,7 @@ class ContentTest : public testing::Test {
     files = build.output.files;
     std::string report;
     for (const auto& [where, message] : build.output.problems) report += fmt::format("{}: {}\n", where.Text(), message);
+    for (const std::string& note : build.output.notes) report += fmt::format("sorvane-content: {}\n", note);
     return report;
   }
 

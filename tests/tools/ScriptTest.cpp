@@ -97,7 +97,7 @@ guard=cook/: Four. [then out] [then set bB])");
 
 TEST_F(ScriptStage, ReportsAMistakeAtItsLineAndKeepsTheOtherDialogues) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"Dize: b", "3: expected 'speaker: text'"},
+      {"Dize: b", "3: this is no line of a dialogue; write 'speaker: text'"},
       {"-> nowhere", "3: there is no label 'nowhere'"},
       {"* Bye.", "3: a choice cannot end the dialogue"},
       {"@last", "3: a label must be followed by a spoken line"},

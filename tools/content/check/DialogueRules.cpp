@@ -109,8 +109,18 @@ class DialogueCheck {
 
   void CheckSpeaker(const XmlDialogNode& node, const Location& where) {
     if (!inspection_.script.strings.Find(node.speaker.lsref)) {
+      constexpr std::string_view kNames = "characters.";
+      const std::string& id = node.speaker.lsref;
+      const std::string name = id.starts_with(kNames) ? id.substr(kNames.size()) : id;
+      std::vector<std::string> speakers;
+      for (const LocalizedText& string : inspection_.script.strings.entries) {
+        if (string.key.starts_with(kNames)) speakers.push_back(string.key.substr(kNames.size()));
+      }
+      const auto near = NearName(name, speakers);
       return inspection_.output.Error(
-          where, fmt::format("unknown speaker; check the spelling, or add the string '{}'", node.speaker.lsref));
+          where,
+          near ? fmt::format("there is no speaker '{}'; did you mean '{}'?", name, *near)
+               : fmt::format("there is no speaker '{}'; for a new one, add the string '{}' to strings/", name, id));
     }
     const std::string emotion = node.emotion.value_or("Normal");
     if (!dialogue_.xml.title || emotion.empty()) return;

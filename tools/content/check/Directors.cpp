@@ -32,6 +32,7 @@ Directors FindDirectors() {
     director.stringIds = {made->StorySceneName(), made->Place(), made->Date()};
     director.stringIds.erase("");
     director.commonEvents = {commonEvents.begin(), commonEvents.end()};
+    director.type = name;
   }
   return directors;
 }

@@ -16,6 +16,8 @@ struct Director {
   std::set<std::string> stringIds;
   /// The events that every scene offers and none need use.
   std::set<std::string> commonEvents;
+  /// Its component's name, which is that of the class that declares its events.
+  std::string type;
 };
 
 using Directors = std::map<sorvane::StorySceneId, Director>;

@@ -28,16 +28,21 @@ void Inspection::Breach(std::string_view rule, const std::string& subject, const
 
 void Inspection::Fires(const std::string& event, std::span<const sorvane::StorySceneId> scenes, const Location& where) {
   std::optional<sorvane::StorySceneId> firstDirected;
-  bool isKnown = false;
+  std::set<std::string> known;
   for (const sorvane::StorySceneId scene : scenes) {
     fired_.emplace(scene, event);
     if (!directors.contains(scene)) continue;
     if (!firstDirected) firstDirected = scene;
-    isKnown |= directors.at(scene).events.contains(event);
+    known.insert(directors.at(scene).events.begin(), directors.at(scene).events.end());
   }
-  if (isKnown || !firstDirected) return;
+  if (known.contains(event) || !firstDirected) return;
+  const Director& director = directors.at(*firstDirected);
+  const auto near = NearName(event, {known.begin(), known.end()});
+  const std::string mend = near ? fmt::format("did you mean '{}'?", *near)
+                                : fmt::format("none is like it; name one of those that {} declares",
+                                              director.type.empty() ? "it" : director.type);
   Breach("unknown", fmt::format("{}/{}", *firstDirected, event), where,
-         fmt::format("the director has no event '{}'; {}", event, Suggest(event, directors.at(*firstDirected).events)));
+         fmt::format("the director has no event '{}'; {}", event, mend));
 }
 
 void Inspection::RequireString(const std::string& id, const Location& where) {

@@ -30,6 +30,7 @@ class Inspection {
 };
 
 // The rules. All need a world that holds the compiled files; those of the story come last, as they ask what is fired.
+// Those that ask it of the whole story run only where nothing before them found a mistake.
 
 void CheckObjects(Inspection& inspection, const Files& files);
 void CheckTexts(Inspection& inspection);

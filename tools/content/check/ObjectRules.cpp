@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <regex>
+
 #include "check/Inspection.h"
 #include "driver/Text.h"
 #include "engine/animation/Animator.h"
@@ -17,11 +19,50 @@ namespace {
 using engine::ValueType;
 using sorvane::StorySceneId;
 
+/// The names of the assets in the bundle, each going by its file: "templates/Lamp.json" is the template "Lamp", and
+/// every sprite of "sprites/home.json" is "home/NAME". Made only if a mistake asks for them.
+class AssetNames {
+ public:
+  explicit AssetNames(const Files& files) : files_(files) {}
+
+  /// The builder says "there is no Sprite 'x'; make it or name another". Where a real one is a slip away, it names it.
+  std::string Mend(std::string problem) {
+    static const std::regex kMissing("(there is no \\w+ '([^']+)'); make it or name another");
+    std::smatch match;
+    if (!std::regex_search(problem, match, kMissing)) return problem;
+    const auto near = NearName(match[2].str(), All());
+    if (!near) return problem;
+    return problem.replace(match.position(0), match.length(0),
+                           fmt::format("{}; did you mean '{}'?", match[1].str(), *near));
+  }
+
+ private:
+  const std::vector<std::string>& All() {
+    if (names_) return *names_;
+    names_.emplace();
+    for (const auto& [file, bytes] : files_) {
+      const auto slash = file.find('/');
+      if (slash == std::string::npos) continue;
+      const std::string name = std::filesystem::path(file.substr(slash + 1)).replace_extension();
+      names_->push_back(name);
+      if (!Matches("sprites/*.json", file)) continue;
+      const auto sheet = nlohmann::json::parse(bytes, nullptr, false);
+      if (!sheet.is_object() || !sheet.contains("frames")) continue;
+      for (const auto& [frame, rect] : sheet["frames"].items()) names_->push_back(fmt::format("{}/{}", name, frame));
+    }
+    return *names_;
+  }
+
+  const Files& files_;
+  std::optional<std::vector<std::string>> names_;
+};
+
 /// Checks one scene or template. The log is where the engine says what is wrong with an asset, so it listens there.
 class TreeCheck : public engine::Tracked {
  public:
   /// A template has no scene. What it refers to is looked for in the scenes that use it.
-  TreeCheck(Inspection& inspection, std::string scene) : inspection_(inspection), scene_(std::move(scene)) {
+  TreeCheck(Inspection& inspection, AssetNames& assets, std::string scene)
+      : inspection_(inspection), assets_(assets), scene_(std::move(scene)) {
     engine::Log::OnEveryLine.Subscribe(this, [this](engine::LogLevel level, std::string_view text) {
       if (level != engine::LogLevel::Info) Report(text);
     });
@@ -30,7 +71,7 @@ class TreeCheck : public engine::Tracked {
   void Run(const nlohmann::json& roots) {
     std::string context;
     engine::Builder builder([&](std::string_view source, std::string_view problem) {
-      inspection_.output.Error(Location::Parse(source), std::string(problem) + context);
+      inspection_.output.Error(Location::Parse(source), assets_.Mend(std::string(problem)) + context);
     });
     std::vector<std::pair<engine::Component*, Location>> components;
     builder.onComponent = [&](engine::Component& component, std::string_view source) {
@@ -128,6 +169,7 @@ class TreeCheck : public engine::Tracked {
   void Report(std::string_view message) { inspection_.output.Error(where_, std::string(message)); }
 
   Inspection& inspection_;
+  AssetNames& assets_;
   const std::string scene_;
   engine::Component* component_ = nullptr;
   Location where_;
@@ -136,11 +178,12 @@ class TreeCheck : public engine::Tracked {
 }  // namespace
 
 void CheckObjects(Inspection& inspection, const Files& files) {
+  AssetNames assets(files);
   for (const auto& [name, bytes] : files) {
     if (Matches("scenes/*.json", name)) {
-      TreeCheck(inspection, std::filesystem::path(name).stem()).Run(nlohmann::json::parse(bytes)["objects"]);
+      TreeCheck(inspection, assets, std::filesystem::path(name).stem()).Run(nlohmann::json::parse(bytes)["objects"]);
     } else if (Matches("templates/*.json", name)) {
-      TreeCheck(inspection, {}).Run(nlohmann::json::array({nlohmann::json::parse(bytes)}));
+      TreeCheck(inspection, assets, {}).Run(nlohmann::json::array({nlohmann::json::parse(bytes)}));
     }
   }
 }

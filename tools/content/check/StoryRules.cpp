@@ -34,32 +34,45 @@ void CheckDialoguesAreWritten(Inspection& inspection) {
   }
 }
 
-void CheckVoiceovers(Inspection& inspection) {
-  const Script& script = inspection.script;
-  const auto isWritten = [&](StorySceneId scene) { return script.screenplays.contains(scene); };
-  const bool isStoryWhole = std::ranges::all_of(ContentStoryScenesInOrder, isWritten);
-
+std::set<std::string> VoiceoverSlots() {
   std::set<std::string> slots;
   for (const engine::FieldInfo& field : engine::TypeOf<sorvane::VoiceoverPack>().fields) {
-    if (field.type->kind != engine::ValueType::Kind::Asset) continue;
-    slots.insert(field.name);
-    if (!isStoryWhole || script.voiceovers.Find(field.name)) continue;
-    inspection.Breach("unwritten", field.name, script.screenplays.begin()->second, "a voice-over is missing; write it");
+    if (field.type->kind == engine::ValueType::Kind::Asset) slots.insert(field.name);
   }
-  for (const Voiceover& voiceover : script.voiceovers.entries) {
+  return slots;
+}
+
+void CheckVoiceoversAreWritten(Inspection& inspection) {
+  const Script& script = inspection.script;
+  const auto isWritten = [&](StorySceneId scene) { return script.screenplays.contains(scene); };
+  if (!std::ranges::all_of(ContentStoryScenesInOrder, isWritten)) return;
+  for (const std::string& slot : VoiceoverSlots()) {
+    if (script.voiceovers.Find(slot)) continue;
+    inspection.Breach("unwritten", slot, script.screenplays.begin()->second, "a voice-over is missing; write it");
+  }
+}
+
+void CheckVoiceoversHaveSlots(Inspection& inspection) {
+  const std::set<std::string> slots = VoiceoverSlots();
+  for (const Voiceover& voiceover : inspection.script.voiceovers.entries) {
     if (slots.contains(voiceover.key)) continue;
     inspection.output.Error(voiceover.where, fmt::format("the VoiceoverPack has no '{}'; {}", voiceover.key,
                                                          Suggest(voiceover.key, slots)));
   }
 }
 
-void CheckDirector(Inspection& inspection, StorySceneId scene, const Location& screenplay) {
+void CheckDirectorStrings(Inspection& inspection, StorySceneId scene, const Location& screenplay) {
   const auto found = inspection.directors.find(scene);
   if (found == inspection.directors.end()) {
     return inspection.output.Error(screenplay, fmt::format("{} has no director; add it to directors/Types.cpp", scene));
   }
+  for (const std::string& id : found->second.stringIds) inspection.RequireString(id, screenplay);
+}
+
+void CheckEventsAreFired(Inspection& inspection, StorySceneId scene, const Location& screenplay) {
+  const auto found = inspection.directors.find(scene);
+  if (found == inspection.directors.end()) return;
   const Director& director = found->second;
-  for (const std::string& id : director.stringIds) inspection.RequireString(id, screenplay);
   for (const std::string& event : director.events) {
     // The scene handler fires the intro, which is named for the engine scene.
     if (event == director.engineScene || director.commonEvents.contains(event)) continue;
@@ -72,6 +85,9 @@ void CheckDirector(Inspection& inspection, StorySceneId scene, const Location& s
 }  // namespace
 
 void CheckStory(Inspection& inspection) {
+  // What is fired and what is written can only be told of a story that was read whole: a file with a mistake is
+  // partly or wholly left out, and the advice would send the writer to mend what is not broken.
+  const bool isReadWhole = inspection.output.problems.empty();
   for (const Mention& event : inspection.script.emailEvents) {
     if (inspection.script.fixtures.contains(event.where.file)) continue;
     // An e-mail may be left unread until a later scene.
@@ -79,9 +95,17 @@ void CheckStory(Inspection& inspection) {
     const auto from = std::ranges::find(order, event.scene);
     inspection.Fires(event.name, {from == order.end() ? order.begin() : from, order.end()}, event.where);
   }
-  for (const auto& [scene, where] : inspection.script.screenplays) CheckDirector(inspection, scene, where);
+  for (const auto& [scene, where] : inspection.script.screenplays) CheckDirectorStrings(inspection, scene, where);
+  CheckVoiceoversHaveSlots(inspection);
+  if (!isReadWhole) {
+    inspection.output.notes.emplace_back(
+        "the rules that need the whole story (unfired, unwritten) did not run, because of the mistakes found; "
+        "mend those and check again");
+    return;
+  }
+  for (const auto& [scene, where] : inspection.script.screenplays) CheckEventsAreFired(inspection, scene, where);
   CheckDialoguesAreWritten(inspection);
-  CheckVoiceovers(inspection);
+  CheckVoiceoversAreWritten(inspection);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "driver/Source.h"
 
@@ -22,6 +23,8 @@ using Files = std::map<std::string, std::string, std::less<>>;
 struct Output {
   Files files;
   std::set<Problem> problems;
+  /// What the reader should know beside the problems, such as a rule that was not applied. Shown after them.
+  std::vector<std::string> notes;
 
   void Add(std::string name, std::string bytes) { files[std::move(name)] = std::move(bytes); }
   void Error(Location where, std::string message) { problems.insert({std::move(where), std::move(message)}); }

@@ -35,14 +35,17 @@ bool Matches(const std::string& pattern, const std::string& text) {
   return fnmatch(pattern.c_str(), text.c_str(), 0) == 0;
 }
 
-std::string Suggestion(std::string_view wrong, std::vector<std::string> known) {
-  if (known.empty()) return "there are none";
+std::optional<std::string> NearName(std::string_view wrong, const std::vector<std::string>& known) {
   const auto distance = [&](const std::string& name) { return EditDistance(wrong, name); };
   const auto nearest = std::ranges::min_element(known, {}, distance);
-  if (distance(*nearest) <= std::max<std::size_t>(1, wrong.size() / 4)) {
-    return fmt::format("did you mean '{}'?", *nearest);
-  }
-  if (known.size() > kMostNamesListed) return fmt::format("the nearest is '{}'", *nearest);
+  if (nearest == known.end() || distance(*nearest) > std::max<std::size_t>(1, wrong.size() / 4)) return std::nullopt;
+  return *nearest;
+}
+
+std::string Suggestion(std::string_view wrong, std::vector<std::string> known) {
+  if (known.empty()) return "there are none";
+  if (const auto near = NearName(wrong, known)) return fmt::format("did you mean '{}'?", *near);
+  if (known.size() > kMostNamesListed) return "none is like it; check the spelling";
   return fmt::format("use one of {}", fmt::join(known, ", "));
 }
 

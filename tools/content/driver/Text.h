@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,11 @@ std::vector<std::string_view> Words(std::string_view text);
 bool Matches(const std::string& pattern, const std::string& text);
 
 std::string Suggestion(std::string_view wrong, std::vector<std::string> known);
+/// The known name that a slip of the pen may have turned into the wrong one, if there is one.
+std::optional<std::string> NearName(std::string_view wrong, const std::vector<std::string>& known);
 
-/// The mend for an unknown name: "did you mean 'x'?", or else the known names if they are few.
+/// The mend for an unknown name: "did you mean 'x'?", or else the known names if they are few. A name that is not
+/// near is never offered: it would read as the mend of a slip.
 template <class Names>
 std::string Suggest(std::string_view wrong, Names&& known) {
   std::vector<std::string> names;

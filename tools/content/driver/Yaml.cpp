@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "driver/Text.h"
 #include "engine/core/ValueType.h"
@@ -36,6 +38,39 @@ Node Convert(const YAML::Node& yaml, int line, const Source& source) {
 [[noreturn]] void Expected(const Node& node, std::string_view what) {
   const std::string subject = node.key.empty() ? "this" : fmt::format("'{}'", node.key);
   throw Mistake(node.where, fmt::format("{} must be {}", subject, what));
+}
+
+struct OpenBracket {
+  char sign;
+  int line;
+};
+
+/// The innermost bracket still open at the start of a line. A bracket left open is noticed only some lines later, where
+/// the parser gives up, so that is where to look for it.
+std::optional<OpenBracket> BracketOpenAt(std::string_view text, int lineNumber) {
+  std::vector<OpenBracket> open;
+  int line = 1;
+  char quote = 0;
+  for (std::size_t i = 0; i < text.size() && line < lineNumber; ++i) {
+    const char c = text[i];
+    const char before = i == 0 ? '\n' : text[i - 1];
+    if (c == '\n') {
+      ++line;
+    } else if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '#' && (before == ' ' || before == '\n')) {
+      i = std::min(text.find('\n', i), text.size()) - 1;
+    } else if ((c == '"' || c == '\'') && std::string_view(" \n[{,:").find(before) != std::string_view::npos) {
+      // Only there does a quote begin a scalar: "Dize's" is a plain one.
+      quote = c;
+    } else if (c == '{' || c == '[') {
+      open.push_back({c, line});
+    } else if ((c == '}' || c == ']') && !open.empty()) {
+      open.pop_back();
+    }
+  }
+  if (open.empty()) return std::nullopt;
+  return open.back();
 }
 
 }  // namespace
@@ -97,7 +132,14 @@ Node ParseYaml(const Source& source) {
   try {
     return Convert(YAML::Load(source.text), 1, source);
   } catch (const YAML::Exception& error) {
-    throw Mistake(source.At(error.mark.line + 1), error.msg + "; mend the indentation, brackets or quotes");
+    const int line = error.mark.line + 1;
+    if (const auto bracket = BracketOpenAt(source.text, line)) {
+      throw Mistake(source.At(bracket->line),
+                    fmt::format("the '{}' on this line is still open at line {}, where the YAML reader gives up ({}); "
+                                "close it, or mend the indentation or quotes",
+                                bracket->sign, line, error.msg));
+    }
+    throw Mistake(source.At(line), error.msg + "; mend the indentation, brackets or quotes");
   }
 }
 

@@ -57,6 +57,18 @@ void ApplyOption(std::string_view word, Dialogue& dialogue) {
     throw Mistake(dialogue.where, fmt::format("'{}' is no option; {}", word, Suggest(word, known)));
 }
 
+/// A name far from every known one is taken for a new dialogue, which the game must first be given.
+sorvane::Dialog DialogNamed(std::string_view name, const Location& where) {
+  if (const auto value = engine::EnumFromName<sorvane::Dialog>(name)) return *value;
+  const auto& known = engine::ValueTypeOf<sorvane::Dialog>().choices();
+  if (const auto near = NearName(name, {known.begin(), known.end()})) {
+    throw Mistake(where, fmt::format("'{}' is no Dialog; did you mean '{}'?", name, *near));
+  }
+  throw Mistake(where, fmt::format("'{}' is no Dialog yet; for a new one, add the line SORVANE_DIALOG({}, N) at the "
+                                   "end of src/dialogs/DialogList.inc, N being one more than the last value there",
+                                   name, name));
+}
+
 bool HasSeveralPartners(const sorvane::XmlDialog& xml) {
   std::set<std::string_view> partners;
   for (const auto& node : xml.nodes.list) {
@@ -68,7 +80,7 @@ bool HasSeveralPartners(const sorvane::XmlDialog& xml) {
 Dialogue ParseDialogue(std::string_view header, const Location& where, std::vector<ScriptLine> body,
                        StorySceneId scene) {
   Dialogue dialogue{.key = std::string(TakeWord(header)), .where = where, .scenes = {scene}};
-  dialogue.id = Named<sorvane::Dialog>(dialogue.key, where);
+  dialogue.id = DialogNamed(dialogue.key, where);
   dialogue.xml.id = dialogue.key;
   const std::string stringPrefix = fmt::format("dialogs.{}.", dialogue.key);
 

@@ -101,7 +101,9 @@ SpokenLine ParseSpokenLine(std::string_view text, const Location& where) {
   enum Group { kStranger = 1, kSpeaker, kName, kEmotion };
   SpeakerMatch match;
   if (!MatchSpeaker(text, match)) {
-    throw Mistake(where, "expected 'speaker: text' with the speaker in lower case, '* choice', '@label' or '-> label'");
+    throw Mistake(where,
+                  "this is no line of a dialogue; write 'speaker: text' with the speaker in lower case, or '* choice', "
+                  "'@label' or '-> label'");
   }
   SpokenLine line;
   auto& speaker = line.node.speaker;
