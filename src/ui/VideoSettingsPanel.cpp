@@ -1,9 +1,18 @@
 #include "ui/VideoSettingsPanel.h"
 
+#include "cameras/AspectRatioEnforcer.h"
+#include "engine/graphics/Screen.h"
+#include "engine/host/Platform.h"
 #include "engine/ui/Button.h"
 #include "ui/MainMenuButtonLogic.h"
 
 namespace sorvane {
+namespace {
+
+/// Started in a window of a size of its own, the game neither fills the screen nor sizes the window by the settings.
+bool WindowIsFixed() { return Platform::Current().window.sizeIsFixed; }
+
+}  // namespace
 
 void VideoSettingsPanel::Describe(Type<VideoSettingsPanel>& type) {
   type.Base<SettingsPage>();
@@ -33,8 +42,16 @@ void VideoSettingsPanel::OnFullscreenChanged(bool item) {
 }
 
 void VideoSettingsPanel::UpdateView(const GameSettings& settings) {
-  Load(*btnResolution, SettingsManager::GetPossibleResolutions(), settings.video.resolution);
-  Load(*btnFullscreen, settings.video.fullscreen);
+  if (WindowIsFixed()) {
+    // The two rows show the window as it is, with nothing else to choose; the settings keep what they say for later.
+    const int factor = AspectRatioEnforcer::CalculateTargetScaleFactor(Screen::Width(), Screen::Height(),
+                                                                       kNativeResolution.x, kNativeResolution.y);
+    Load(*btnResolution, {{fmt::format("{}x", factor)}, {factor}}, factor);
+    Load(*btnFullscreen, {{"ui.settings.no-disabled-setting"}, {false}}, false);
+  } else {
+    Load(*btnResolution, SettingsManager::GetPossibleResolutions(), settings.video.resolution);
+    Load(*btnFullscreen, settings.video.fullscreen);
+  }
   btnFullscreen->SetEnabled(SettingsManager::IsFullScreenAllowed());
   Load(*btnSway, settings.video.cameraSway);
   Load(*btnParticle, settings.video.particles);
@@ -42,8 +59,10 @@ void VideoSettingsPanel::UpdateView(const GameSettings& settings) {
 }
 
 void VideoSettingsPanel::Store(GameSettings& settings) const {
-  settings.video.resolution = btnResolution->SelectedItem();
-  settings.video.fullscreen = btnFullscreen->SelectedItem();
+  if (!WindowIsFixed()) {
+    settings.video.resolution = btnResolution->SelectedItem();
+    settings.video.fullscreen = btnFullscreen->SelectedItem();
+  }
   settings.video.cameraSway = btnSway->SelectedItem();
   settings.video.particles = btnParticle->SelectedItem();
   settings.video.reflections = btnReflections->SelectedItem();

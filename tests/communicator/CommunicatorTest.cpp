@@ -18,6 +18,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "game-support/DetectiveStreetTest.h"
@@ -77,6 +78,18 @@ TEST_F(CommunicatorTest, LockedTabsAreSkippedAndAPreventedCommunicatorStaysShut)
   Move(MoveDirection::Down);
   EXPECT_TRUE(menu.newsButton->IsSelected());
   Look("locked-tabs");
+}
+
+TEST_F(CommunicatorTest, TheCellTakesItsKeysFromTheFrameItsPagesShow) {
+  host.Press(Key::Tab);
+  for (int frames = 0; !FindObject("Tabs/Home") && frames < 2 * kFramesPerSecond; ++frames) host.Step();
+  ASSERT_TRUE(FindObject("Tabs/Home")) << "the pages never showed";
+  const auto home = EventSystem::Current().Selected();
+  // A tenth of a second is less than anyone takes to reach for the key.
+  host.Step(kFramesPerSecond / 10);
+  host.Press(Key::S);
+  EXPECT_NE(EventSystem::Current().Selected(), home)
+      << "S went unheard under " << fmt::format("{}", InputScopes::ActiveScope().value());
 }
 
 TEST_F(CommunicatorTest, AReplayedDialoguesButtonOpensTheNewLog) {

@@ -10,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Xml.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -315,6 +316,24 @@ TEST_F(MenusTest, AHeldKeyStepsARowOnceAndFullScreenSkipsTheWindowSize) {
   host->Step();
   Press({Key::Down});
   EXPECT_EQ(Selected(), "resolution");
+}
+
+TEST_F(MenusTest, InAWindowOfAChosenSizeTheVideoPageShowsTheWindowAndKeepsWhatTheSettingsSay) {
+  Platform::Current().window.sizeIsFixed = true;
+  OpenMainMenu();
+  ASSERT_TRUE(SettingsManager::CurrentSettings()->video.fullscreen) << "the default, which such a window ignores";
+  Tap("Settings");
+  Tap("Main/Video");
+  for (const auto& [row, shown] : {std::pair{"fullscreen", "Off"}, {"resolution", "4x"}}) {
+    const auto selection = FindObject(row)->Get<SelectionRow>();
+    EXPECT_EQ(selection->txtSelectedItem->text, shown) << row;
+    EXPECT_FALSE(selection->OffersAChoice()) << row;
+  }
+  Press({Key::Escape});
+  EXPECT_FALSE(Find<SettingsMenu>()->IsAnythingExceptMainSettingsMenuOpen()) << "showing the window is no change";
+  Tap("Main/Video");
+  Tap("Confirm");
+  EXPECT_TRUE(SettingsManager::CurrentSettings()->video.fullscreen) << "for a game started without a size";
 }
 
 TEST_F(MenusTest, WhereNothingCanBeSavedTheGameIsToldOnceAndPlayedUnsaved) {

@@ -74,6 +74,9 @@ struct Platform {
   /// The window host fills these in.
   struct Window {
     bool exists = false;
+    /// The player chose the window's size when starting the game: the video settings neither fill the screen nor size
+    /// the window.
+    bool sizeIsFixed = false;
     std::function<bool()> isFullscreen = [] { return false; };
     std::function<void(bool)> setFullscreen = [](bool) {};
     /// The usable part of the monitor nearest to the window, in pixels from the top left of the desktop.

@@ -179,6 +179,7 @@ class WindowHost::Window {
     platform.keepScreenAwake = [](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); };
     platform.window = {
         .exists = true,
+        .sizeIsFixed = sizeIsFixed_,
         .isFullscreen = [this] { return HasFlag(SDL_WINDOW_FULLSCREEN); },
         .setFullscreen =
             [this](bool fullScreen) {
