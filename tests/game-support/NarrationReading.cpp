@@ -2,8 +2,8 @@
 
 #include "dialogs/SubtitleReader.h"
 #include "engine/text/RichText.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "support/DrawnOver.h"
 
 namespace sorvane {
 namespace {
