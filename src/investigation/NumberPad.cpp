@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "input/ControlScheme.h"
 #include "input/GameInput.h"
 #include "investigation/NumberPadManager.h"
 #include "scenes/SceneEventDispatcher.h"
@@ -35,6 +36,7 @@ void NumberPad::OnEnabled() {
   }
   GameInput::deleteDigitButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { DeleteLastDigit(); });
   GameInput::sendNumberButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { ConfirmNumber(); });
+  TakeTyping(*this);
   ShowWhatClears();
   // The pad opens on its reset key, so that a gamepad clears the field with one press.
   if (HoldsARejectedCode()) EventSystem::Current().Select(resetKey);
@@ -44,6 +46,7 @@ void NumberPad::OnDisabled() {
   for (InputActionButton& button : GameInput::Digits) button.ButtonDown.Unsubscribe(this);
   GameInput::deleteDigitButton.ButtonDown.Unsubscribe(this);
   GameInput::sendNumberButton.ButtonDown.Unsubscribe(this);
+  LeaveTyping(*this);
 }
 
 bool NumberPad::EnterNumber(int digit) {
