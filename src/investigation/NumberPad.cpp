@@ -87,19 +87,23 @@ void NumberPad::ConfirmNumber() {
   const auto director = SceneHandler::Instance()->ActiveSceneDirector();
   if (!director) return;
   const std::string code = numberTextField->text;
-  for (const std::string& event : EventsFor(director->EngineSceneName(), code)) {
-    if (event.starts_with("wrong-")) rejectedCode_ = code;
+  const Answer answer = AnswerTo(director->EngineSceneName(), code);
+  if (answer.rejected) rejectedCode_ = code;
+  for (const std::string& event : answer.events) {
     DispatchSceneEvent(event);
     if (event == "correct-boat-id") Log::Info("correct ID!");
   }
   ShowWhatClears();
 }
 
-std::vector<std::string> NumberPad::EventsFor(std::string_view engineScene, std::string_view code) {
-  if (engineScene == "I-1_DizesQuarter") return {code == kDoorPin ? "correct-pin" : "wrong-pin"};
-  if (engineScene == "I-7_CDIHQ") return {code == kDate ? "correct-date" : "wrong-date"};
+NumberPad::Answer NumberPad::AnswerTo(std::string_view engineScene, std::string_view code) {
+  if (engineScene == "I-1_DizesQuarter") {
+    return code == kDoorPin ? Answer{{"correct-pin"}} : Answer{{"wrong-pin"}, true};
+  }
+  if (engineScene == "I-7_CDIHQ") return code == kDate ? Answer{{"correct-date"}} : Answer{{"wrong-date"}, true};
   if ((engineScene == "I-5_Canal" || engineScene == "I-6_LowerPrecinct") && !code.empty()) {
-    return {code == kBoatId ? "correct-boat-id" : "wrong-boat-id", "sent-boat-id"};
+    return code == kBoatId ? Answer{{"correct-boat-id", "sent-boat-id"}}
+                           : Answer{{"wrong-boat-id", "sent-boat-id"}, true};
   }
   return {};
 }
