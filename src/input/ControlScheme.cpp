@@ -2,7 +2,6 @@
 
 #include "input/GameInput.h"
 #include "input/InputScopes.h"
-#include "investigation/NumberPadManager.h"
 
 namespace sorvane {
 namespace {
@@ -18,15 +17,12 @@ bool EscapeGoesBack() {
 
 bool EscapePauses() { return !EscapeGoesBack(); }
 
-/// The keyboard types on an open number pad: Backspace takes a digit back and Enter sends, where elsewhere they go back
-/// and press what is selected.
-bool PadTakesTyping() {
-  if (InputScopes::ActiveScope() != InputScope::UiOnly) return false;
-  const auto pad = Find<NumberPadManager>(Search::IncludeInactive);
-  return pad && pad->IsNumberPadOpen();
-}
+/// Kept by the world, so that a field forgotten with its scene takes nothing in the next.
+struct Typing {
+  Ref<const Component> taker;
+};
 
-bool PadLetsGo() { return !PadTakesTyping(); }
+bool NotTyping() { return InputScopes::ActiveScope() != InputScope::UiOnly || !PerWorld<Typing>().taker; }
 
 std::vector<ControlRow> MakeScheme() {
   using enum ActionMap;
@@ -41,7 +37,7 @@ std::vector<ControlRow> MakeScheme() {
   const Bindings vertical = {{Key::W}, {Key::S, -1}, {Key::Up}, {Key::Down, -1},
                              {Axis::LeftY}, {Pad::Up}, {Pad::Down, -1}};
   const Bindings accept = {{Key::E}, {Key::Enter}, {Key::Space}, {Pad::South}};
-  const Bindings submit = {{Key::E}, {Key::Enter, 1, PadLetsGo}, {Key::Space}, {Pad::South}};
+  const Bindings submit = {{Key::E}, {Key::Enter, 1, NotTyping}, {Key::Space}, {Pad::South}};
   Bindings acceptOrPoint = accept;
   acceptOrPoint.insert(acceptOrPoint.end(), {{MouseButton::Left}, {AnyFinger{}}});
 
@@ -63,7 +59,7 @@ std::vector<ControlRow> MakeScheme() {
      {{Key::Q}, {Axis::LeftTrigger}, {Pad::LeftShoulder}}},
     {&In::investigatetargetButton, "InvestigateTarget", {InvestigationActions}, acceptOrPoint},
     {&In::cancelButton, "Cancel", {UIActions},
-     {{Key::Escape, 1, EscapeGoesBack}, {Key::Backspace, 1, PadLetsGo}, {MouseButton::Right}, {Pad::East}}},
+     {{Key::Escape, 1, EscapeGoesBack}, {Key::Backspace, 1, NotTyping}, {MouseButton::Right}, {Pad::East}}},
     {&In::submitButton, "Submit", {UIActions}, submit},
     {&In::uihorizontalButton, "UiHorizontal", {UIActions}, horizontal},
     {&In::uiverticalButton, "UiVertical", {UIActions}, vertical},
@@ -81,6 +77,12 @@ std::vector<ControlRow> MakeScheme() {
 }
 
 }  // namespace
+
+void TakeTyping(const Component& taker) { PerWorld<Typing>().taker = &taker; }
+
+void LeaveTyping(const Component& taker) {
+  if (PerWorld<Typing>().taker.Get() == &taker) PerWorld<Typing>().taker = nullptr;
+}
 
 const std::vector<ControlRow>& ControlScheme() {
   static const std::vector<ControlRow> kScheme = MakeScheme();

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "input/ControlScheme.h"
 #include "input/GameInput.h"
 #include "investigation/NumberPadManager.h"
 #include "scenes/SceneEventDispatcher.h"
@@ -35,6 +36,7 @@ void NumberPad::OnEnabled() {
   }
   GameInput::deleteDigitButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { DeleteLastDigit(); });
   GameInput::sendNumberButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { ConfirmNumber(); });
+  TakeTyping(*this);
   ShowWhatClears();
   // The pad opens on its reset key, so that a gamepad clears the field with one press.
   if (HoldsARejectedCode()) EventSystem::Current().Select(resetKey);
@@ -44,6 +46,7 @@ void NumberPad::OnDisabled() {
   for (InputActionButton& button : GameInput::Digits) button.ButtonDown.Unsubscribe(this);
   GameInput::deleteDigitButton.ButtonDown.Unsubscribe(this);
   GameInput::sendNumberButton.ButtonDown.Unsubscribe(this);
+  LeaveTyping(*this);
 }
 
 bool NumberPad::EnterNumber(int digit) {
@@ -84,19 +87,23 @@ void NumberPad::ConfirmNumber() {
   const auto director = SceneHandler::Instance()->ActiveSceneDirector();
   if (!director) return;
   const std::string code = numberTextField->text;
-  for (const std::string& event : EventsFor(director->EngineSceneName(), code)) {
-    if (event.starts_with("wrong-")) rejectedCode_ = code;
+  const Answer answer = AnswerTo(director->EngineSceneName(), code);
+  if (answer.rejected) rejectedCode_ = code;
+  for (const std::string& event : answer.events) {
     DispatchSceneEvent(event);
     if (event == "correct-boat-id") Log::Info("correct ID!");
   }
   ShowWhatClears();
 }
 
-std::vector<std::string> NumberPad::EventsFor(std::string_view engineScene, std::string_view code) {
-  if (engineScene == "I-1_DizesQuarter") return {code == kDoorPin ? "correct-pin" : "wrong-pin"};
-  if (engineScene == "I-7_CDIHQ") return {code == kDate ? "correct-date" : "wrong-date"};
+NumberPad::Answer NumberPad::AnswerTo(std::string_view engineScene, std::string_view code) {
+  if (engineScene == "I-1_DizesQuarter") {
+    return code == kDoorPin ? Answer{{"correct-pin"}} : Answer{{"wrong-pin"}, true};
+  }
+  if (engineScene == "I-7_CDIHQ") return code == kDate ? Answer{{"correct-date"}} : Answer{{"wrong-date"}, true};
   if ((engineScene == "I-5_Canal" || engineScene == "I-6_LowerPrecinct") && !code.empty()) {
-    return {code == kBoatId ? "correct-boat-id" : "wrong-boat-id", "sent-boat-id"};
+    return code == kBoatId ? Answer{{"correct-boat-id", "sent-boat-id"}}
+                           : Answer{{"wrong-boat-id", "sent-boat-id"}, true};
   }
   return {};
 }

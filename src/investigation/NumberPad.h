@@ -27,8 +27,14 @@ class NumberPad : public Component {
   /// Closes the pad and tells the director whether the code is that of the place. The digits stay. Between two
   /// directors, as during a switch, it only closes the pad.
   void ConfirmNumber();
-  /// The scene events that answer a code in that place, in order.
-  static std::vector<std::string> EventsFor(std::string_view engineScene, std::string_view code);
+  /// How a place answers a code.
+  struct Answer {
+    /// The scene events that tell its director, in order.
+    std::vector<std::string> events;
+    /// Whether the place turned the code down, so that it is to be cleared before another is typed.
+    bool rejected = false;
+  };
+  static Answer AnswerTo(std::string_view engineScene, std::string_view code);
 
   /// The code sent last was turned down and still stands at the start of the field. The reset key is then lit, and
   /// selected as the pad opens, and a line says how to clear it.

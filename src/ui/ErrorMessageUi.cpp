@@ -106,23 +106,22 @@ void ErrorMessageUi::ShowUnreadableFile(std::string_view keptAs) {
 }
 
 void ErrorMessageUi::ShowFailedSwitch(FailedSwitch outcome) {
-  if (errorMessagePanel->IsActiveSelf()) return;
   const char* words = outcome == FailedSwitch::BackAtMainMenu ? "ui.error.messages.switch-failed"
                       : outcome == FailedSwitch::NoWayBack    ? "ui.error.messages.switch-failed-no-way-back"
                                                               : "ui.error.messages.menu-failed";
-  ShowErrorMessagePanel(
-      fmt::format("{}\n{}\n{}", Localized(words), Localized("ui.error.messages.contact-intro-our-fault"),
-                  FolderLine(SavegamesFolder())),
-      "ui.error.switch-title");
+  Tell({fmt::format("{}\n{}\n{}", Localized(words), Localized("ui.error.messages.contact-intro-our-fault"),
+                    FolderLine(SavegamesFolder())),
+        "ui.error.switch-title"});
 }
 
 void ErrorMessageUi::ShowNotice(std::string message, std::string titleId) {
   if (TestingVariables::Current().bSuppressSavegameErrorPopups) return;
-  if (errorMessagePanel->IsActiveSelf()) {
-    pendingNotices_.emplace_back(std::move(message), std::move(titleId));
-  } else {
-    ShowErrorMessagePanel(message, titleId);
-  }
+  Tell({std::move(message), std::move(titleId)});
+}
+
+void ErrorMessageUi::Tell(Told told) {
+  if (!errorMessagePanel->IsActiveSelf()) return ShowErrorMessagePanel(told);
+  if (told != showing_ && std::ranges::find(waiting_, told) == waiting_.end()) waiting_.push_back(std::move(told));
 }
 
 void ErrorMessageUi::ShowUnusableFolder(std::string_view problem) {
@@ -149,18 +148,19 @@ void ErrorMessageUi::OnError(int /*slotIndex*/, const SavegameManagerException& 
 }
 
 void ErrorMessageUi::ShowLastError() {
-  if (TestingVariables::Current().bSuppressSavegameErrorPopups || errorMessagePanel->IsActiveSelf()) return;
-  if (lastException) ShowErrorMessagePanel(GetErrorMessage(lastException->action, lastException->code));
+  if (TestingVariables::Current().bSuppressSavegameErrorPopups || !lastException) return;
+  Tell({GetErrorMessage(lastException->action, lastException->code), "ui.error.title"});
 }
 
-void ErrorMessageUi::ShowErrorMessagePanel(const std::string& message, std::string_view titleId) {
+void ErrorMessageUi::ShowErrorMessagePanel(const Told& told) {
   ClaimInput();
-  if (txtTitle) txtTitle->UpdateText(titleId);
+  if (txtTitle) txtTitle->UpdateText(told.titleId);
   audioListenerPaused = std::exchange(Audio::Current().listenerPaused, true);
   timeScale = Time::Scale();
   Time::SetScale(0);
-  SetLabel(*txtErrorMessage, message);
+  SetLabel(*txtErrorMessage, told.message);
   errorMessagePanel->SetActive(true);
+  showing_ = told;
 }
 
 void ErrorMessageUi::HideErrorMessagePanel() {
@@ -169,10 +169,11 @@ void ErrorMessageUi::HideErrorMessagePanel() {
   Time::SetScale(timeScale);
   if (HoldsInputScope()) InputScopes::LeaveScope(InputScope::ErrorMsg);
   if (IsSwitchingScene()) InputScopes::SetActive(false);
-  if (!pendingNotices_.empty()) {
-    auto [message, titleId] = std::move(pendingNotices_.front());
-    pendingNotices_.erase(pendingNotices_.begin());
-    ShowNotice(std::move(message), std::move(titleId));
+  showing_ = {};
+  if (!waiting_.empty()) {
+    Told next = std::move(waiting_.front());
+    waiting_.pop_front();
+    ShowErrorMessagePanel(next);
   }
 }
 

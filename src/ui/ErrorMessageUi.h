@@ -2,6 +2,7 @@
 // is open.
 #pragma once
 
+#include <deque>
 #include "Game.h"
 #include "persistence/SavegameManagerException.h"
 
@@ -33,6 +34,9 @@ class ErrorMessageUi : public Component {
   Ref<LocalizedUiText> txtTitle;
   Ref<Text> txtErrorMessage;
 
+  // Whatever the pop-up is to tell waits for what it shows to be closed, and is told once: what it shows or what waits
+  // already is not told again.
+
   /// Whatever kind of error it was.
   void ShowLastError();
   /// That the savegame file could not be read, and the name under which it is kept.
@@ -50,22 +54,29 @@ class ErrorMessageUi : public Component {
   void ShowFailedSwitch(FailedSwitch outcome);
   /// That nothing can be saved, as the folder for the savegames cannot be made, and why.
   void ShowUnusableFolder(std::string_view problem);
-  /// Something that the player is told once. One that comes while the pop-up is open follows when it is closed.
+  /// Something that the player is told once.
   void ShowNotice(std::string message, std::string titleId = "ui.error.title");
   void Btn_Close() { HideErrorMessagePanel(); }
 
  private:
+  struct Told {
+    std::string message, titleId;
+    bool operator==(const Told&) const = default;
+  };
+
   void OnCreated() override;
   void OnUpdate() override;
   void OnError(int slotIndex, const SavegameManagerException& exception);
-  void ShowErrorMessagePanel(const std::string& message, std::string_view titleId = "ui.error.title");
+  void Tell(Told told);
+  void ShowErrorMessagePanel(const Told& told);
   void HideErrorMessagePanel();
   /// The automatic save fails within a scene switch, which has switched input off and resets the scopes as it goes.
   void ClaimInput();
 
   std::optional<SavegameManagerException> lastException;
-  /// With their titles.
-  std::vector<std::pair<std::string, std::string>> pendingNotices_;
+  /// Empty while the pop-up is closed.
+  Told showing_;
+  std::deque<Told> waiting_;
   /// As they were when the pop-up opened.
   bool audioListenerPaused = false;
   float timeScale = 1;

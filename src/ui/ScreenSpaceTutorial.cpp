@@ -37,6 +37,7 @@ void ScreenSpaceTutorial::Describe(Type<ScreenSpaceTutorial>& type) {
 }
 
 void ScreenSpaceTutorial::ShowItemInForeground(int imageIndex, const std::string& textID) {
+  if (IsPutAway()) return;
   if (TutorialTurns::ACardIsUp()) {
     return TutorialTurns::Wait(*this, [=, this] { ShowItemInForeground(imageIndex, textID); });
   }
@@ -62,6 +63,7 @@ void ScreenSpaceTutorial::HideItem() {
 }
 
 void ScreenSpaceTutorial::ShowMultiPageTutorial(const std::string& tutorialID) {
+  if (IsPutAway()) return;
   if (TutorialTurns::ACardIsUp()) return TutorialTurns::Wait(*this, [=, this] { ShowMultiPageTutorial(tutorialID); });
   multiPageTutorial = object.FindChild(tutorialID)->Get<MultiPageTutorial>();
   object.SetActive(true);

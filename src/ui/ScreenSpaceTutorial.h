@@ -46,6 +46,9 @@ class ScreenSpaceTutorial : public Component {
 
  private:
   void OnStarted() override { object.SetActive(false); }
+  /// The view switches itself on and off, but lies within what the scene may put away: a card shown there would hold
+  /// the player with nothing on screen, and is not shown.
+  bool IsPutAway() const { return object.Parent() && !object.Parent()->IsActive(); }
   /// A card whose view is put away is closed as if dismissed, so that it holds nobody with nothing on screen.
   void OnDisabled() override;
   void TurnTo(int page);

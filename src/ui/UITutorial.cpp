@@ -30,13 +30,14 @@ void UITutorial::Describe(Type<UITutorial>& type) {
 
 void UITutorial::ShowNextUITutorial() {
   if (listOfSetTutorials.empty() || nextTutorial) return;
+  // Where the scene has put the view away, a card would hold the player with nothing on screen.
+  if (!object.IsActive()) return listOfSetTutorials.clear();
   if (TutorialTurns::ACardIsUp()) return TutorialTurns::Wait(*this, [this] { ShowNextUITutorial(); });
   nextTutorial = listOfSetTutorials.front();
   listOfSetTutorials.pop_front();
 
   const auto panel = nextTutorial->Get<UITutorialPanel>();
   Find<FocusManager>(Search::IncludeInactive)->SetUITutorialButton(panel->dismissButton);
-  object.SetActive(true);
   tutorialContainer->SetActive(true);
   nextTutorial->SetActive(true);
   InputScopes::EnterScope(InputScope::Tutorial);

@@ -27,7 +27,7 @@ class UITutorial : public Component {
 
   void SetNextUITutorial(Ref<Object> nextTutorialToSet) { listOfSetTutorials.push_back(std::move(nextTutorialToSet)); }
   /// Shows nothing if the queue is empty. While a panel or a picture tutorial shows, the next one waits for its
-  /// dismissal.
+  /// dismissal. While the view is put away, the queue is forgotten instead.
   void ShowNextUITutorial();
   bool IsShowing() const { return bool(nextTutorial); }
   void HideUITutorial();
@@ -38,9 +38,10 @@ class UITutorial : public Component {
   Ref<Object> objective, logs, cases, news, messages, clues, glossary, dialogNextOption, dialogChoicesT;
 
  private:
-  /// A panel whose view is put away is closed as if dismissed.
+  /// A view that is put away takes its panels with it, as a scene that is left does: the one that shows and those
+  /// that wait.
   void OnDisabled() override {
-    if (!IsDestroyed()) HideUITutorial();
+    if (!IsDestroyed()) CloseAll();
   }
 
   Ref<Object> tutorialContainer;

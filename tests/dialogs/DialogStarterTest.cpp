@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game-support/DialogBox.h"
 #include "localization/LocalizationManager.h"
 #include "persistence/GameCell.h"
 #include "persistence/GameState.h"
@@ -263,21 +264,16 @@ TEST_F(DialogStarterTest, ASecondStartOrAnotherLineReplacesWhatIsShown) {
 TEST_F(DialogStarterTest, TheBoxIsNeverSeenWithoutALineOrAPortrait) {
   Set(Node(1, "<next>2</next>") + Last(2));
   const Ref<DialogCanvasContainer> box = Find<DialogCanvasContainer>();
-  const auto seen = [&] { return box->box->IsActive() && box->box->Get<CanvasGroup>()->alpha > 0; };
-  const auto empty = [&] {
-    const bool lineShows = !box->text->text.empty() && box->text->visibleCharacters > 0;
-    return !lineShows && !box->characterPortrait->object.IsActive();
-  };
   starter->LoadAndStartDialog();
   int framesSeen = 0;
   for (int frame = 0; frame < 8 * kFramesPerSecond; ++frame) {
-    ASSERT_FALSE(seen() && empty()) << "empty in frame " << frame << " after the start";
-    framesSeen += seen();
+    ASSERT_FALSE(BoxIsSeen(*box) && BoxIsEmpty(*box)) << "empty in frame " << frame << " after the start";
+    framesSeen += BoxIsSeen(*box);
     if (frame % kFramesPerSecond == 0 && starter->Awaits() != Nothing) host.Press(Key::Space);
     Step();
   }
   EXPECT_GT(framesSeen, kFramesPerSecond);
-  EXPECT_FALSE(seen());
+  EXPECT_FALSE(BoxIsSeen(*box));
   ExpectPlayerFree();
 }
 

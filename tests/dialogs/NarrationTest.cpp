@@ -71,8 +71,7 @@ class NarrationTest : public BundleTest {
     for (const auto& narration : reading.narrations) {
       const std::u32string& characters = narration.characters;
       for (const auto& line : narration.lines) {
-        std::u32string_view words = std::u32string_view(characters).substr(line.begin, line.end - line.begin);
-        while (!words.empty() && (words.back() == U' ' || words.back() == U'\n')) words.remove_suffix(1);
+        const std::u32string_view words = line.Words(characters);
         const bool lastOfParagraph = line.end >= characters.size() || characters[line.end - 1] == U'\n';
         const bool firstOfParagraph = line.begin == 0 || characters[line.begin - 1] == U'\n';
         if (lastOfParagraph && !firstOfParagraph && !words.empty() && words.find(U' ') == std::u32string_view::npos) {

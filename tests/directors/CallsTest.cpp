@@ -1,5 +1,4 @@
 // Calls that come at a moment of their own ring only once the player has control: not over an open communicator.
-#include <fmt/ranges.h>
 #include "characters/Cast.h"
 #include "characters/NpcController.h"
 #include "dialogs/DialogStarter.h"
@@ -26,7 +25,6 @@ void PrintTo(const TimedCall& call, std::ostream* out) { *out << call.event; }
 
 class CallsTest : public BundleTest, public testing::WithParamInterface<TimedCall> {
  protected:
-  static bool PlayerHasControl() { return InputScopes::ActiveScope() == InputScope::Player; }
   static bool CellIsOpen() { return InputScopes::ActiveScope() == InputScope::Cell; }
   bool Rang() const {
     return std::ranges::count(InputScopes::StackContents(), InputScope::RingingCell) > 0 ||
@@ -38,13 +36,7 @@ TEST_P(CallsTest, ACallWaitsUntilTheCommunicatorIsPutAway) {
   const TimedCall& call = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartNewGameIn(call.scene));
   // Reading on through whatever the scene opens with.
-  ASSERT_TRUE(StepUntil(
-      [] {
-        TestInput::Press(Key::Space);
-        return PlayerHasControl();
-      },
-      120))
-      << fmt::format("{}", InputScopes::StackContents());
+  ASSERT_TRUE(ReadOnUntilThePlayerHasControl(120));
   if (call.sceneMayEnd) SceneDirectorBase::SetBool("bCanEndScene", true);
 
   double due = 3;

@@ -1,11 +1,9 @@
 // The smart home at Dize's door in his quarter: the number pad's lesson, a wrong code and the answer to it.
-#include <fmt/ranges.h>
-#include "dialogs/DialogCanvasContainer.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
+#include "game-support/DialogBox.h"
 #include "input/ControlScheme.h"
 #include "input/InputScopes.h"
 #include "investigation/NumberPadManager.h"
@@ -21,16 +19,9 @@ class DizesDoorTest : public BundleTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I1));
     // Reading on through whatever the scene opens with.
-    ASSERT_TRUE(StepUntil(
-        [] {
-          TestInput::Press(Key::Space);
-          return PlayerHasControl();
-        },
-        120))
-        << fmt::format("{}", InputScopes::StackContents());
+    ASSERT_TRUE(ReadOnUntilThePlayerHasControl(120));
   }
 
-  static bool PlayerHasControl() { return InputScopes::ActiveScope() == InputScope::Player; }
   static bool LessonShows() {
     return Find<SSTutorialIdentifier>(Search::IncludeInactive)->Get<ScreenSpaceTutorial>()->IsShowing();
   }
@@ -51,10 +42,9 @@ class DizesDoorTest : public BundleTest {
     const Ref<DialogCanvasContainer> box = Find<DialogCanvasContainer>();
     Seen seen;
     for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
-      const bool lineShows = !box->text->text.empty() && box->text->visibleCharacters > 0;
-      if (box->box->IsActive() && box->box->Get<CanvasGroup>()->alpha > 0) {
+      if (BoxIsSeen(*box)) {
         ++seen.boxFrames;
-        if (!lineShows && !box->characterPortrait->object.IsActive()) ++seen.emptyBoxFrames;
+        seen.emptyBoxFrames += BoxIsEmpty(*box);
       }
       seen.lessonFrames += LessonShows();
       if (frame % kFramesPerSecond == kFramesPerSecond - 1) TestInput::Press(Key::Space);
@@ -67,12 +57,7 @@ class DizesDoorTest : public BundleTest {
 TEST_F(DizesDoorTest, AWrongCodeIsAnsweredInABoxThatIsNeverEmptyAndTheLessonDoesNotComeBack) {
   DispatchSceneEvent("allow-number-pad");
   ASSERT_TRUE(StepUntil(LessonShows, 2));
-  ASSERT_TRUE(StepUntil(
-      [] {
-        TestInput::Press(Key::Space);
-        return PlayerHasControl();
-      },
-      20));
+  ASSERT_TRUE(ReadOnUntilThePlayerHasControl(20));
 
   Type("5013");
   TestInput::Press(Key::Enter);

@@ -1,6 +1,7 @@
 // The fixture for tests that use the game's templates and assets without starting the game.
 #pragma once
 
+#include <fmt/ranges.h>
 #include "Game.h"
 #include "app/ComponentTypes.h"
 #include "cameras/FadeSettings.h"
@@ -11,6 +12,7 @@
 #include "persistence/GameState.h"
 #include "persistence/ISavegameManager.h"
 #include "scenes/SceneHandler.h"
+#include "support/TestInput.h"
 #include "support/WorldTest.h"
 
 namespace sorvane {
@@ -29,6 +31,21 @@ class BundleTest : public WorldTest {
     ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::UiOnly; }));
     Find<ISavegameManager>()->CreateSavegame(0, GameSettings(), GameState(), cell);
     SceneHandler::Instance()->SwitchToStoryScene(scene, FadeSettings::FadeWithoutAudio);
+  }
+
+  static bool PlayerHasControl() { return InputScopes::ActiveScope() == InputScope::Player; }
+
+  /// Reads on with the say key through whatever the scene shows, until the player has control.
+  testing::AssertionResult ReadOnUntilThePlayerHasControl(double seconds) {
+    if (StepUntil(
+            [] {
+              TestInput::Press(Key::Space);
+              return PlayerHasControl();
+            },
+            seconds)) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format("the scopes are {}", InputScopes::StackContents());
   }
 
   /// The same, and waits until the scene's intro has given the player control.

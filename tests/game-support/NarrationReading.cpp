@@ -2,8 +2,8 @@
 
 #include "dialogs/SubtitleReader.h"
 #include "engine/text/RichText.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "support/DrawnOver.h"
 
 namespace sorvane {
 namespace {
@@ -11,25 +11,24 @@ namespace {
 /// Where a line may count as whole: its fade at an edge of the strip has ended.
 constexpr float kOpaque = 0.999f;
 
-/// Without the space or line feed that ends it.
-std::u32string_view WordsOf(const NarrationReading::Line& line, const std::u32string& characters) {
-  std::u32string_view words = std::u32string_view(characters).substr(line.begin, line.end - line.begin);
+}  // namespace
+
+std::u32string_view NarrationReading::Line::Words(const std::u32string& characters) const {
+  std::u32string_view words = std::u32string_view(characters).substr(begin, end - begin);
   while (!words.empty() && (words.back() == U' ' || words.back() == U'\n')) words.remove_suffix(1);
   return words;
 }
 
-}  // namespace
-
 double NarrationReading::Line::SecondsToRead(const std::u32string& characters) const {
-  return static_cast<double>(WordsOf(*this, characters).size()) / SubtitleReader::kReadingPace;
+  return static_cast<double>(Words(characters).size()) / SubtitleReader::kReadingPace;
 }
 
 std::vector<std::string> NarrationReading::Narration::Unread() const {
   std::vector<std::string> unread;
   for (const Line& line : lines) {
-    if (!WordsOf(line, characters).empty() && line.seconds < line.SecondsToRead(characters)) {
+    if (!line.Words(characters).empty() && line.seconds < line.SecondsToRead(characters)) {
       unread.push_back(fmt::format("{:.1f} of {:.1f} s: {}", line.seconds, line.SecondsToRead(characters),
-                                   EncodeUtf8(WordsOf(line, characters))));
+                                   EncodeUtf8(line.Words(characters))));
     }
   }
   return unread;

@@ -12,6 +12,8 @@ class NarrationReading {
     std::size_t begin = 0, end = 0;
     /// While it stood whole and opaque, with nothing drawn over it.
     double seconds = 0;
+    /// Its characters without the blanks that end it.
+    std::u32string_view Words(const std::u32string& characters) const;
     /// At the pace at which a player reads.
     double SecondsToRead(const std::u32string& characters) const;
   };

@@ -233,15 +233,21 @@ TEST_F(NumberPadByTouchTest, ASendTappedWhileASwitchRunsSendsNothing) {
 TEST(NumberPadTest, EachPlaceKnowsItsOwnCode) {
   const struct {
     std::string_view place, code;
-    std::vector<std::string> events;
-  } attempts[] = {{"I-1_DizesQuarter", "", {"wrong-pin"}},
-                  {"I-1_DizesQuarter", "487356", {"wrong-pin"}},
+    NumberPad::Answer answer;
+  } attempts[] = {{"I-1_DizesQuarter", "", {{"wrong-pin"}, true}},
+                  {"I-1_DizesQuarter", "487356", {{"wrong-pin"}, true}},
+                  {"I-1_DizesQuarter", "5031", {{"correct-pin"}}},
                   {"I-5_Canal", "", {}},
-                  {"I-5_Canal", "487356", {"correct-boat-id", "sent-boat-id"}},
-                  {"I-6_LowerPrecinct", "48735", {"wrong-boat-id", "sent-boat-id"}},
-                  {"I-7_CDIHQ", "13052741", {"correct-date"}},
+                  {"I-5_Canal", "487356", {{"correct-boat-id", "sent-boat-id"}}},
+                  {"I-6_LowerPrecinct", "48735", {{"wrong-boat-id", "sent-boat-id"}, true}},
+                  {"I-7_CDIHQ", "13052741", {{"correct-date"}}},
+                  {"I-7_CDIHQ", "13052742", {{"wrong-date"}, true}},
                   {"I-4_BoytsHotel", "5031", {}}};
-  for (const auto& [place, code, events] : attempts) EXPECT_EQ(NumberPad::EventsFor(place, code), events) << place;
+  for (const auto& [place, code, answer] : attempts) {
+    const NumberPad::Answer given = NumberPad::AnswerTo(place, code);
+    EXPECT_EQ(given.events, answer.events) << place << " " << code;
+    EXPECT_EQ(given.rejected, answer.rejected) << place << " " << code;
+  }
 }
 
 TEST_F(InvestigationTest, KeepsAtMostThreeObjectivesAndTheBannerGoesByItself) {

@@ -229,6 +229,53 @@ TEST_F(Switching, OneWhoseStepFailsTakesThePlayerToTheMainMenuAndSaysSo) {
   }
 }
 
+TEST_F(Switching, WhatThePopUpIsToldWhileItIsOpenFollowsInTurnAndOnce) {
+  const auto popUp = Find<ErrorMessageUi>(Search::IncludeInactive);
+  const auto unwritten = [] {
+    SavegameManagerException error(SavegameManagerException::ErrorCode::OutOfSpace);
+    error.action = SavegameAction::WriteSavegame;
+    SavegameManager::OnWriteError(0, error);
+  };
+  const auto notice = [&] { popUp->ShowNotice("A notice.\n"); };
+  const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+      // As the scene loads, what it reads tells of a damaged file, and then it fails.
+      {"a scene that cannot be reached",
+       [&] {
+         SceneHandler::OnStorySceneLoading.Subscribe(&log, [&](StorySceneId, StorySceneId target) {
+           if (target != I3) return;
+           notice();
+           throw 42;
+         });
+         SwitchTo(I3);
+         EXPECT_TRUE(StepUntil([] { return SceneHandler::Instance()->CurrentStoryScene() == MainMenu; }));
+         EXPECT_TRUE(StepUntil([] { return !SceneHandler::Instance()->IsSwitching(); }));
+         SceneHandler::OnStorySceneLoading.Unsubscribe(&log);
+       },
+       "brought you back to the main menu"},
+      {"a savegame that cannot be written, shown again as the slots ask for it",
+       [&] {
+         notice();
+         Step();
+         unwritten();
+         popUp->ShowLastError();
+       },
+       "the disk is full"},
+  };
+  for (const auto& [what, tell, words] : cases) {
+    SCOPED_TRACE(what);
+    tell();
+    Step(5);
+    std::vector<std::string> told;
+    for (; popUp->errorMessagePanel->IsActiveSelf() && told.size() < 4; Step()) {
+      told.push_back(popUp->txtErrorMessage->text);
+      popUp->Btn_Close();
+    }
+    EXPECT_THAT(told, ElementsAre("A notice.\n", testing::HasSubstr(words)));
+    EXPECT_FALSE(popUp->errorMessagePanel->IsActiveSelf());
+    log.TakeProblems();
+  }
+}
+
 TEST_F(Switching, OneThatCannotEndAtTheMainMenuDoesNotSayItDid) {
   // Not a standard exception, so that it goes past the fence round listeners, at every switch to these scenes.
   const auto failOn = [this](std::vector<StorySceneId> targets) {

@@ -248,5 +248,50 @@ TEST_F(TutorialCards, ACardWhoseViewIsPutAwayClosesAsIfDismissed) {
   }
 }
 
+TEST_F(TutorialCards, CardsWaitingBehindACardWhoseViewIsPutAwayAreNotShownWhereNobodySeesThem) {
+  const auto panelsView = [this]() -> Ref<Object> { return panels->object; };
+  const auto wholeInterface = [this]() -> Ref<Object> { return panels->object.Parent(); };
+  const struct {
+    const char* name;
+    std::function<void()> ask;
+    /// Whether it was switched on, whether or not it can be seen.
+    std::function<bool()> switchedOn;
+    std::function<Ref<Object>()> view;
+  } cases[] = {
+      {"a panel behind a panel, the panels' view put away", [this] { ShowPanel(panels->clues); },
+       [this] { return panels->clues->IsActiveSelf(); }, panelsView},
+      {"a panel behind a panel, the whole interface put away", [this] { ShowPanel(panels->clues); },
+       [this] { return panels->clues->IsActiveSelf(); }, wholeInterface},
+      {"a picture behind a panel, the whole interface put away", [this] { ShowPicture(); },
+       [this] { return picture->object.IsActiveSelf(); }, wholeInterface},
+  };
+  for (const auto& card : cases) {
+    SCOPED_TRACE(card.name);
+    ShowPanel(panels->news);
+    card.ask();
+    Step(3);
+    ASSERT_TRUE(panels->news->IsActive());
+    ASSERT_FALSE(card.switchedOn()) << "it waits its turn";
+    card.view()->SetActive(false);
+    StepSeconds(1);
+    EXPECT_TRUE(IsFree()) << "nothing on screen holds the player";
+    EXPECT_FALSE(card.switchedOn()) << "the card that waited";
+    EXPECT_FALSE(card.view()->IsActiveSelf()) << "the view stays put away";
+    card.ask();
+    StepSeconds(1);
+    EXPECT_TRUE(IsFree()) << "nor does a card asked for while the view is away";
+    EXPECT_FALSE(card.switchedOn());
+
+    card.view()->SetActive(true);
+    StepSeconds(1);
+    EXPECT_TRUE(IsFree()) << "nothing comes back that could not be closed";
+    EXPECT_FALSE(panels->news->IsActive() || panels->clues->IsActive() || picture->IsShowing());
+    ShowPanel(panels->glossary);
+    Step(3);
+    EXPECT_TRUE(panels->glossary->IsActive()) << "the next card comes";
+    EXPECT_TRUE(Hold({Key::E}, IsFree));
+  }
+}
+
 }  // namespace
 }  // namespace sorvane

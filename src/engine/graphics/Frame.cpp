@@ -88,10 +88,10 @@ void DrawFrame(Painter& painter) {
     return owner == cameras.end() ? nullptr : (*owner)->stage.Get();
   };
   std::map<const Object*, Renderers> byStage;
-  Renderers all;
+  Renderers onScreen, all;
   for (const auto& renderer : FindAll<Renderer>()) {
     if (!renderer->IsActiveAndEnabled()) continue;
-    if (!renderer->IsInScreenSpace()) byStage[stageOf(renderer->object)].push_back(renderer.Get());
+    (renderer->IsInScreenSpace() ? onScreen : byStage[stageOf(renderer->object)]).push_back(renderer.Get());
     all.push_back(renderer.Get());
   }
   LoadPicturesTogether(all);
@@ -107,16 +107,8 @@ void DrawFrame(Painter& painter) {
   painter.Fill(screen, kBlack, Blend::Replace);
   drawCameras(false);
 
-  DrawAll(ScreenSpaceRenderers(), painter, {.bounds = screen, .origin = {0, screen.height}});
-}
-
-std::vector<Renderer*> ScreenSpaceRenderers() {
-  Renderers onScreen;
-  for (const auto& renderer : FindAll<Renderer>()) {
-    if (renderer->IsActiveAndEnabled() && renderer->IsInScreenSpace()) onScreen.push_back(renderer.Get());
-  }
   std::ranges::sort(onScreen, {}, [](const Renderer* each) { return std::pair(each->sortingOrder, each->Serial()); });
-  return onScreen;
+  DrawAll(onScreen, painter, {.bounds = screen, .origin = {0, screen.height}});
 }
 
 }  // namespace engine

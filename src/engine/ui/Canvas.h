@@ -27,6 +27,8 @@ class Canvas : public Renderer {
   bool tethered = false;
 
   void Draw(Painter& painter, const View& view) override;
+  /// Draws as in a frame, and tells `drawn` of each graphic as soon as it has drawn itself.
+  void DrawTelling(Painter& painter, const std::function<void(const Graphic&)>& drawn) const;
   bool IsInScreenSpace() const override { return true; }
 
  protected:
@@ -45,9 +47,5 @@ class CanvasGroup : public Component {
 
 /// Clips the children, and pointers on them, to this object's rectangle.
 class Mask : public Component {};
-
-/// Where the canvases draw over the graphic in the present frame, as they would draw it: each rectangle or picture
-/// that is drawn after it, in pixels of the screen, y up, as far as its masks leave it.
-std::vector<Rect> DrawnOver(const Graphic& graphic);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "support/DrawnOver.h"
 #include "support/WorldTest.h"
 
 namespace engine {

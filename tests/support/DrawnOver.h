@@ -1,0 +1,16 @@
+// What the interface draws over a graphic, for checks that a text can be read where it stands.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Graphic;
+
+/// Where the canvases draw over the graphic in the present frame, as they would draw it: each rectangle or picture
+/// that is drawn after it, in pixels of the screen, y up, as far as its masks leave it.
+std::vector<Rect> DrawnOver(const Graphic& graphic);
+
+}  // namespace engine
