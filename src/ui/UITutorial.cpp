@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "input/InputScopes.h"
+#include "localization/LocalizedUiText.h"
 #include "ui/FocusManager.h"
 #include "ui/TutorialTurns.h"
 
@@ -28,6 +29,17 @@ void UITutorial::Describe(Type<UITutorial>& type) {
   type.Method("DeactivateAllTutorials", &UITutorial::DeactivateAllTutorials);
 }
 
+void UITutorial::SetNextUITutorial(Ref<Object> nextTutorialToSet) {
+  listOfSetTutorials.push_back(std::move(nextTutorialToSet));
+  if (nextTutorial) SayWhatClosingBrings();
+}
+
+void UITutorial::SayWhatClosingBrings() {
+  const Ref<LocalizedUiText> words =
+      nextTutorial->Get<UITutorialPanel>()->dismissButton->object.GetInChildren<LocalizedUiText>();
+  if (words) words->UpdateText(listOfSetTutorials.empty() ? "ui.tutorial.hold" : "ui.tutorial.hold-next");
+}
+
 void UITutorial::ShowNextUITutorial() {
   if (listOfSetTutorials.empty() || nextTutorial) return;
   // Where the scene has put the view away, a card would hold the player with nothing on screen.
@@ -40,6 +52,7 @@ void UITutorial::ShowNextUITutorial() {
   Find<FocusManager>(Search::IncludeInactive)->SetUITutorialButton(panel->dismissButton);
   tutorialContainer->SetActive(true);
   nextTutorial->SetActive(true);
+  SayWhatClosingBrings();
   InputScopes::EnterScope(InputScope::Tutorial);
   hold.Begin(*this, panel->dismissButton, panel->fillButtonImage, [this] { HideUITutorial(); });
 }

@@ -25,7 +25,7 @@ class UITutorial : public Component {
  public:
   static void Describe(Type<UITutorial>& type);
 
-  void SetNextUITutorial(Ref<Object> nextTutorialToSet) { listOfSetTutorials.push_back(std::move(nextTutorialToSet)); }
+  void SetNextUITutorial(Ref<Object> nextTutorialToSet);
   /// Shows nothing if the queue is empty. While a panel or a picture tutorial shows, the next one waits for its
   /// dismissal. While the view is put away, the queue is forgotten instead.
   void ShowNextUITutorial();
@@ -43,6 +43,9 @@ class UITutorial : public Component {
   void OnDisabled() override {
     if (!IsDestroyed()) CloseAll();
   }
+
+  /// The card that shows says whether closing it brings another, so that a second card comes as no surprise.
+  void SayWhatClosingBrings();
 
   Ref<Object> tutorialContainer;
   Ref<Object> nextTutorial;

@@ -18,6 +18,8 @@
 namespace sorvane {
 namespace {
 
+using testing::HasSubstr;
+
 class TutorialCards : public StreetTest {
  protected:
   /// A card of each view, with what closes it and whether it shows.
@@ -291,6 +293,30 @@ TEST_F(TutorialCards, CardsWaitingBehindACardWhoseViewIsPutAwayAreNotShownWhereN
     EXPECT_TRUE(panels->glossary->IsActive()) << "the next card comes";
     EXPECT_TRUE(Hold({Key::E}, IsFree));
   }
+}
+
+TEST_F(TutorialCards, ACardSaysWhetherClosingItBringsAnother) {
+  const auto words = [](const Ref<Object>& panel) {
+    return panel->Get<UITutorialPanel>()->dismissButton->object.GetInChildren<Text>()->text;
+  };
+  panels->SetNextUITutorial(panels->news);
+  panels->SetNextUITutorial(panels->cases);
+  panels->ShowNextUITutorial();
+  Step(3);
+  ASSERT_TRUE(panels->news->IsActive());
+  EXPECT_THAT(words(panels->news), HasSubstr("next card"));
+  ASSERT_TRUE(Hold({Key::E}, [&] { return !panels->news->IsActive(); }));
+  ASSERT_TRUE(StepUntil([&] { return panels->cases->IsActive(); }));
+  EXPECT_THAT(words(panels->cases), HasSubstr("to close")) << "the last card";
+  ASSERT_TRUE(Hold({Key::E}, IsFree));
+
+  // A card asked for while another shows is announced by it.
+  ShowPanel(panels->clues);
+  Step(3);
+  EXPECT_THAT(words(panels->clues), HasSubstr("to close"));
+  panels->SetNextUITutorial(panels->glossary);
+  Step();
+  EXPECT_THAT(words(panels->clues), HasSubstr("next card"));
 }
 
 }  // namespace
