@@ -1,6 +1,8 @@
 #include "effects/Lights.h"
 
+#include "engine/graphics/Lighting.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
 #include "scenes/SceneHandler.h"
 #include "utility/Tags.h"
 
@@ -39,6 +41,8 @@ Routine Daylight::Breathe(float fOriginalBrightness) {
     co_await FadeIntensity(Get<Light2D>(), fOriginalBrightness);
   }
 }
+
+void WhiteOut::OnLateUpdate() { Get<Image>()->color = kWhite.WithAlpha(Overexposure()); }
 
 void LightQualityOverride::Describe(Type<LightQualityOverride>& type) {
   type.Field("qualitySetting", &LightQualityOverride::qualitySetting);

@@ -36,6 +36,12 @@ class AmbientLightController : public Component {
   Color GetCurrentAmbientLight() const { return Get<Light2D>()->color; }
 };
 
+/// On an image that covers the picture: it is as white as the ambient light goes beyond white, so that the blast of a
+/// fade to white washes out, with the world, the markers that no light reaches and the interface drawn below it.
+class WhiteOut : public Component {
+  void OnLateUpdate() override;
+};
+
 /// Marks a beacon that the prologue's alarm sets spinning.
 class AlarmLightIdentifier : public Component {};
 

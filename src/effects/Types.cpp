@@ -38,6 +38,7 @@ void RegisterEffectsTypes(engine::TypeRegistry& types) {
   types.Add<GunShotVFX>();
   types.Add<HighlightMode>();
   types.Add<MotionDetectorLight>();
+  types.Add<WhiteOut>();
   types.Add<Daylight>();
   types.Add<AmbientLightController>();
   types.Add<AlarmLightIdentifier>();

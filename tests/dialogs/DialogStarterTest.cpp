@@ -4,6 +4,7 @@
 #include "dialogs/DialogStage.h"
 #include "dialogs/DialogWidgets.h"
 #include "dialogs/XmlDialog.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -275,6 +276,64 @@ TEST_F(DialogStarterTest, TheBoxIsNeverSeenWithoutALineOrAPortrait) {
   EXPECT_GT(framesSeen, kFramesPerSecond);
   EXPECT_FALSE(BoxIsSeen(*box));
   ExpectPlayerFree();
+}
+
+// Read from the picture: wherever an answer's button changes what is drawn, its words change it too.
+TEST_F(DialogStarterTest, AnAnswerIsNeverSeenWithoutItsWords) {
+  const Ref<DialogCanvasContainer> box = Find<DialogCanvasContainer>();
+  // How many pixels of the area differ between the pictures.
+  const auto differ = [](const Texture& picture, const Texture& other, const Rect& area) {
+    const Vec2i size = picture.Size();
+    // The screen counts upwards, the picture's rows downwards.
+    const int top = size.y - static_cast<int>(area.Max().y);
+    int pixels = 0;
+    for (int y = std::max(0, top); y < std::min(size.y, top + static_cast<int>(area.height)); ++y) {
+      for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(size.x, static_cast<int>(area.Max().x)); ++x) {
+        const Pixel a = picture.At(x, y), b = other.At(x, y);
+        pixels += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+      }
+    }
+    return pixels;
+  };
+  // How many pixels of the area the picture loses without these graphics.
+  const auto drawnBy = [&](const Texture& picture, const Rect& area, const std::vector<Ref<Graphic>>& graphics) {
+    for (const auto& graphic : graphics) graphic->SetEnabled(false);
+    const Texture without = host.Picture();
+    for (const auto& graphic : graphics) graphic->SetEnabled(true);
+    return differ(picture, without, area);
+  };
+  // Four times as fast, which still shows each moment of the answers' coming and going in several frames.
+  Time::SetScale(4);
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "taken by a key" : "taken when the time is up");
+    Set(Node(1, Choices({{2, ""}, {2, ""}})) + Last(2));
+    starter->LoadAndStartDialog();
+    int framesSeen = 0;
+    std::optional<Texture> last;
+    for (int frame = 0; frame < 6 * kFramesPerSecond && starter->Awaits() != Finish; ++frame, Step()) {
+      if (byKey && starter->Awaits() == Choice && frame % kFramesPerSecond == 0) host.Press(Key::Enter);
+      Texture picture = host.Picture();
+      // Where the answers stand as they stood, the picture tells nothing new: it need not be drawn without them.
+      const Rect answers = ScreenRectOf(*box->optionBox);
+      if (!last || !box->optionBox->IsActive() || differ(picture, *last, answers) > 0) {
+        for (std::size_t option = 0; option < 2; ++option) {
+          const Ref<Button> button = box->Options()[option];
+          if (!button->object.IsActive()) continue;
+          const Rect area = ScreenRectOf(button->object);
+          if (drawnBy(picture, area, button->object.GetAllInChildren<Graphic>()) == 0) continue;
+          ++framesSeen;
+          ASSERT_GT(drawnBy(picture, area, {box->OptionText(option)}), 0)
+              << "answer " << option + 1 << " is seen without its words, " << frame << " frames after the start";
+        }
+      }
+      last = std::move(picture);
+    }
+    EXPECT_EQ(starter->Awaits(), Finish);
+    EXPECT_GT(framesSeen, 10);
+    starter->FinishDialog();
+    Step(5);
+  }
+  Time::SetScale(1);
 }
 
 TEST_F(DialogStarterTest, TheEventThatEndsADialogueMayBeginTheNext) {

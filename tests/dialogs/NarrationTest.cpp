@@ -1,4 +1,5 @@
 #include "audio/AudioManager.h"
+#include "cameras/Fading.h"
 #include "dialogs/SubtitleReader.h"
 #include "dialogs/VoiceoverPack.h"
 #include "dialogs/VoiceoverSchedule.h"
@@ -133,7 +134,7 @@ TEST_F(NarrationTest, ALineUnderAPictureIsNotRead) {
   };
   const Rect first = lines[0].onScreen, second = lines[1].onScreen;
   // A small mark in the middle of the first line, beyond the points at its ends and middle; a band behind the second.
-  pictureOn(Rect::Around(first.Centre() + Vec2(first.width / 4, 0), {8, 4}), 30);
+  pictureOn(Rect::Around(first.Centre() + Vec2(first.width / 4, 0), {8, 4}), 100);
   pictureOn(second, 10);
 
   NarrationReading reading;
@@ -143,6 +144,23 @@ TEST_F(NarrationTest, ALineUnderAPictureIsNotRead) {
   ASSERT_GE(read.size(), 2);
   EXPECT_EQ(read[0].seconds, 0) << "under the mark";
   EXPECT_GE(read[1].seconds, 0.9) << "over the band";
+}
+
+// The montages fade their pictures to black and back while the voice goes on.
+TEST_F(NarrationTest, TheWordsStandInTheBlackOfAFade) {
+  Stage();
+  const auto fading = Instantiate("Fading")->Get<Fading>();
+  const auto reader = Find<SubtitleReader>();
+  reader->ShowCustomSubtitles("A line of narration that runs as wide as the strip lets it, and on to a second one.",
+                              20);
+  StepSeconds(9);
+  fading->ShowBlackScreen();
+  NarrationReading reading;
+  for (int frame = 0; frame < kFramesPerSecond; ++frame, Step()) reading.Watch(1. / kFramesPerSecond);
+  ASSERT_EQ(reading.narrations.size(), 1);
+  const auto& lines = reading.narrations.front().lines;
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_THAT(lines, testing::Each(testing::Field(&NarrationReading::Line::seconds, testing::Ge(0.9))));
 }
 
 TEST_F(NarrationTest, NoMonologueLeavesAWordAloneOnTheLastLineOfAParagraph) {

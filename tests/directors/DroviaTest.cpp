@@ -1,6 +1,9 @@
 // How the prologue ends when Dora does not reach the shelter in time.
 #include "cameras/Fading.h"
+#include "engine/graphics/Texture.h"
+#include "engine/host/HeadlessHost.h"
 #include "game-support/BundleTest.h"
+#include "investigation/ObjectiveArrow.h"
 #include "persistence/GameState.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
@@ -11,6 +14,8 @@ namespace {
 class DroviaTest : public BundleTest {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartNewGameAndTakeControlIn(StorySceneId::I0_2)); }
+
+  HeadlessHost host{{640, 360}};
 };
 
 // The last explosion whites the corridor out; then the picture goes dark by degrees, and the next scene is asked for
@@ -30,6 +35,30 @@ TEST_F(DroviaTest, TheCountdownsEndFadesToBlackBeforeTheNextScene) {
       20 * kFramesPerSecond));
   EXPECT_GE(fadingFrames, kFramesPerSecond) << "frames in which the picture was neither clear nor black";
   EXPECT_GE(opacityAtTheSwitch, 0.99f);
+}
+
+// Once the blast has whited the corridor out, nothing shows on the white: neither the arrows that point the way, which
+// no light reaches, nor the interface.
+TEST_F(DroviaTest, TheWhiteOfTheLastExplosionCoversTheMarkersAndTheInterface) {
+  for (const auto& arrow : FindAll<ObjectiveArrow>()) arrow->ShowArrow();
+  DispatchSceneEvent("final-explosion");
+  std::optional<Texture> whitest;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Fading::Instance()->BlackScreenOpacity() > 0) return true;
+        whitest = host.Picture();
+        return false;
+      },
+      20 * kFramesPerSecond));
+  ASSERT_TRUE(whitest);
+  int coloured = 0;
+  for (int y = 0; y < whitest->Size().y; ++y) {
+    for (int x = 0; x < whitest->Size().x; ++x) {
+      const Pixel pixel = whitest->At(x, y);
+      coloured += std::min({pixel.r, pixel.g, pixel.b}) < 250;
+    }
+  }
+  EXPECT_EQ(coloured, 0) << "pixels that are not white, in the last frame before the picture goes dark";
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ std::vector<std::string> NarrationReading::Narration::Unread() const {
 
 void NarrationReading::Watch(double seconds, std::string_view place) {
   const auto reader = Find<SubtitleReader>();
-  if (!reader || !reader->IsShowing()) return;
+  if (!reader || !reader->IsShowing()) {
+    // Told again, it is told anew.
+    lastText_.clear();
+    return;
+  }
   const Ref<Text> text = reader->ScrollingText();
   if (text->text.empty()) return;
   if (narrations.empty() || text->text != lastText_) {

@@ -38,7 +38,7 @@ class NarrationReading {
   std::vector<Narration> narrations;
 
  private:
-  /// The text that was last watched, with its markup.
+  /// The text that was last watched, with its markup; none once the strip has gone.
   std::string lastText_;
 };
 

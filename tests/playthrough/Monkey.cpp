@@ -55,9 +55,9 @@ Aftermath Monkey::MisbehaveIfDue() try {
   if (busy_ || !IsDue()) return Aftermath::CarryOn;
   plan_[scene_].pop_front();
   const std::int64_t start = session_.report.frames;
-  busy_ = true;
+  busy_ = session_.misbehaving = true;
   const Aftermath aftermath = RunBurst();
-  busy_ = false;
+  busy_ = session_.misbehaving = false;
   sceneStart_ += session_.report.frames - start;
   return aftermath;
 } catch (const Stuck& stuck) {

@@ -91,7 +91,8 @@ void Session::OnLogLine(LogLevel level, std::string_view text) {
 void Session::OnSceneLoaded(StorySceneId scene) {
   ++visit_;
   sceneStart_ = report.frames;
-  narrationsBefore_ = report.narration.narrations.size();
+  JudgeNarration();
+  disturbedFrom_ = kUndisturbed;
   firedHere_.clear();
   exit_.reset();
   report.scenes.push_back(EnumName(scene));
@@ -100,7 +101,6 @@ void Session::OnSceneLoaded(StorySceneId scene) {
 
 void Session::OnSwitch(StorySceneId from, StorySceneId to) {
   exit_ = to;
-  if (from == StorySceneId::Epilog && to == StorySceneId::Credits) CheckEpilogueWasRead();
   if (StorySceneIds::IsGameScene(from)) report.sceneLengths[from] = static_cast<int>(report.frames - sceneStart_);
   if (to == StorySceneId::Credits) ForgetSave();
   if (!StorySceneIds::IsGameScene(to)) return;
@@ -116,12 +116,14 @@ void Session::OnSwitch(StorySceneId from, StorySceneId to) {
   savedStory_ = story;
 }
 
-void Session::CheckEpilogueWasRead() {
+void Session::JudgeNarration() {
   const auto& told = report.narration.narrations;
-  for (auto chapter = told.begin() + static_cast<std::ptrdiff_t>(std::min(narrationsBefore_, told.size()));
-       chapter != told.end(); ++chapter) {
-    for (const std::string& line : chapter->Unread()) {
-      misread_.push_back(line);
+  const auto reader = Find<SubtitleReader>();
+  const std::size_t ended = told.size() - (reader && reader->IsShowing() && !told.empty() ? 1 : 0);
+  for (; judged_ < ended; ++judged_) {
+    if (judged_ >= disturbedFrom_) continue;
+    for (const std::string& line : told[judged_].Unread()) {
+      misread_.push_back(fmt::format("{}: {}", told[judged_].place, line));
     }
   }
 }
@@ -139,9 +141,13 @@ void Session::Frame() {
   if (window_ && report.frames % kDrawnFrameEvery == 0) window_->Draw();
   ++report.frames;
   if (!report.errors.empty()) throw Failure("the log says: {}", report.errors.front());
-  if (!misread_.empty()) throw Failure("a line of the epilogue could not be read whole, {}", misread_.front());
   if (World::Current().HasQuit()) throw Failure("the game has quit");
   report.narration.Watch(1. / kFramesPerSecond, EnumName(Scene()));
+  if (const auto& told = report.narration.narrations; misbehaving) {
+    disturbedFrom_ = std::min(disturbedFrom_, told.empty() ? 0 : told.size() - 1);
+  }
+  JudgeNarration();
+  if (!misread_.empty()) throw Failure("a line of narration could not be read whole, {}", misread_.front());
   if (Scene() == StorySceneId::Epilog) ReadEpilogue();
   if (afterFrame) afterFrame();
 }

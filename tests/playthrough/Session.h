@@ -78,6 +78,8 @@ class Session : public Tracked {
   std::size_t Progress() const { return report.events.size() + report.dialogues.size(); }
 
   Report report;
+  /// While a burst of misbehaviour is under way.
+  bool misbehaving = false;
   /// Runs after every frame.
   std::function<void()> afterFrame;
 
@@ -86,8 +88,8 @@ class Session : public Tracked {
   void OnSceneLoaded(StorySceneId scene);
   void OnSwitch(StorySceneId from, StorySceneId to);
   void ReadEpilogue();
-  /// Fails the run if a line of the epilogue that has just ended could not be read whole.
-  void CheckEpilogueWasRead();
+  /// Keeps the lines that could not be read whole of every narration that has ended since, to fail the run with.
+  void JudgeNarration();
 
   std::filesystem::path dataDirectory_;
   std::uint64_t seed_;
@@ -101,9 +103,13 @@ class Session : public Tracked {
   std::optional<StorySceneId> exit_;
   std::set<std::string> firedHere_;
   std::int64_t sceneStart_ = 0;
-  /// The first narration of the scene.
-  std::size_t narrationsBefore_ = 0;
-  /// The lines of the epilogue that could not be read.
+  static constexpr std::size_t kUndisturbed = std::numeric_limits<std::size_t>::max();
+  /// The narrations up to this one have been judged.
+  std::size_t judged_ = 0;
+  /// From a burst of misbehaviour to the end of the scene it ends in, lines may go unread by the player's own doing:
+  /// from this narration on, they are not held against the game.
+  std::size_t disturbedFrom_ = kUndisturbed;
+  /// The lines of narration that could not be read.
   std::vector<std::string> misread_;
   /// The story as the last automatic save should hold it.
   std::string savedStory_;

@@ -21,22 +21,34 @@ float Strongest(Color gain) { return std::max({gain.r, gain.g, gain.b}); }
 
 Rect AreaOf(const Light2D& light) { return Rect::Around(light.Position(), Vec2(2 * light.outerRadius)); }
 
+/// The sum of the global lights; white without any.
+Color GlobalLight() {
+  std::optional<Color> global;
+  for (const auto& light : FindAll<Light2D>()) {
+    if (light->IsEnabled() && light->type == LightType::Global) {
+      global = global.value_or(kClear) + light->color * light->intensity;
+    }
+  }
+  return global.value_or(kWhite);
+}
+
 }  // namespace
+
+float Overexposure() {
+  const Color ambient = GlobalLight();
+  return Clamp01(((ambient.r + ambient.g + ambient.b) / 3 - 1) / (kAmbientOfPureWhite - 1));
+}
 
 Color Lighting::Gather(const View& view) {
   lights_.clear();
-  std::optional<Color> global;
   for (const auto& light : FindAll<Light2D>()) {
-    if (!light->IsEnabled()) continue;
-    if (light->type == LightType::Global) {
-      global = global.value_or(kClear) + light->color * light->intensity;
-    } else if (light->intensity > 0 && AreaOf(*light).Overlaps(view.bounds)) {
+    if (light->IsEnabled() && light->type != LightType::Global && light->intensity > 0 &&
+        AreaOf(*light).Overlaps(view.bounds)) {
       lights_.push_back(light.Get());
     }
   }
 
-  Color ambient = global.value_or(kWhite);
-  whiteness_ = Clamp01(((ambient.r + ambient.g + ambient.b) / 3 - 1) / (kAmbientOfPureWhite - 1));
+  Color ambient = GlobalLight();
   vignette_ = 0;
   for (const auto& grading : FindAll<PostProcessing>()) {
     if (!grading->IsEnabled()) continue;
@@ -105,7 +117,6 @@ void Lighting::Apply(Painter& painter, const View& view) {
       return twice ? Color{std::sqrt(gain.r), std::sqrt(gain.g), std::sqrt(gain.b)} : gain;
     });
   }
-  painter.Fill(painter.VisibleArea(), kWhite.WithAlpha(whiteness_));
 }
 
 std::optional<Lighting::Grid> Lighting::GridFor(const View& view) const {

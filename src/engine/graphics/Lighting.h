@@ -9,6 +9,11 @@ namespace engine {
 
 class Light2D;
 
+/// How far the global lights go beyond white: 0 up to white, 1 at three times white. Lit renderers cannot be drawn
+/// brighter than their colours, so whoever shows such a light lays this much white over the picture, over the unlit
+/// renderers too and over whatever else the blinding light should wash out.
+float Overexposure();
+
 class Lighting {
  public:
   /// Collects the lights that reach the view, and answers with the colour in which to draw what is lit.
@@ -36,7 +41,6 @@ class Lighting {
 
   std::vector<const Light2D*> lights_;
   Color ambient_;
-  float whiteness_ = 0;
   float vignette_ = 0;
   std::optional<Grid> grid_;
   /// For each cell, from the bottom left.

@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light2D.h"
+#include "engine/graphics/Lighting.h"
 #include "engine/graphics/Reflection.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/VideoPlayer.h"
@@ -133,8 +134,14 @@ TEST_F(DrawingTest, LightAddsToTheAmbientColourAndSparesWhatIsUnlit) {
   wall->sortingLayer = "BG/far";
   EXPECT_NEAR(host.Picture().At(0, 0).r, 45, 4);
 
+  // Beyond white, what is lit goes no brighter than its own colours: the white is laid over the picture by whoever
+  // shows such a light.
+  EXPECT_EQ(Overexposure(), 0);
+  ambient->intensity = 2;
+  EXPECT_FLOAT_EQ(Overexposure(), 0.5f);
   ambient->intensity = 3;
-  EXPECT_THAT(Rows(), ElementsAre("wwwwww", "wwwwww", "hhwwww", "hhwwww"));
+  EXPECT_FLOAT_EQ(Overexposure(), 1);
+  EXPECT_EQ(host.Picture().At(5, 0).r, 128);
 }
 
 TEST_F(DrawingTest, ARenderTextureReachesTheScreenThroughACameraWithAStage) {
