@@ -11,6 +11,7 @@
 #include "engine/core/Files.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/ui/Text.h"
+#include "game-support/WordsInTheWay.h"
 #include "input/InputScopes.h"
 #include "persistence/GameState.h"
 #include "persistence/SavegameManager.h"
@@ -142,6 +143,7 @@ void Session::Frame() {
   if (!misread_.empty()) throw Failure("a line of the epilogue could not be read whole, {}", misread_.front());
   if (World::Current().HasQuit()) throw Failure("the game has quit");
   report.narration.Watch(1. / kFramesPerSecond, EnumName(Scene()));
+  if (const auto inTheWay = WordsInTheWay()) throw Failure("in {}, {}", Scene(), *inTheWay);
   if (Scene() == StorySceneId::Epilog) ReadEpilogue();
   if (afterFrame) afterFrame();
 }
