@@ -85,6 +85,17 @@ bool WithinWorldCanvas(const Object& object) {
 
 void MakeWays(WaysMade& ways) {
   ways.moves.clear();
+  // Most frames show no interface in the world, and then there is nothing else to look at.
+  std::vector<const Canvas*> screens, movers;
+  for (const auto& canvas : FindAll<Canvas>()) {
+    if (!canvas->IsActiveAndEnabled()) continue;
+    if (canvas->space == CanvasSpace::Screen) {
+      screens.push_back(canvas.Get());
+    } else if (!WithinWorldCanvas(canvas->object) && ShowsText(*Frame::Of(canvas->object))) {
+      movers.push_back(canvas.Get());
+    }
+  }
+  if (movers.empty()) return;
   const Rect picture = Picture();
   // Two pixels of the world picture apart.
   const float gap = 4 * CanvasScale();
@@ -101,20 +112,11 @@ void MakeWays(WaysMade& ways) {
       if (seen.Overlaps(picture)) taken.push_back(seen);
     }
   }
-  std::vector<const Canvas*> movers;
-  for (const auto& canvas : FindAll<Canvas>()) {
-    if (!canvas->IsActiveAndEnabled()) continue;
-    if (canvas->space == CanvasSpace::Screen) {
-      ShownLines(*Frame::Of(canvas->object), taken);
-    } else if (!WithinWorldCanvas(canvas->object)) {
-      movers.push_back(canvas.Get());
-    }
-  }
+  for (const Canvas* canvas : screens) ShownLines(*Frame::Of(canvas->object), taken);
   std::ranges::sort(movers, {}, [](const Canvas* each) { return std::pair(each->order, each->Serial()); });
   for (const Canvas* canvas : movers) {
     // While the ways are being made, every frame is where it would be without.
     const Frame natural = *Frame::Of(canvas->object);
-    if (!ShowsText(natural)) continue;
     // The box, and whatever of its texts reaches beyond it.
     std::vector<Rect> lines;
     ShownLines(natural, lines);
