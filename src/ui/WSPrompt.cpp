@@ -47,8 +47,6 @@ void WSPrompt::OnCreated() {
   holoCharSprite->SetEnabled(false);
 }
 
-void WSPrompt::OnStarted() { StandWithinReach(); }
-
 void WSPrompt::StandWithinReach() {
   const auto reach = target ? target->Get<Collider>() : nullptr;
   const auto player = FindObjectWithTag(Tags::Player);
@@ -87,6 +85,7 @@ bool WSPrompt::IsInTheWay() const {
 }
 
 void WSPrompt::OnLateUpdate() {
+  StandWithinReach();
   const bool inTheWay = IsInTheWay();
   if (inTheWay) alpha = 0;
   if (wanted && !gone && !inTheWay) {

@@ -27,9 +27,9 @@ class WSPrompt : public Component {
 
  private:
   void OnCreated() override;
-  void OnStarted() override;
   void OnLateUpdate() override;
-  /// Moves the hint along the floor until a player who stands anywhere beneath its figure reaches `target`.
+  /// Keeps the hint, in every frame, where a player who stands anywhere beneath its figure reaches `target`: along the
+  /// floor from where it was put, as little as that takes. Nothing moves while there is no player or no reach.
   void StandWithinReach();
   Routine Leave();
   /// While the player cannot act on it, or it would cover the description of a clue, it is out of sight at once.

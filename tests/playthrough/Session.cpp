@@ -11,6 +11,7 @@
 #include "engine/core/Files.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/ui/Text.h"
+#include "game-support/WordsInTheWay.h"
 #include "input/InputScopes.h"
 #include "persistence/GameState.h"
 #include "persistence/SavegameManager.h"
@@ -148,6 +149,7 @@ void Session::Frame() {
   }
   JudgeNarration();
   if (!misread_.empty()) throw Failure("a line of narration could not be read whole, {}", misread_.front());
+  if (const auto inTheWay = WordsInTheWay()) throw Failure("in {}, {}", Scene(), *inTheWay);
   if (Scene() == StorySceneId::Epilog) ReadEpilogue();
   if (afterFrame) afterFrame();
 }

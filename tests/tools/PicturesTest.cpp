@@ -92,6 +92,25 @@ pic frame 8 8 slice=2 pivot=1,3; fill ink2)",
   EXPECT_EQ(lamp["components"][0]["fields"]["color"], "#777777");
 }
 
+// The interface keeps off a picture's words, so the sheet says where they are: through stamps, flips and turns, and
+// cut to the frame.
+TEST_F(PictureStage, TellsWhereAPictureIsLettered) {
+  ASSERT_EQ(CompilePicture(R"(
+def plate 20 9; fill ink1; text 2 2 "AB" white4; text 2 2 "AB" white5
+pic sign 40 20; put plate 3 4; put plate 18 4 flip=1
+pic post 20 30; put plate 0 0 turn=1
+pic edge 10 8; text 6 1 "WIDE" white4
+pic bare 4 4; fill ink1)"),
+            "");
+  const Json frames = Json::parse(files.at("sprites/test.json"))["frames"];
+  const int wide = frames["sign"]["words"][0][2];
+  EXPECT_EQ(frames["sign"]["words"], Json({{5, 6, wide, 5}, {18 + 20 - 2 - wide, 6, wide, 5}}))
+      << "a word drawn twice is one";
+  EXPECT_EQ(frames["post"]["words"], Json({{9 - 2 - 5, 2, 5, wide}}));
+  EXPECT_EQ(frames["edge"]["words"], Json({{6, 1, 4, 5}}));
+  EXPECT_FALSE(frames["bare"].contains("words"));
+}
+
 TEST_F(PictureStage, PacksASheetCloselyWithoutOverlaps) {
   // A tall thin frame among many low wide ones leaves a row of shelves mostly empty.
   std::string source = "pic tower 3 90; fill ink1\n";

@@ -96,6 +96,23 @@ TEST_P(ReachTest, AHintForTheKeyStandsWithinReachOfWhatItIsAbout) {
   EXPECT_TRUE(PressAnswers(*thing)) << thing->Name() << " does not answer the key at x=" << far;
 }
 
+// The place is kept, not found once: a hint put aside, as one is that comes before its player or its target, goes back
+// within reach.
+TEST_F(ReachTest, AHintPutAsideGoesBackWithinReach) {
+  ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I1));
+  StepSeconds(3);
+  const auto hint = FindObject("WSPrompt Dize News");
+  const auto machine = FindObject("News machine");
+  ASSERT_TRUE(hint && machine && machine->Get<Collider>());
+  const Rect reach = machine->Get<Collider>()->Bounds();
+  for (const float aside : {-6.f, 6.f}) {
+    hint->SetPosition(hint->Position() + Vec2(aside, 0));
+    Step();
+    EXPECT_TRUE(reach.Min().x <= hint->Position().x && hint->Position().x <= reach.Max().x)
+        << hint->Position().x << " beside " << reach.Min().x << ".." << reach.Max().x;
+  }
+}
+
 // After the prologue's first scene the Drovia lift is only a lift: a ride in it asks nothing of the story.
 class DroviaLift : public ReachTest {};
 

@@ -24,10 +24,14 @@ std::shared_ptr<const SheetFile> SheetFile::Load(std::string_view name) {
     const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
     const auto [pivotX, pivotY] = frame.value("pivot", std::array{width / 2, height / 2});
     const auto [left, top, right, bottom] = frame.value("border", std::array<float, 4>{});
+    std::vector<Rect> words;
+    for (const auto& each : frame.value("words", std::vector<std::array<float, 4>>{}))
+      words.push_back({each[0], each[1], each[2], each[3]});
     file->sprites[frameName] = {.texture = Asset<Texture>(std::string(name)),
                                 .rect = {x, y, width, height},
                                 .pivot = {pivotX, pivotY},
                                 .border = {left, top, right, bottom},
+                                .words = std::move(words),
                                 .pixelsPerUnit = json.value("pixelsPerUnit", kDefaultPixelsPerUnit)};
   }
   return file;

@@ -1,10 +1,12 @@
 // A sprite is a rectangle of a sheet, named "SHEET/frame". A sheet is sprites/SHEET.png and sprites/SHEET.json:
 //
 //   {"pixelsPerUnit": 16,
-//    "frames": {"walk.0": {"rect": [x, y, width, height], "pivot": [x, y], "border": [left, top, right, bottom]}}}
+//    "frames": {"walk.0": {"rect": [x, y, width, height], "pivot": [x, y], "border": [left, top, right, bottom],
+//                          "words": [[x, y, width, height], ...]}}}
 //
 // All in pixels, y down. The pivot is the point that lies on the object's position, measured from the frame's top left
-// corner; it defaults to the centre. The border marks the edges that a nine-slice drawing does not stretch. Only
+// corner; it defaults to the centre. The border marks the edges that a nine-slice drawing does not stretch. The words
+// are where the picture is lettered, from the frame's top left corner, so that the interface can keep off them. Only
 // "frames" and "rect" are required. A sheet's name may hold slashes, a frame's may not.
 #pragma once
 
@@ -34,6 +36,8 @@ struct Sprite {
   Rect rect;
   Vec2 pivot;
   Border border;
+  /// In pixels, y down from the top left corner.
+  std::vector<Rect> words;
   float pixelsPerUnit = kDefaultPixelsPerUnit;
 };
 

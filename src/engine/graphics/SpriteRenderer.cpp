@@ -10,6 +10,10 @@ Rect Spanning(Vec2 corner, Vec2 opposite) {
   return Rect::FromCorners(glm::min(corner, opposite), glm::max(corner, opposite));
 }
 
+struct LetteredRenderers {
+  std::vector<Ref<SpriteRenderer>> renderers;
+};
+
 }  // namespace
 
 Brush BrushFor(Material material, Color color, const View& view) {
@@ -46,6 +50,20 @@ Rect SpriteRenderer::Bounds() const {
   return Rect::FromCorners(bounds.Min() + Position(), bounds.Max() + Position());
 }
 
+std::vector<Rect> SpriteRenderer::Words() const {
+  const Sprite* shown = sprite.Get();
+  if (!shown || shown->words.empty() || drawMode != DrawMode::Simple || object.Rotation() != 0) return {};
+  const Vec2 factor = object.Scale() * Vec2(flipX ? -1 : 1, flipY ? -1 : 1);
+  std::vector<Rect> words;
+  for (const Rect& each : shown->words) {
+    const Vec2 corner = Vec2(each.x - shown->pivot.x, shown->pivot.y - each.y - each.height) / shown->pixelsPerUnit;
+    const Vec2 opposite = corner + each.Size() / shown->pixelsPerUnit;
+    const Rect scaled = Spanning(corner * factor, opposite * factor);
+    words.push_back(Rect::FromCorners(scaled.Min() + Position(), scaled.Max() + Position()));
+  }
+  return words;
+}
+
 bool SpriteRenderer::MayShowIn(const Rect& area) const {
   if (!sprite.Get() || color.a <= 0) return false;
   if (object.Rotation() == 0) return Bounds().Overlaps(area);
@@ -59,7 +77,18 @@ const Asset<Texture>* SpriteRenderer::Picture() const {
   return shown ? &shown->texture : nullptr;
 }
 
+std::vector<Ref<SpriteRenderer>> SpriteRenderer::Lettered() {
+  auto& all = PerWorld<LetteredRenderers>().renderers;
+  std::erase_if(all, [](const Ref<SpriteRenderer>& each) { return !each || !each->IsActiveAndEnabled(); });
+  return all;
+}
+
 void SpriteRenderer::OnEnabled() {
+  auto& lettered = PerWorld<LetteredRenderers>().renderers;
+  if (const Sprite* shown = sprite.Get();
+      shown && !shown->words.empty() && std::ranges::find(lettered, Ref<SpriteRenderer>(this)) == lettered.end()) {
+    lettered.emplace_back(this);
+  }
   // A scene's pictures are decoded while the rest of it is being built.
   if (!Texture::DecodesAhead()) return;
   if (const Asset<Texture>* picture = Picture(); picture && !picture->IsLoaded()) {

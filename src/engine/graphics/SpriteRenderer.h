@@ -41,6 +41,10 @@ class SpriteRenderer : public Renderer {
 
   /// What it covers of the world, rotation aside.
   Rect Bounds() const;
+  /// Where the sprite shown is lettered, in the world, while it is drawn as a simple sprite without rotation.
+  std::vector<Rect> Words() const;
+  /// The enabled renderers whose sprites were lettered when they were enabled.
+  static std::vector<Ref<SpriteRenderer>> Lettered();
   void SetPaletteSwap(const PaletteSwap& swap);
 
   void Draw(Painter& painter, const View& view) override;

@@ -1,4 +1,6 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
@@ -307,6 +309,54 @@ TEST_F(InterfaceTest, WhatIsDrawnOverATextIsWhatTheCanvasesDrawAfterIt) {
     EXPECT_EQ(std::ranges::count(drawn, area), covers ? 1 : 0) << name;
   }
   EXPECT_EQ(drawn.size(), 3);
+}
+
+// Interface in the world moves up off the words painted on a sprite and off the world's interface before it, as
+// little as it must, and a canvas that shows no text is in nobody's way.
+TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  // A board of 64 by 32 pixels, its foot on the origin, lettered from 20 to 28 pixels below its top.
+  Content::Current().Put(
+      "sprites/signs.json",
+      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  const auto camera = Spawn<Camera>();
+  // As content makes it: the sprite is there before the renderer is enabled.
+  Object& board = Object::Create("board");
+  board.SetActive(false);
+  board.Add<SpriteRenderer>()->sprite = Asset<Sprite>("signs/board");
+  board.SetActive(true);
+  const auto hint = [&](Vec2 at) -> Ref<Text> {
+    Object& object = Object::Create("hint");
+    object.SetPosition(at);
+    object.Add<Canvas>()->space = CanvasSpace::World;
+    const auto box = object.Add<Box>();
+    box->size = {40, 16};
+    box->pivot = {0.5f, 0};
+    const auto text = Object::Create("words", &object).Add<Text>();
+    text->text = "aaaa";
+    text->color = kWhite;
+    return text;
+  };
+  const auto screenOf = [&](Vec2 world) { return camera->WorldToScreen(world); };
+  const float lettering = screenOf({0, 0.75f}).y, clear = screenOf({0, 2}).y;
+
+  const auto below = hint({0, 0.25f}), clearOfIt = hint({0, 2});
+  Step();
+  const Rect first = ScreenRectOf(*below->object.Parent());
+  EXPECT_GT(first.y, lettering) << "above the words";
+  EXPECT_LT(first.y, lettering + 10) << "and no higher than a gap";
+  EXPECT_EQ(ScreenRectOf(*clearOfIt->object.Parent()).y, clear) << "one in nobody's way stays";
+
+  const auto second = hint({0, 0.25f});
+  Step();
+  const Rect above = ScreenRectOf(*second->object.Parent());
+  EXPECT_FALSE(above.Overlaps(first) || above.Overlaps(ScreenRectOf(*clearOfIt->object.Parent())));
+  EXPECT_GT(above.y, first.y);
+
+  below->text.clear();
+  clearOfIt->color.a = 0;
+  Step();
+  EXPECT_EQ(ScreenRectOf(*second->object.Parent()), first) << "where the first was, now that it shows nothing";
 }
 
 TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {

@@ -99,6 +99,8 @@ class Painter {
     } else if (command == "reflect") {
       Reflect(Shape::Rectangle(call.Whole(0), call.Whole(1), call.Whole(2), call.Whole(3)),
               call.Take("from", call[1]).Whole());
+    } else if (command == "keep") {
+      AddWords({call.Whole(0), call.Whole(1), call.Whole(2), call.Whole(3)});
     } else if (command == "lamp") {
       drawing.lamps.push_back({{call.Whole(0), call.Whole(1)},
                                call.Whole(2),
@@ -113,6 +115,7 @@ class Painter {
 
   void Paint(const std::string& command, Call& call) {
     const Shape shape = ShapeOf(command, call);
+    if (command == "text" || command == "label") AddWords({shape.left, shape.top, shape.width, shape.height});
     if (call.FirstPaint() == call.values.size()) throw PictureError(fmt::format("'{}' needs a colour", command));
     for (size_t i = call.FirstPaint(); i < call.values.size(); ++i) {
       const Value paint = command == "box" && i == call.FirstPaint() ? Bevelled(call[i]) : call[i];
@@ -187,6 +190,10 @@ class Painter {
     Point corner = call.values.empty() ? Point{} : Point{call.Whole(0), call.Whole(1)};
     if (statement.command == "stand") corner = {corner.x - image.width / 2, corner.y - image.height};
     canvas.Stamp(image, corner.x, corner.y);
+    for (const Words& words : stamp.words) {
+      const Words moved = words.Moved(stamp.canvas.width, stamp.canvas.height, flip, turn);
+      AddWords({corner.x + moved.left, corner.y + moved.top, moved.width, moved.height});
+    }
     for (Lamp lamp : stamp.lamps) {
       lamp.at = {corner.x + (flip ? image.width - lamp.at.x : lamp.at.x), corner.y + lamp.at.y};
       drawing.lamps.push_back(lamp);
@@ -248,6 +255,11 @@ class Painter {
     Fill(canvas, area, mirror, NextSeed());
   }
 
+  /// A sign's words are often drawn twice, as a shadow and over it.
+  void AddWords(const Words& words) {
+    if (std::ranges::find(drawing.words, words) == drawing.words.end()) drawing.words.push_back(words);
+  }
+
   uint32_t NextSeed() { return static_cast<uint32_t>(scope.Random() * UINT32_MAX); }
 
   const Library& library;
@@ -295,7 +307,7 @@ Drawing DrawNested(const Library& library, const Picture& picture, Variables arg
             fmt::format("a picture is 1 to {} pixels across, not {} by {}", kLargestPicture, width, height));
       variables["w"] = width;
       variables["h"] = height;
-      drawing = {Canvas(width, height), {}, variables};
+      drawing = {Canvas(width, height), {}, {}, variables};
     }
     Painter(library, picture, scope, drawing, depth).Run(source.body);
     return drawing;
@@ -305,6 +317,16 @@ Drawing DrawNested(const Library& library, const Picture& picture, Variables arg
 }
 
 }  // namespace
+
+Words Words::Moved(int canvasWidth, int canvasHeight, bool flip, int quarters) const {
+  Words moved = *this;
+  if (flip) moved.left = canvasWidth - left - width;
+  for (int turn = 0; turn < (quarters % 4 + 4) % 4; ++turn) {
+    moved = {canvasHeight - moved.top - moved.height, moved.left, moved.height, moved.width};
+    std::swap(canvasWidth, canvasHeight);
+  }
+  return moved;
+}
 
 std::array<double, 3> LightAt(Point pixel, const std::vector<Lamp>& lamps, const Palette& palette) {
   std::array<double, 3> light{};

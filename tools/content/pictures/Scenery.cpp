@@ -50,6 +50,8 @@ std::vector<Frame> GlowOf(const Sprite& sprite, const Palette& palette) {
   std::vector<Frame> frames = sprite.frames;
   for (Frame& frame : frames) {
     frame.name.insert(sprite.picture->Name().size(), "-glow");
+    // The sprite beneath carries the words.
+    frame.words.clear();
     std::ranges::replace_if(frame.canvas.pixels, std::not_fn(&Pixel::glows), Pixel{});
     if (sprite.parameters.contains("layer")) AllowForLamps(frame, palette);
     frame.Trim();

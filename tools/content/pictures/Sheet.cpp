@@ -54,8 +54,21 @@ void Frame::Trim() {
   if (last.x < 0) first = last = {};
   Canvas trimmed(last.x - first.x + 1, last.y - first.y + 1);
   trimmed.Stamp(canvas, -first.x, -first.y);
+  for (Words& each : words) each = {each.left - first.x, each.top - first.y, each.width, each.height};
   canvas = std::move(trimmed);
+  CutWords();
   pivot = {pivot.x - first.x, pivot.y - first.y};
+}
+
+void Frame::CutWords() {
+  std::vector<Words> kept;
+  for (const Words& each : words) {
+    const int left = std::max(each.left, 0), top = std::max(each.top, 0);
+    const int right = std::min(each.left + each.width, canvas.width);
+    const int bottom = std::min(each.top + each.height, canvas.height);
+    if (right > left && bottom > top) kept.push_back({left, top, right - left, bottom - top});
+  }
+  words = std::move(kept);
 }
 
 Sprite DrawSprite(const Library& library, const Picture& picture) try {
@@ -69,7 +82,8 @@ Sprite DrawSprite(const Library& library, const Picture& picture) try {
     const Point pivot = PivotOf(get("pivot", std::string("bottom")).Text(), drawing.canvas);
     sprite.frames.push_back({count > 1 ? fmt::format("{}.{}", picture.Name(), frame) : picture.Name(),
                              std::move(drawing.canvas), pivot, BorderOf(get("slice", std::string()).Text()),
-                             std::move(drawing.lamps)});
+                             std::move(drawing.lamps), std::move(drawing.words)});
+    sprite.frames.back().CutWords();
     sprite.parameters = std::move(drawing.parameters);
   }
   return sprite;
@@ -187,10 +201,13 @@ Atlas Pack(std::span<const Frame> frames, const Palette& palette) {
     const Frame& frame = frames[i];
     const Canvas& canvas = *distinct[placeOf[i]];
     const Point corner = corners.at(&canvas);
-    const std::string border =
-        frame.border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(frame.border, ","));
+    std::string extra = frame.border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(frame.border, ","));
+    std::vector<std::string> words;
+    for (const Words& each : frame.words)
+      words.push_back(fmt::format("[{},{},{},{}]", each.left, each.top, each.width, each.height));
+    if (!words.empty()) extra += fmt::format(R"(,"words":[{}])", fmt::join(words, ","));
     entries.push_back(fmt::format(R"({:?}:{{"rect":[{},{},{},{}],"pivot":[{},{}]{}}})", frame.name, corner.x, corner.y,
-                                  canvas.width, canvas.height, frame.pivot.x, frame.pivot.y, border));
+                                  canvas.width, canvas.height, frame.pivot.x, frame.pivot.y, extra));
   }
   Image image(std::max(best->width, 1), std::max(best->height, 1));
   for (const Canvas* canvas : distinct) image.Blend({*canvas, palette}, corners.at(canvas).x, corners.at(canvas).y);

@@ -13,9 +13,13 @@ struct Frame {
   Point pivot;
   std::vector<int> border = {};  ///< Left, top, right and bottom of a nine-slice sprite.
   std::vector<Lamp> lamps = {};
+  /// Within the canvas.
+  std::vector<Words> words = {};
 
   /// Drops the clear margins; the pivot keeps its place in the picture.
   void Trim();
+  /// Keeps only what lies within the canvas of the words.
+  void CutWords();
 };
 
 /// All frames of one `pic`.

@@ -1,0 +1,12 @@
+// Looks at the present frame as a player reads it: interface text in the world must lie neither on the words painted on
+// the scenery nor on other interface text.
+#pragma once
+
+#include "Game.h"
+
+namespace sorvane {
+
+/// What lies where, in the present frame; empty if nothing does. Only while the world is in play and in sight.
+std::optional<std::string> WordsInTheWay();
+
+}  // namespace sorvane
