@@ -137,6 +137,9 @@ void Session::ReadEpilogue() {
 
 void Session::Frame() {
   constexpr int kDrawnFrameEvery = 20;
+  // Text that lies on words for less than a tenth of a second is not read there, and looking costs a layout of the
+  // whole interface.
+  constexpr int kLookedAtEvery = 6;
   if (window_) window_->PollEvents();
   host_->Step();
   if (window_ && report.frames % kDrawnFrameEvery == 0) window_->Draw();
@@ -149,7 +152,8 @@ void Session::Frame() {
   }
   JudgeNarration();
   if (!misread_.empty()) throw Failure("a line of narration could not be read whole, {}", misread_.front());
-  if (const auto inTheWay = WordsInTheWay()) throw Failure("in {}, {}", Scene(), *inTheWay);
+  if (report.frames % kLookedAtEvery == 0)
+    if (const auto inTheWay = WordsInTheWay()) throw Failure("in {}, {}", Scene(), *inTheWay);
   if (Scene() == StorySceneId::Epilog) ReadEpilogue();
   if (afterFrame) afterFrame();
 }

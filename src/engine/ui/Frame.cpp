@@ -146,6 +146,7 @@ Vec2 WayMade(const Canvas& canvas) {
     World::Current().OnPhase(Phase::Cleanup, RemakeWays);
     RemakeWays();
   }
+  if (ways.moves.empty()) return {};
   for (const Object* at = &canvas.object; at; at = at->Parent()) {
     const auto around = at->Get<Canvas>();
     if (!around || around->space != CanvasSpace::World) continue;
