@@ -85,7 +85,7 @@ std::string Quoted(const std::u32string& characters, const Text::ShownLine& line
 
 std::optional<std::string> WordsInTheWay() {
   constexpr InputScope kInPlay[] = {InputScope::Player, InputScope::Investigation, InputScope::Sitting,
-                                    InputScope::Dialog};
+                                    InputScope::Dialog, InputScope::Cutscene};
   if (std::ranges::find(kInPlay, InputScopes::ActiveScope()) == std::end(kInPlay)) return std::nullopt;
 
   std::vector<Seen> painted, texts;
