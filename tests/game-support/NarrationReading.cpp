@@ -3,6 +3,7 @@
 #include "dialogs/SubtitleReader.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
+#include "game-support/LineWords.h"
 #include "support/DrawnOver.h"
 
 namespace sorvane {
@@ -14,9 +15,7 @@ constexpr float kOpaque = 0.999f;
 }  // namespace
 
 std::u32string_view NarrationReading::Line::Words(const std::u32string& characters) const {
-  std::u32string_view words = std::u32string_view(characters).substr(begin, end - begin);
-  while (!words.empty() && (words.back() == U' ' || words.back() == U'\n')) words.remove_suffix(1);
-  return words;
+  return LineWords(characters, begin, end);
 }
 
 double NarrationReading::Line::SecondsToRead(const std::u32string& characters) const {

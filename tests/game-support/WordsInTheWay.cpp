@@ -8,6 +8,7 @@
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game-support/LineWords.h"
 #include "input/InputScopes.h"
 
 namespace sorvane {
@@ -76,9 +77,7 @@ bool Within(const Rect& inner, const Rect& outer) {
 }
 
 std::string Quoted(const std::u32string& characters, const Text::ShownLine& line) {
-  std::u32string words = characters.substr(line.begin, line.end - line.begin);
-  while (!words.empty() && (words.back() == U' ' || words.back() == U'\n')) words.pop_back();
-  return EncodeUtf8(words);
+  return EncodeUtf8(LineWords(characters, line.begin, line.end));
 }
 
 }  // namespace
