@@ -95,11 +95,16 @@ void CellUIManager::StartCell() {
 
 Routine CellUIManager::TakeOutCell() {
   InputScopes::AddCutsceneMarker();
+  takingOut_ = true;
   const auto player = Find<PlayerController>();
   player->Stop();
   currentPlayerCellAnimation = player->TakeOutCell();
   co_await currentPlayerCellAnimation;
-  InputScopes::RemoveCutsceneMarker();
+  EndTakingOut();
+}
+
+void CellUIManager::EndTakingOut() {
+  if (std::exchange(takingOut_, false)) InputScopes::RemoveCutsceneMarker();
 }
 
 void CellUIManager::CellOpened() {
@@ -110,6 +115,8 @@ void CellUIManager::CellOpened() {
   // The focus keeper selected the tab while it was hidden and could not hear of it.
   EventSystem::Current().Reselect(homeButton->object);
   InputScopes::EnterScope(InputScope::Cell);
+  // Pages that stand on the screen take their keys, though the player's hands may still be bringing the cell up.
+  EndTakingOut();
   DispatchSceneEvent("opened-cell");
 }
 

@@ -54,6 +54,9 @@ class CellUIManager : public Component {
   void OnStorySceneLoaded();
   void HideCellAtStart();
   Routine TakeOutCell();
+  /// Gives back the control that taking the cell out held, once: when the player has it out or when its pages show,
+  /// whichever comes first.
+  void EndTakingOut();
 
   Ref<Object> cellPanel;
   /// The pages, shown between the two animations.
@@ -64,6 +67,8 @@ class CellUIManager : public Component {
   Ref<AudioSource> asOpenCell, asCloseCell;
 
   AwaitableRoutine currentPlayerCellAnimation;
+  /// The cutscene marker of the take-out is held.
+  bool takingOut_ = false;
   bool savegameDependentInitializationDone = false;
   bool preventCell_ = false;
 };

@@ -15,7 +15,10 @@ class ObjectiveArrow : public Component {
   void OnTriggerEnter(Collider& other) override;
 
  private:
+  void OnCreated() override;
   void OnEnabled() override;
+  /// The arrow is drawn only while the player may go where it points.
+  void FollowPlayerControl();
 
   ArrowType arrowType = ArrowType::sideways;
   bool bVisible = false;

@@ -66,8 +66,10 @@ void SettingsPage::NotifyAboutUnconfirmedChangesOrClose() {
 }
 
 void SettingsPage::Ui_ShowDescription(const LocalizedTextReference& text) {
-  descriptionText->UpdateText(text.StrRefId());
+  descriptionText->UpdateText(DescriptionOf(text));
 }
+
+std::string SettingsPage::DescriptionOf(const LocalizedTextReference& row) const { return row.StrRefId(); }
 
 void SettingsPage::Ui_HideDescription() { descriptionText->UpdateText("tooltip.settings.info"); }
 

@@ -42,6 +42,8 @@ class SettingsPage : public Component {
   virtual void Confirm(const GameSettings& settings) = 0;
   /// Undoes the previews.
   virtual void Cancel(const GameSettings& settings) = 0;
+  /// What the description line says while this row is selected: the row's own description unless the page knows better.
+  virtual std::string DescriptionOf(const LocalizedTextReference& row) const;
 
   /// Calls `preview` on every change of the row but for those that opening the page makes.
   template <class Row, class Preview>

@@ -4,6 +4,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/host/Platform.h"
 #include "engine/ui/Button.h"
+#include "localization/LocalizedUiText.h"
 #include "ui/MainMenuButtonLogic.h"
 
 namespace sorvane {
@@ -56,6 +57,11 @@ void VideoSettingsPanel::UpdateView(const GameSettings& settings) {
   Load(*btnSway, settings.video.cameraSway);
   Load(*btnParticle, settings.video.particles);
   Load(*btnReflections, settings.video.reflections);
+}
+
+std::string VideoSettingsPanel::DescriptionOf(const LocalizedTextReference& row) const {
+  const bool aboutTheWindow = &row.object == &btnFullscreen->object || &row.object == &btnResolution->object;
+  return WindowIsFixed() && aboutTheWindow ? "tooltip.settings.window-given" : SettingsPage::DescriptionOf(row);
 }
 
 void VideoSettingsPanel::Store(GameSettings& settings) const {

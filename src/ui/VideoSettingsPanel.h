@@ -20,6 +20,8 @@ class VideoSettingsPanel : public SettingsPage {
   void Store(GameSettings& settings) const override;
   void Confirm(const GameSettings& settings) override;
   void Cancel(const GameSettings& /*settings*/) override {}
+  /// In a window whose size was given at the start, the window's two rows say so rather than what they would offer.
+  std::string DescriptionOf(const LocalizedTextReference& row) const override;
   /// A full screen has no resolution to choose: that row is locked and navigation passes over it.
   void OnFullscreenChanged(bool item);
 };

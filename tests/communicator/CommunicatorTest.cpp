@@ -1,4 +1,5 @@
 
+#include <fmt/ranges.h>
 #include "characters/PlayerController.h"
 #include "communicator/ButtonListNavigation.h"
 #include "communicator/CaseBannysMurderer.h"
@@ -80,16 +81,25 @@ TEST_F(CommunicatorTest, LockedTabsAreSkippedAndAPreventedCommunicatorStaysShut)
   Look("locked-tabs");
 }
 
+// Whatever the player's hands still do, the pages take a key as soon as they show: pressed in the first frame they
+// stand on the screen, and in those that follow while the player puts the cell to the ear.
 TEST_F(CommunicatorTest, TheCellTakesItsKeysFromTheFrameItsPagesShow) {
-  host.Press(Key::Tab);
-  for (int frames = 0; !FindObject("Tabs/Home") && frames < 2 * kFramesPerSecond; ++frames) host.Step();
-  ASSERT_TRUE(FindObject("Tabs/Home")) << "the pages never showed";
-  const auto home = EventSystem::Current().Selected();
-  // A tenth of a second is less than anyone takes to reach for the key.
-  host.Step(kFramesPerSecond / 10);
-  host.Press(Key::S);
-  EXPECT_NE(EventSystem::Current().Selected(), home)
-      << "S went unheard under " << fmt::format("{}", InputScopes::ActiveScope().value());
+  for (const int later : {0, 1, 3, 6}) {
+    host.Press(Key::Tab);
+    for (int frames = 0; !FindObject("Tabs/Home") && frames < 2 * kFramesPerSecond; ++frames) host.Step();
+    ASSERT_TRUE(FindObject("Tabs/Home")) << "the pages never showed";
+    const auto home = EventSystem::Current().Selected();
+    host.Step(later);
+    host.Post(KeyEvent{Key::S, true});
+    host.Post(KeyEvent{Key::S, false});
+    host.Step();
+    EXPECT_NE(EventSystem::Current().Selected(), home)
+        << "S, " << later << " frames after the pages showed, went unheard under "
+        << fmt::format("{}", InputScopes::StackContents());
+    StepSeconds(1);
+    ToggleCell();
+    ASSERT_FALSE(cell->IsCellOpen());
+  }
 }
 
 TEST_F(CommunicatorTest, AReplayedDialoguesButtonOpensTheNewLog) {

@@ -1,5 +1,6 @@
 // How the prologue ends when Dora does not reach the shelter in time.
 #include "cameras/Fading.h"
+#include "characters/PlayerController.h"
 #include "engine/graphics/Texture.h"
 #include "engine/host/HeadlessHost.h"
 #include "game-support/BundleTest.h"
@@ -59,6 +60,46 @@ TEST_F(DroviaTest, TheWhiteOfTheLastExplosionCoversTheMarkersAndTheInterface) {
     }
   }
   EXPECT_EQ(coloured, 0) << "pixels that are not white, in the last frame before the picture goes dark";
+}
+
+// A waymark shows the player a way to take: whatever takes the control away takes the mark with it, and the control's
+// return brings it back. Losing Dora at the last explosion is one such loss, where the mark stood beside her body.
+TEST_F(DroviaTest, AWaymarkGoesFromThePictureWhenThePlayerLosesControl) {
+  const auto player = Find<PlayerController>();
+  const auto arrows = FindAll<ObjectiveArrow>();
+  ASSERT_FALSE(arrows.empty());
+  ObjectiveArrow& arrow = *arrows.front();
+  arrow.object.SetPosition(player->Position() + Vec2(1, 1));
+  arrow.ShowArrow();
+  StepSeconds(1);
+  // Whether the picture changes where nothing else does when the arrow is taken far away.
+  const auto drawn = [&] {
+    const Texture with = host.Picture();
+    const Vec2 place = arrow.object.Position();
+    arrow.object.SetPosition(place + Vec2(0, 1000));
+    const Texture without = host.Picture();
+    arrow.object.SetPosition(place);
+    for (int y = 0; y < with.Size().y; ++y) {
+      for (int x = 0; x < with.Size().x; ++x) {
+        const Pixel a = with.At(x, y), b = without.At(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) return true;
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(drawn()) << "the arrow beside Dora";
+
+  InputScopes::AddCutsceneMarker();
+  Step();
+  EXPECT_FALSE(drawn()) << "in a cutscene";
+  InputScopes::RemoveCutsceneMarker();
+  Step();
+  EXPECT_TRUE(drawn()) << "with the control back";
+
+  DispatchSceneEvent("final-explosion");
+  ASSERT_TRUE(StepUntil([] { return InputScopes::CurrentPlayerState() != InputState::Normal; }, 5));
+  Step();
+  EXPECT_FALSE(drawn()) << "beside Dora's body, before the white has come";
 }
 
 }  // namespace

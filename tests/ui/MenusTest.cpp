@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "input/ControlScheme.h"
 #include "input/InputScopes.h"
+#include "localization/LocalizedUiText.h"
 #include "persistence/ConsoleSupport.h"
 #include "persistence/GameMetadata.h"
 #include "persistence/SavegameManager.h"
@@ -37,6 +38,7 @@
 #include "ui/SelectionButton.h"
 #include "ui/SettingsMenu.h"
 #include "ui/TextBrightnessAndShadowAdjuster.h"
+#include "ui/VideoSettingsPanel.h"
 
 namespace sorvane {
 namespace {
@@ -329,6 +331,11 @@ TEST_F(MenusTest, InAWindowOfAChosenSizeTheVideoPageShowsTheWindowAndKeepsWhatTh
     EXPECT_EQ(selection->txtSelectedItem->text, shown) << row;
     EXPECT_FALSE(selection->OffersAChoice()) << row;
   }
+  // Nothing to choose there, and the page's one line says why.
+  Press({Key::Down});
+  ASSERT_EQ(Selected(), "resolution");
+  EXPECT_EQ(Find<VideoSettingsPanel>()->descriptionText->Get<Text>()->text,
+            "The size of this window was given when the game was started.");
   Press({Key::Escape});
   EXPECT_FALSE(Find<SettingsMenu>()->IsAnythingExceptMainSettingsMenuOpen()) << "showing the window is no change";
   Tap("Main/Video");
