@@ -62,6 +62,8 @@ void ConsoleSupport::ClaimFile() {
   // Should another game have got in where the folder was removed under this one, or where this one could not lock it
   // at start, its savegames are its own.
   if (!ClaimDataFolderForWriting(readUnder_, readAgain)) {
+    // There is a folder now, and the player has not been told that another game has it.
+    hasNoFolder_ = false;
     throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
                             fmt::format("Another game holds {}", Platform::DataDirectory().string()));
   }
@@ -159,6 +161,8 @@ void ConsoleSupport::WriteFile() {
   try {
     if (fileIsUnreadable_) KeepUnreadableFileAside();
     saveLoad_->WriteToFile(saveFileName, ConvertToBinary(generalData_));
+    // The way to the folder has been cleared: what fails from now on is news to the player.
+    hasNoFolder_ = false;
   } catch (const std::system_error& error) {
     Log::Error("exception is WriteToFile {}", error.what());
     throw;

@@ -60,7 +60,7 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// Why the folder of the file can neither be found nor made, as when the data folder is a file; nothing can be saved
   /// then. Once, as the name above.
   std::optional<std::string> TakeFolderProblem() { return std::exchange(folderProblem_, std::nullopt); }
-  /// Whether the last reading found no folder for the file, told or not yet.
+  /// Whether the last reading found no folder for the file, told or not yet, and nothing has been written since.
   bool HasNoFolder() const { return hasNoFolder_; }
 
  protected:

@@ -219,6 +219,26 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartLocksItBeforeItWri
   }
 }
 
+TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartWritesNothingWhereAnotherHasTakenItAndSaysSo) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data);
+  MakeUnusable(data);
+  Player first(data, InputScope::ErrorMsg);
+  first.Press({Key::Enter});
+  first.NewGameOn(0);
+  ClearTheWay(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+
+  first.ChangeASetting();
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+  EXPECT_EQ(SlotsOnDisk(data), std::set{2}) << "written over the second game's savegames";
+  first.Press({Key::Enter});
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  ASSERT_TRUE(first.Play());
+  EXPECT_EQ(SlotsOnDisk(data), (std::set{0, 2})) << "the folder is free again";
+}
+
 TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsWhatAnotherGameWroteMeanwhile) {
   const TemporaryFolder folder;
   const fs::path data = folder.path / "data";

@@ -108,9 +108,9 @@ TEST(FilesTest, AFileSystemThatRefusesToChangeModesStillTakesTheBytesAndKeepsThe
       std::fprintf(stderr, "%s\n", error.what());
       return kFailed;
     }
+    const auto problems = log.TakeProblems();
     if (ReadWholeFile(file) != "new") return kOldBytes;
     if (fs::status(file).permissions() != ownersAlone) return kOpenToOthers;
-    const auto problems = log.TakeProblems();
     return problems.size() == 1 && problems[0].find(file.string()) != std::string::npos ? kWritten : kNotLogged;
   });
   if (outcome == kCannotRefuse) GTEST_SKIP() << "the system cannot be made to refuse a change of mode here";
