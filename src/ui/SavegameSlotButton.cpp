@@ -82,8 +82,8 @@ void SavegameSlotButton::MarkOccupied(const GameMetadata& metadata) {
     SetLiteralDescription(Localized("ui.mm.occupied-save-slot-description-undated"));
   } else if (metadata.created == DateTime()) {
     // Unknown since its date could not be read: every later save keeps it so, and the last one is known.
-    SetLiteralDescription(Format(Localized("ui.mm.occupied-save-slot-description-start-unknown"),
-                                 metadata.created, metadata.modified.game));
+    SetLiteralDescription(Format(Localized("ui.mm.occupied-save-slot-description-start-unknown"), metadata.created,
+                                 metadata.modified.game));
   } else {
     SetLiteralDescription(
         Format(Localized("ui.mm.occupied-save-slot-description"), metadata.created, metadata.modified.game));

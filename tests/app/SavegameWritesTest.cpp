@@ -78,7 +78,8 @@ class Player {
     for (int frames = 0; frames < 20 * kFramesPerSecond; ++frames) {
       host_.Step();
       if (FindObject("Screen Blocker")) Press({Key::Enter});
-      if (SceneHandler::Instance()->CurrentStoryScene() == StorySceneId::I0_1 && !SceneHandler::Instance()->IsSwitching())
+      if (SceneHandler::Instance()->CurrentStoryScene() == StorySceneId::I0_1 &&
+          !SceneHandler::Instance()->IsSwitching())
         return true;
     }
     return false;

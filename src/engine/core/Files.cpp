@@ -174,7 +174,9 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 void ProveWritable(const std::filesystem::path& path) {
   const std::filesystem::path temporary = TemporaryPathFor(ThroughLinks(path));
-  { const File probe(temporary, O_WRONLY | O_CREAT | O_NONBLOCK); }
+  {
+    const File probe(temporary, O_WRONLY | O_CREAT | O_NONBLOCK);
+  }
   unlink(temporary.c_str());
 }
 
