@@ -94,7 +94,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
       }
     }
   }
-  Platform::Current().holdsDataDirectory = [this] { return dataDirectoryLock_.KeepHolding(); };
+  Platform::Current().claimDataDirectory = [this] { return dataDirectoryLock_.Claim(); };
   RegisterComponentTypes();
   Catalogue::Current().Open(surroundings.programFolder, options.contentUrl);
   if (!options.debugSettings.empty()) {

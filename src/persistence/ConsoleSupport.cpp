@@ -1,5 +1,6 @@
 #include "persistence/ConsoleSupport.h"
 
+#include "engine/core/Files.h"
 #include "engine/host/Platform.h"
 #include "persistence/SaveLoad.h"
 
@@ -13,6 +14,16 @@ void ConsoleSupport::OnInstanceCreated() {
 }
 
 void ConsoleSupport::LoadDataFromFile() {
+  const bool hadContent = ReadFile();
+  FindFolderProblem();
+  hasNoFolder_ = folderProblem_.has_value();
+  // Where there is no folder there is no file to keep: the player is told of the folder alone.
+  if (folderProblem_) fileIsUnreadable_ = false;
+  if (fileIsUnreadable_) SetUnreadableFileAside();
+  OnDataLoaded(hadContent);
+}
+
+bool ConsoleSupport::ReadFile() {
   std::string bytes;
   bool read = false;
   fileIsUnreadable_ = false;
@@ -29,6 +40,7 @@ void ConsoleSupport::LoadDataFromFile() {
       Log::Info("There are no savegames yet: {}", error.what());
     }
   }
+  generalData_ = {};
   if (!bytes.empty()) {
     std::optional<GeneralData> container = ConvertFromBinary<GeneralData>(bytes);
     fileIsUnreadable_ = !container;
@@ -38,27 +50,47 @@ void ConsoleSupport::LoadDataFromFile() {
     Log::Error("The savegame file is empty");
     fileIsUnreadable_ = true;
   }
-  FindFolderProblem();
-  hasNoFolder_ = folderProblem_.has_value();
-  // Where there is no folder there is no file to keep: the player is told of the folder alone.
-  if (folderProblem_) fileIsUnreadable_ = false;
-  if (fileIsUnreadable_) SetUnreadableFileAside();
-  OnDataLoaded(!bytes.empty());
+  return !bytes.empty();
+}
+
+void ConsoleSupport::ClaimFile() {
+  const auto readAgain = [this] {
+    Log::Info("The savegames are read again, as another game may have written them since");
+    ReadFile();
+    if (fileIsUnreadable_) SetUnreadableFileAside();
+  };
+  // Should another game have got in where the folder was removed under this one, or where this one could not lock it
+  // at start, its savegames are its own.
+  if (!ClaimDataFolderForWriting(readUnder_, readAgain)) {
+    // There is a folder now, and the player has not been told that another game has it.
+    hasNoFolder_ = false;
+    throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
+                            fmt::format("Another game holds {}", Platform::DataDirectory().string()));
+  }
 }
 
 void ConsoleSupport::FindFolderProblem() {
   folderProblem_.reset();
+  const std::filesystem::path folder = saveLoad_->GetSaveFilePath(saveFileName).parent_path();
   try {
     saveLoad_->MakeFolder();
   } catch (const std::filesystem::filesystem_error& error) {
     Log::Error("The savegames cannot be kept: {}", error.what());
-    const std::filesystem::path folder = saveLoad_->GetSaveFilePath(saveFileName).parent_path();
     folderProblem_ = error.path1() == folder
                          ? fmt::format("{} ({})", folder.string(), error.code().message())
                          : fmt::format("{}, as {} is not a folder", folder.string(), error.path1().string());
+    return;
   } catch (const std::system_error& error) {
     Log::Error("The savegames cannot be kept: {}", error.what());
     folderProblem_ = error.what();
+    return;
+  }
+  // A folder that is there but takes no file, as on a read-only disk, is told as one that cannot be made.
+  try {
+    ProveWritable(saveLoad_->GetSaveFilePath(saveFileName));
+  } catch (const std::system_error& error) {
+    Log::Error("The savegames cannot be kept: {}", error.what());
+    folderProblem_ = fmt::format("{} ({})", folder.string(), error.code().message());
   }
 }
 
@@ -81,6 +113,12 @@ void ConsoleSupport::KeepUnreadableFileAside() {
 }
 
 void ConsoleSupport::Commit(const std::function<void()>& writes) {
+  try {
+    ClaimFile();
+  } catch (const std::system_error& error) {
+    Log::Error("exception is WriteToFile {}", error.what());
+    throw;
+  }
   GeneralData before = generalData_;
   try {
     committing_ = true;
@@ -95,6 +133,14 @@ void ConsoleSupport::Commit(const std::function<void()>& writes) {
 }
 
 bool ConsoleSupport::Write(Entries& entries, std::string_view key, std::optional<std::string> data) {
+  if (!committing_) {
+    try {
+      ClaimFile();
+    } catch (const std::system_error& error) {
+      Log::Error("exception is WriteToFile {}", error.what());
+      return false;
+    }
+  }
   const auto entry = std::ranges::find(entries, key, &DataBytes::key);
   if (entry == entries.end()) {
     if (data) entries.push_back({std::string(key), std::move(data)});
@@ -113,13 +159,10 @@ bool ConsoleSupport::Write(Entries& entries, std::string_view key, std::optional
 
 void ConsoleSupport::WriteFile() {
   try {
-    // Should another game have got in where the folder was removed under this one, its savegames are its own.
-    if (!Platform::Current().holdsDataDirectory()) {
-      throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
-                              fmt::format("Another game holds {}", Platform::DataDirectory().string()));
-    }
     if (fileIsUnreadable_) KeepUnreadableFileAside();
     saveLoad_->WriteToFile(saveFileName, ConvertToBinary(generalData_));
+    // The way to the folder has been cleared: what fails from now on is news to the player.
+    hasNoFolder_ = false;
   } catch (const std::system_error& error) {
     Log::Error("exception is WriteToFile {}", error.what());
     throw;

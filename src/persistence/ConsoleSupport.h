@@ -60,7 +60,7 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// Why the folder of the file can neither be found nor made, as when the data folder is a file; nothing can be saved
   /// then. Once, as the name above.
   std::optional<std::string> TakeFolderProblem() { return std::exchange(folderProblem_, std::nullopt); }
-  /// Whether the last reading found no folder for the file, told or not yet.
+  /// Whether the last reading found no folder for the file, told or not yet, and nothing has been written since.
   bool HasNoFolder() const { return hasNoFolder_; }
 
  protected:
@@ -89,6 +89,11 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   }
 
   bool Write(Entries& entries, std::string_view key, std::optional<std::string> data);
+  /// Answers whether it had content.
+  bool ReadFile();
+  /// Before every write, under the rule of ClaimDataFolderForWriting. Throws std::system_error where another game
+  /// holds the folder.
+  void ClaimFile();
   /// Logs and throws std::system_error.
   void WriteFile();
   /// Renames a file that could not be read, so that no write replaces it. Throws std::system_error.
@@ -105,6 +110,7 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   std::optional<std::string> keptUnreadableFileAs_;
   std::optional<std::string> folderProblem_;
   bool hasNoFolder_ = false;
+  std::uint64_t readUnder_ = 0;
 };
 
 }  // namespace sorvane

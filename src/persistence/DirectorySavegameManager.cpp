@@ -53,11 +53,12 @@ void WriteSavegamePart(std::string bytes, int slotIndex, std::string_view partFi
 ErrorCode CodeOf(std::error_code error) {
   using enum std::errc;
   if (error == no_space_on_device || error == file_too_large || error.value() == EDQUOT) return ErrorCode::OutOfSpace;
+  // The system keeps the game from the file: its name is too long for it, too, or another game holds its folder.
   for (const auto refusal : {permission_denied, operation_not_permitted, read_only_file_system, file_exists,
-                             not_a_directory, is_a_directory}) {
+                             not_a_directory, is_a_directory, filename_too_long, device_or_resource_busy}) {
     if (error == refusal) return ErrorCode::AccessDenied;
   }
-  if (error == invalid_argument || error == filename_too_long || error == not_supported) return ErrorCode::OurFault;
+  if (error == invalid_argument || error == not_supported) return ErrorCode::OurFault;
   return ErrorCode::UnknownError;
 }
 
@@ -91,7 +92,11 @@ void DirectorySavegameManager::WriteLastSavedSlotIndex0(int slotIndex) {
 }
 
 GameMetadata DirectorySavegameManager::LoadMetadata0(int slotIndex) {
-  return DeserializeMetadataPart(RequirePart(slotIndex, FilenameMetadata));
+  GameMetadata metadata = DeserializeMetadataPart(RequirePart(slotIndex, FilenameMetadata));
+  // A story that cannot be read is no savegame to offer, whatever its metadata say; its settings are.
+  DeserializeSavegamePart<GameState>(RequirePart(slotIndex, FilenameGameState), FilenameGameState);
+  DeserializeSavegamePart<GameCell>(RequirePart(slotIndex, FilenameGameCell), FilenameGameCell);
+  return metadata;
 }
 
 GameSettings DirectorySavegameManager::LoadSettings0(int slotIndex) {

@@ -65,10 +65,22 @@ std::optional<GameSettings> SavegameManager::LoadSavegameSettings(int slotIndex)
 }
 
 bool SavegameManager::LoadSavegame(int slotIndex) {
+  // Not on the disk, it goes back to where it was to be saved last, as one that is would.
+  if (unstoredStory_ && currentSavegame_ && slotIndex == currentSlotIndex_ && !currentIsStored_) {
+    return Read(Action::LoadSavegame, slotIndex, [&] {
+      std::shared_ptr<ISavegame> savegame =
+          CreateSavegame0(*currentSavegame_->settings, unstoredStory_->gameState, unstoredStory_->gameCell);
+      *savegame->metadata = *currentSavegame_->metadata;
+      currentSavegame_ = std::move(savegame);
+      OnCurrentSavegameChanged(*currentSavegame_, slotIndex, false);
+      currentSavegame_->gameCell->Sanitize();
+    });
+  }
   return Read(Action::LoadSavegame, slotIndex, [&] {
     currentSavegame_ = LoadSavegame0(slotIndex);
     currentSlotIndex_ = slotIndex;
     currentIsStored_ = true;
+    unstoredStory_.reset();
     OnCurrentSavegameChanged(*currentSavegame_, slotIndex, false);
     currentSavegame_->gameCell->Sanitize();
   });
@@ -80,32 +92,55 @@ bool SavegameManager::DeleteSavegame(int slotIndex) {
 
 bool SavegameManager::CreateSavegame(int slotIndex, const GameSettings& gameSettings, const GameState& gameState,
                                      const GameCell& gameCell) {
-  // One that cannot be written stays current all the same: where nothing can be saved, the player plays unsaved.
+  bool made = false;
   const bool created = Write(Action::CreateSavegame, slotIndex, [&] {
     currentSavegame_ = CreateSavegame0(gameSettings, gameState, gameCell);
     currentSlotIndex_ = slotIndex;
+    currentIsStored_ = false;
+    unstoredStory_ = {gameState, gameCell};
+    made = true;
     WriteEverything0(*currentSavegame_, slotIndex, DateTime::Now());
   });
-  currentIsStored_ = created;
-  if (created) OnCurrentSavegameChanged(*currentSavegame_, slotIndex, true);
+  if (created) StoryStored();
+  // One that cannot be written is current all the same, for everything that reads it: where nothing can be saved, the
+  // player plays unsaved.
+  if (made) OnCurrentSavegameChanged(*currentSavegame_, slotIndex, true);
   return created;
 }
 
-bool SavegameManager::WriteEverything() {
-  const bool written = Write(Action::WriteSavegame, currentSlotIndex_, [&] {
-    WriteEverything0(RequireSavegame(), currentSlotIndex_, DateTime::Now());
-    WriteLastSavedSlotIndex0(currentSlotIndex_);
+bool SavegameManager::WriteEverything() { return WriteStory(Action::WriteSavegame); }
+
+bool SavegameManager::WriteSettings() { return WriteStory(Action::WriteSettings); }
+
+bool SavegameManager::WriteStory(Action action) {
+  const int slot = currentSlotIndex_;
+  const bool written = Write(action, slot, [&] {
+    ISavegame& savegame = RequireSavegame();
+    const DateTime now = DateTime::Now();
+    if (action == Action::WriteSavegame) {
+      WriteEverything0(savegame, slot, now);
+    } else if (currentIsStored_ || !unstoredStory_) {
+      WriteSettings0(savegame, slot, now);
+    } else {
+      // Its settings alone would make a slot that looks whole and cannot be loaded: the story goes with them, as it
+      // stood when it was last to be saved, which is where Play would take it back to.
+      const std::shared_ptr<ISavegame> kept =
+          CreateSavegame0(*savegame.settings, unstoredStory_->gameState, unstoredStory_->gameCell);
+      kept->version = savegame.version;
+      kept->metadata = savegame.metadata;
+      kept->settings = savegame.settings;
+      WriteEverything0(*kept, slot, now);
+    }
+    WriteLastSavedSlotIndex0(slot);
   });
-  // Where the way to the folder was cleared, an unsaved savegame is on the disk from now on.
-  currentIsStored_ = currentIsStored_ || written;
+  if (written) StoryStored();
   return written;
 }
 
-bool SavegameManager::WriteSettings() {
-  return Write(Action::WriteSettings, currentSlotIndex_, [&] {
-    WriteSettings0(RequireSavegame(), currentSlotIndex_, DateTime::Now());
-    WriteLastSavedSlotIndex0(currentSlotIndex_);
-  });
+void SavegameManager::StoryStored() {
+  if (!currentIsStored_ && unstoredStory_) Log::Info("The story of slot {} is on the disk now", currentSlotIndex_);
+  currentIsStored_ = true;
+  unstoredStory_.reset();
 }
 
 ISavegame& SavegameManager::RequireSavegame() const {

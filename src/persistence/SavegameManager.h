@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Game.h"
+#include "persistence/GameCell.h"
+#include "persistence/GameState.h"
 #include "persistence/ISavegameManager.h"
 #include "persistence/SavegameManagerException.h"
 #include "utility/Singletons.h"
@@ -72,12 +74,25 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
   /// Runs `undo` before the error is announced.
   bool Attempt(Action action, int slotIndex, const Event<int, const SavegameManagerException&>& onError,
                const std::function<void()>& work, const std::function<void()>& undo = {});
+  /// The rule for a write of the current story: a stored one is written as `action` asks (all of it, or its metadata
+  /// and settings); one that is not yet on the disk is stored whole or not at all, so that no slot is left that looks
+  /// whole and cannot be loaded. Which locks the write takes and when it reads the disk again is the container's.
+  bool WriteStory(Action action);
+  /// After a write of the current story went through.
+  void StoryStored();
   ISavegame& RequireSavegame() const;
   void OnStorySceneLoading(StorySceneId next);
 
   std::shared_ptr<ISavegame> currentSavegame_;
   int currentSlotIndex_ = kNoSlot;
   bool currentIsStored_ = false;
+  /// The story of a current savegame that is not on the disk, as it was when it was made: where the disk would take
+  /// it back to.
+  struct UnstoredStory {
+    GameState gameState;
+    GameCell gameCell;
+  };
+  std::optional<UnstoredStory> unstoredStory_;
 };
 
 }  // namespace sorvane

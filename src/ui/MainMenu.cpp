@@ -97,9 +97,8 @@ void MainMenu::Btn_MainMenuePlay() {
 
   const auto manager = SavegameManager::Instance();
   const int slot = manager->CurrentSlotIndex();
-  // A new savegame that could not be written is nowhere but here, and is played unsaved.
-  const bool unsaved = manager->CurrentSavegame() && !manager->IsCurrentSavegameStored();
-  if (!unsaved && !manager->LoadSavegame(slot)) return Log::Error("Could not load savegame in slot {}", slot);
+  // Back to where it was last saved, or, for one that could not be, to where it was to be saved last.
+  if (!manager->LoadSavegame(slot)) return Log::Error("Could not load savegame in slot {}", slot);
   GameMetadata& metadata = *GameMetadata::Current();
   metadata.lastStoryScene = metadata.StorySceneToResume();
   SwitchTo(metadata.lastStoryScene);

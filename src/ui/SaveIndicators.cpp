@@ -103,13 +103,25 @@ void LastSavedLabel::Refresh() {
   UpdateText(timeSinceLastSave);
 }
 
-DateTime::Ticks LastSavedLabel::ComputeTimeSinceLastSave() {
+namespace {
+
+/// Nothing for a story that is not on the disk, or whose last save is not known, as when its date could not be read.
+SharedRecord<GameMetadata> SavedMetadata() {
+  const auto savegames = SavegameManager::Instance();
   const auto metadata = GameMetadata::Current();
+  if (!metadata || !savegames->IsCurrentSavegameStored() || metadata->modified.game == DateTime()) return {};
+  return metadata;
+}
+
+}  // namespace
+
+DateTime::Ticks LastSavedLabel::ComputeTimeSinceLastSave() {
+  const auto metadata = SavedMetadata();
   return metadata ? DateTime::Now() - metadata->modified.game : DateTime::Ticks{};
 }
 
 void LastSavedLabel::UpdateText(DateTime::Ticks delta) {
-  const auto metadata = GameMetadata::Current();
+  const auto metadata = SavedMetadata();
   if (!metadata) return Get<Text>()->text.clear();
   // Dated after the clock, which has been set back since: how long ago is unknown, when is not.
   if (delta < DateTime::Ticks::zero())

@@ -74,11 +74,16 @@ void SavegameSlotButton::MarkOccupied(const GameMetadata& metadata) {
   txtLabel->ClearText();
   SetLabel(*txtLabel->Get<Text>(),
            Format(Localized("ui.mm.occupied-save-slot-title-with-level-and-progress-percentage"),
-                  Localized(fmt::format("scenes.{}.name", metadata.lastStoryScene)),
+                  // Where Play goes on: a story left at the credits has no scene of its own to go back to.
+                  Localized(fmt::format("scenes.{}.name", metadata.StorySceneToResume())),
                   Format("{0:P0}", metadata.CalculateGameProgress())));
   // A date that could not be read is left at the default, which no savegame was made on.
-  if (metadata.created == DateTime() || metadata.modified.game == DateTime()) {
+  if (metadata.modified.game == DateTime()) {
     SetLiteralDescription(Localized("ui.mm.occupied-save-slot-description-undated"));
+  } else if (metadata.created == DateTime()) {
+    // Unknown since its date could not be read: every later save keeps it so, and the last one is known.
+    SetLiteralDescription(Format(Localized("ui.mm.occupied-save-slot-description-start-unknown"), metadata.created,
+                                 metadata.modified.game));
   } else {
     SetLiteralDescription(
         Format(Localized("ui.mm.occupied-save-slot-description"), metadata.created, metadata.modified.game));

@@ -125,6 +125,12 @@ class MenusTest : public testing::Test {
     std::filesystem::remove_all(dataFolder.path / "Sorvane");
     std::ofstream(dataFolder.path / "Sorvane").put('x');
   }
+  /// The folder is there, and takes no file, as on a read-only disk.
+  void BlockTheSavegamesFolder() {
+    std::filesystem::remove_all(dataFolder.path / "Sorvane");
+    std::filesystem::create_directories(dataFolder.path / "Sorvane");
+    BlockWritesTo(dataFolder.path / "Sorvane/saveData");
+  }
 
   TemporaryFolder dataFolder;
   std::optional<Application> game;
@@ -344,31 +350,43 @@ TEST_F(MenusTest, InAWindowOfAChosenSizeTheVideoPageShowsTheWindowAndKeepsWhatTh
 }
 
 TEST_F(MenusTest, WhereNothingCanBeSavedTheGameIsToldOnceAndPlayedUnsaved) {
-  BlockTheDataFolder();
-  Launch(InputScope::ErrorMsg);
-  EXPECT_THAT(TextOf("Message"), HasSubstr("Nothing you do will be saved"));
-  Press({Key::Enter});
-  Tap("Slot 1/Choose");
-  AwaitScene(StorySceneId::MainMenu);
-  EXPECT_FALSE(FindObject("Screen Blocker")) << "told again";
-  EXPECT_EQ(SavegameManager::Instance()->CurrentSlotIndex(), 0);
-  ASSERT_TRUE(GameMetadata::Current());
-  EXPECT_EQ(GameMetadata::Current()->StorySceneToResume(), StorySceneId::I0_1) << "the story from its beginning";
-  ASSERT_EQ(Selected(), "Play");
-  Press({Key::Enter});
-  // The save as the first scene begins fails, and says so.
-  for (int frames = 0; frames < 10 * kFramesPerSecond && !FindObject("Screen Blocker"); ++frames) host->Step();
-  ASSERT_TRUE(FindObject("Screen Blocker"));
-  EXPECT_THAT(TextOf("Message"), HasSubstr(Localized("ui.error.messages.action-fragment.write-sg")));
-  Press({Key::Enter});
-  for (int frames = 0;
-       frames < 10 * kFramesPerSecond && SceneHandler::Instance()->CurrentStoryScene() != StorySceneId::I0_1;
-       ++frames) {
-    host->Step();
+  const std::pair<const char*, std::function<void()>> layouts[] = {
+      {"a file where the folder would be", [this] { BlockTheDataFolder(); }},
+      {"a folder that takes no file", [this] { BlockTheSavegamesFolder(); }}};
+  for (const auto& [layout, block] : layouts) {
+    SCOPED_TRACE(layout);
+    block();
+    Launch(InputScope::ErrorMsg);
+    EXPECT_THAT(TextOf("Message"), HasSubstr("Nothing you do will be saved"));
+    Press({Key::Enter});
+    Tap("Slot 1/Choose");
+    AwaitScene(StorySceneId::MainMenu);
+    EXPECT_FALSE(FindObject("Screen Blocker")) << "told again";
+    // Each time the main menu opens it stores the settings.
+    Tap("Entries/Savegames");
+    AwaitScene(StorySceneId::ProfileSelection);
+    Tap("Slot 1/Choose");
+    AwaitScene(StorySceneId::MainMenu);
+    EXPECT_FALSE(FindObject("Screen Blocker")) << "told again at the main menu";
+    EXPECT_EQ(SavegameManager::Instance()->CurrentSlotIndex(), 0);
+    ASSERT_TRUE(GameMetadata::Current());
+    EXPECT_EQ(GameMetadata::Current()->StorySceneToResume(), StorySceneId::I0_1) << "the story from its beginning";
+    ASSERT_EQ(Selected(), "Play");
+    Press({Key::Enter});
+    // The save as the first scene begins fails, and says so.
+    for (int frames = 0; frames < 10 * kFramesPerSecond && !FindObject("Screen Blocker"); ++frames) host->Step();
+    ASSERT_TRUE(FindObject("Screen Blocker"));
+    EXPECT_THAT(TextOf("Message"), HasSubstr(Localized("ui.error.messages.action-fragment.write-sg")));
+    Press({Key::Enter});
+    for (int frames = 0;
+         frames < 10 * kFramesPerSecond && SceneHandler::Instance()->CurrentStoryScene() != StorySceneId::I0_1;
+         ++frames) {
+      host->Step();
+    }
+    host->Step(kFramesPerSecond);
+    EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), StorySceneId::I0_1);
+    EXPECT_FALSE(FindObject("Screen Blocker"));
   }
-  host->Step(kFramesPerSecond);
-  EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), StorySceneId::I0_1);
-  EXPECT_FALSE(FindObject("Screen Blocker"));
 }
 
 TEST_F(MenusTest, ASlotThatCannotBeCreatedIsToldAndPlayedUnsaved) {

@@ -69,8 +69,9 @@ TEST_F(SavegameMenuTest, ADateThatCannotBeReadIsUnknownAndTheSlotPlays) {
   OpenSlotMenu();
   EXPECT_EQ(TextOf("Slot 1/Choose/Label"), "Damaged savegame") << "a scene that cannot be read is no date";
   EXPECT_NE(TextOf("Slot 2/Choose/Label"), "Damaged savegame");
-  EXPECT_EQ(Find<SavegameMenu>()->slotButtons.at(1)->descriptionTrigger->literalText,
-            Localized("ui.mm.occupied-save-slot-description-undated"));
+  // The last play is known all the same, and every save keeps it so.
+  EXPECT_THAT(Find<SavegameMenu>()->slotButtons.at(1)->descriptionTrigger->literalText,
+              testing::AllOf(HasSubstr("Started on a day that cannot be read"), HasSubstr("Last played Jan 1, 2030")));
   EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr("the day before yesterday")));
   Choose("Slot 2/Choose");
   EXPECT_EQ(manager->CurrentSlotIndex(), 1);
@@ -79,19 +80,29 @@ TEST_F(SavegameMenuTest, ADateThatCannotBeReadIsUnknownAndTheSlotPlays) {
   EXPECT_THAT(log.TakeProblems(), testing::Not(testing::Contains(HasSubstr("while loading"))));
 }
 
-TEST_F(SavegameMenuTest, ASlotThatCannotBeLoadedOrDeletedSaysWhy) {
+TEST_F(SavegameMenuTest, ASlotWhoseStoryCannotBeReadIsDamagedBeforeItIsChosenAndADeleteThatFailsSaysWhy) {
   manager->SaveRawGameState(1, "<gamestate");
+  manager->SaveRawCellState(2, "<cell");
   OpenSlotMenu();
   Look("slots");
-  EXPECT_EQ(Shown("Slot 2/Choose/Flag").Get<Image>()->sprite.Name(), "ui/flag-de");
-  Choose("Slot 2/Choose");
-  EXPECT_THAT(PopUpText(), HasSubstr(Localized("ui.error.messages.reason-fragment.data-corrupt")));
-  host.Press(Key::Enter);
+  EXPECT_EQ(TextOf("Slot 2/Choose/Label"), "Damaged savegame") << "its game state cannot be read";
+  EXPECT_EQ(TextOf("Slot 3/Choose/Label"), "Damaged savegame") << "its cell cannot be read";
+  EXPECT_FALSE(FindObject("Screen Blocker"));
 
   (FullDisk(), Find<SavegameMenu>()->Btn_DeleteSlot(1));
   EXPECT_THAT(PopUpText(), HasSubstr(Localized("ui.error.messages.reason-fragment.out-of-space")));
   EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), StorySceneId::ProfileSelection);
-  EXPECT_EQ(log.TakeProblems().size(), 3);
+  EXPECT_THAT(log.TakeProblems(),
+              testing::ElementsAre(HasSubstr("File too large"), HasSubstr("error while deleting the savegame")));
+}
+
+TEST_F(SavegameMenuTest, ASlotLeftAtTheCreditsNamesTheSceneThatPlayGoesOnWith) {
+  const std::string metadata = manager->LoadRawMetadata(1).value();
+  const std::size_t from = metadata.find('>', metadata.find("<lastStoryScene")) + 1;
+  manager->SaveRawMetadata(1, std::string(metadata).replace(from, metadata.find('<', from) - from, "Credits"));
+  OpenSlotMenu();
+  EXPECT_THAT(TextOf("Slot 2/Choose/Label"), testing::StartsWith(Localized("scenes.I0_1.name")));
+  EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(HasSubstr("not contained in list")));
 }
 
 TEST_F(SavegameMenuTest, ADamagedFileIsSetAsideAndThePlayerToldOnce) {

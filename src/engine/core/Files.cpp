@@ -23,8 +23,9 @@ constexpr int kMostLinksFollowed = 40;
 
 class File {
  public:
-  File(std::filesystem::path path, int flags)
-      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0644)) {
+  /// `mode` is that of a file that this creates.
+  File(std::filesystem::path path, int flags, mode_t mode = 0644)
+      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, mode)) {
     if (descriptor_ < 0) Fail();
   }
   File(const File&) = delete;
@@ -153,9 +154,11 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   const bool replaces = stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   try {
     {
-      const File written(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-      // Else the new file takes the default, and one that only its owner could read would be open to everyone. A file
-      // system without modes (a memory card, a network share) refuses, and has nothing to keep: the bytes matter more.
+      // Made with the mode of the file it replaces, as a file system that refuses to change modes afterwards would
+      // otherwise leave a file that only its owner could read open to everyone.
+      const File written(temporary, O_WRONLY | O_CREAT | O_TRUNC, replaces ? old.st_mode & 0777 : 0644);
+      // The mask of the process may have taken bits from that mode. A file system without modes (a memory card, a
+      // network share) refuses, and has nothing to keep: the bytes matter more.
       if (const int error = replaces ? written.SetPermissions(old.st_mode & 07777) : 0) {
         Log::Warning("{} is written without keeping its permissions: {}", file.string(), std::strerror(error));
       }
@@ -167,6 +170,14 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     throw;
   }
   FlushFolder(folder);
+}
+
+void ProveWritable(const std::filesystem::path& path) {
+  const std::filesystem::path temporary = TemporaryPathFor(ThroughLinks(path));
+  {
+    const File probe(temporary, O_WRONLY | O_CREAT | O_NONBLOCK);
+  }
+  unlink(temporary.c_str());
 }
 
 std::filesystem::path KeepFileAside(const std::filesystem::path& path) {

@@ -19,6 +19,10 @@ std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t la
 /// there keeps its permissions where the file system has them.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Makes and removes the temporary file that WriteFileAtomically would write `path` through, whose folder must exist.
+/// Throws std::system_error where it cannot be made, as in a read-only folder.
+void ProveWritable(const std::filesystem::path& path);
+
 /// Where WriteFileAtomically puts the bytes of `path`: the file that its chain of links ends in, in its folder with
 /// every link resolved. Neither need exist yet. A link is followed only to a regular file or to where one would be
 /// made: one to a device, a folder or round in a loop is replaced itself. Throws nothing.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -34,20 +35,19 @@ DataDirectoryRefused::DataDirectoryRefused(Reason reason, std::filesystem::path 
 DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory,
                                      std::span<const std::filesystem::path> keptFiles) {
   try {
-    Lock(directory);
-    for (const auto& file : keptFiles) Lock(RealPathOf(file).parent_path());
+    std::vector<std::filesystem::path> folders = {directory};
+    for (const auto& file : keptFiles) folders.push_back(RealPathOf(file).parent_path());
+    for (const auto& folder : folders) {
+      if (Lock(folder) == Outcome::Without && std::ranges::count(without_, folder) == 0) without_.push_back(folder);
+    }
   } catch (...) {
     for (const Held& held : held_) close(held.descriptor);
     throw;
   }
+  holdsAll_ = without_.empty();
 }
 
-void DataDirectoryLock::GoWithout(const std::filesystem::path& folder, int error) {
-  holdsAll_ = false;
-  Log::Warning("The data folder {} cannot be kept from a second game: {}", folder.string(), std::strerror(error));
-}
-
-void DataDirectoryLock::Lock(const std::filesystem::path& folder) {
+DataDirectoryLock::Outcome DataDirectoryLock::Lock(const std::filesystem::path& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::filesystem::path file = folder / kLockFileName;
@@ -58,10 +58,16 @@ void DataDirectoryLock::Lock(const std::filesystem::path& folder) {
   // take its place after the look above. Nothing that the game starts inherits it, or could hold the lock after the
   // game has ended.
   const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  const auto without = [&](int error) {
+    if (std::ranges::count(without_, folder) == 0) {
+      Log::Warning("The data folder {} cannot be kept from a second game: {}", folder.string(), std::strerror(error));
+    }
+    return Outcome::Without;
+  };
   if (descriptor < 0) {
     const int error = errno;
     if (error == EISDIR || error == ENXIO || error == ELOOP) throw DataDirectoryRefused(LockIsNoFile, file);
-    return GoWithout(folder, error);
+    return without(error);
   }
   struct stat status{};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -74,41 +80,49 @@ void DataDirectoryLock::Lock(const std::filesystem::path& folder) {
     if (fstat(held.descriptor, &heldStatus) == 0 && heldStatus.st_dev == status.st_dev &&
         heldStatus.st_ino == status.st_ino) {
       close(descriptor);
-      return;
+      return Outcome::HeldAlready;
     }
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     close(descriptor);
     if (error == EWOULDBLOCK) throw DataDirectoryRefused(InUse, file);
-    return GoWithout(folder, error);
+    return without(error);
   }
   held_.push_back({folder, descriptor});
+  return Outcome::Taken;
 }
 
-bool DataDirectoryLock::KeepHolding() {
-  for (std::size_t index = 0; index < held_.size(); ++index) {
-    const Held held = held_[index];
-    struct stat there{}, mine{};
-    const std::filesystem::path file = held.folder / kLockFileName;
-    if (stat(file.c_str(), &there) == 0 && fstat(held.descriptor, &mine) == 0 && there.st_dev == mine.st_dev &&
-        there.st_ino == mine.st_ino) {
-      continue;
-    }
+bool DataDirectoryLock::StillHeld(const Held& held) {
+  struct stat there{}, mine{};
+  const std::filesystem::path file = held.folder / kLockFileName;
+  return stat(file.c_str(), &there) == 0 && fstat(held.descriptor, &mine) == 0 && there.st_dev == mine.st_dev &&
+         there.st_ino == mine.st_ino;
+}
+
+std::optional<std::uint64_t> DataDirectoryLock::Claim() {
+  try {
     // Its file, or the whole folder, was removed while the game ran, and another game may have taken it since.
-    Log::Warning("The lock file {} is gone; the game takes it again before it writes", file.string());
-    const std::size_t before = held_.size();
-    try {
-      Lock(held.folder);
-    } catch (const DataDirectoryRefused& refusal) {
-      Log::Error("{}: nothing is written there", refusal.what());
-      return false;
+    for (std::size_t index = 0; index < held_.size(); ++index) {
+      if (StillHeld(held_[index])) continue;
+      const Held lost = held_[index];
+      Log::Warning("The lock file {} is gone; the game takes it again before it writes", lost.folder.string());
+      close(lost.descriptor);
+      held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(index--));
+      without_.push_back(lost.folder);
     }
-    if (held_.size() == before) return false;
-    close(held.descriptor);
-    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(index--));
+    // Each folder that this game writes to without a lock: another may have got in meanwhile.
+    for (std::size_t index = 0; index < without_.size(); ++index) {
+      const Outcome outcome = Lock(without_[index]);
+      if (outcome == Outcome::Without) continue;
+      if (outcome == Outcome::Taken) ++taken_;
+      without_.erase(without_.begin() + static_cast<std::ptrdiff_t>(index--));
+    }
+  } catch (const DataDirectoryRefused& refusal) {
+    Log::Error("{}: nothing is written there", refusal.what());
+    return std::nullopt;
   }
-  return true;
+  return taken_;
 }
 
 DataDirectoryLock::~DataDirectoryLock() {

@@ -2,7 +2,9 @@
 // what it holds in memory, so two would erase what the other saved.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -43,23 +45,30 @@ class DataDirectoryLock {
   /// Whether no other game can be at work in any of the folders: only then may what an earlier run left be cleared.
   bool HoldsAll() const { return holdsAll_; }
 
-  /// Before a write: takes again the lock of each folder whose lock file was removed since, the folder too, and
-  /// answers whether every lock that was taken is still held. False if another game took one meanwhile, or if one
-  /// cannot be taken again: then nothing may be written. Throws nothing.
-  bool KeepHolding();
+  /// Before a write: takes each lock that the game does not hold, whether its file or its folder was removed since it
+  /// was taken or it could not be taken at start, as where the folder was read-only then. Answers how many locks the
+  /// game has taken since it started, for a writer to tell whether another game may have written since it last read;
+  /// nothing if another game holds one, or a lock file is no file: then nothing may be written. A folder that still
+  /// cannot hold a lock file is written without, as at start. Throws nothing.
+  std::optional<std::uint64_t> Claim();
 
  private:
   struct Held {
     std::filesystem::path folder;
     int descriptor;
   };
+  enum class Outcome { Taken, HeldAlready, Without };
 
-  void Lock(const std::filesystem::path& folder);
-  /// For a folder that cannot hold the lock file, or whose system cannot lock: it is used all the same.
-  void GoWithout(const std::filesystem::path& folder, int error);
+  /// Throws DataDirectoryRefused.
+  Outcome Lock(const std::filesystem::path& folder);
+  /// Whether the lock file of `held` is still the one that it holds.
+  static bool StillHeld(const Held& held);
 
   std::vector<Held> held_;
+  /// The folders that could not hold a lock file when last tried.
+  std::vector<std::filesystem::path> without_;
   bool holdsAll_ = true;
+  std::uint64_t taken_ = 0;
 };
 
 }  // namespace engine

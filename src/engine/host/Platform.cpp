@@ -48,7 +48,9 @@ NetworkReachability DesktopReachability() {
 
 Preferences& Preferences::Current() { return PerWorld<Preferences>(); }
 
-Preferences::Preferences() {
+Preferences::Preferences() { ReadFile(); }
+
+void Preferences::ReadFile() {
   try {
     // Nor is there one where the data folder cannot be, as when its name is too long for the system.
     if (std::error_code unusable; !std::filesystem::exists(PreferencesFile(), unusable)) return;
@@ -64,8 +66,13 @@ std::optional<std::string> Preferences::Get(std::string_view key) const {
   return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
-bool Preferences::Save() const {
-  if (!Platform::Current().holdsDataDirectory()) {
+bool Preferences::Save() {
+  const auto readAgain = [this] {
+    values_.clear();
+    ReadFile();
+    for (const auto& [key, value] : set_) values_[key] = value;
+  };
+  if (!ClaimDataFolderForWriting(readUnder_, readAgain)) {
     Log::Error("Cannot save the preferences: another game holds the data folder {}",
                Platform::DataDirectory().string());
     return false;
@@ -77,6 +84,13 @@ bool Preferences::Save() const {
     Log::Error("Cannot save the preferences: {}", error.what());
     return false;
   }
+}
+
+bool ClaimDataFolderForWriting(std::uint64_t& readUnder, const std::function<void()>& readAgain) {
+  const std::optional<std::uint64_t> taken = Platform::Current().claimDataDirectory();
+  if (!taken) return false;
+  if (std::exchange(readUnder, *taken) != *taken) readAgain();
+  return true;
 }
 
 Platform& Platform::Current() { return PerWorld<Platform>(); }

@@ -2,6 +2,7 @@
 // are honest and inert: nobody is signed in, and nothing is sent anywhere.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,14 +25,23 @@ class Preferences {
   Preferences();
 
   std::optional<std::string> Get(std::string_view key) const;
-  void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
-  /// False, and logged, if the file cannot be written.
-  bool Save() const;
+  void Set(std::string key, std::string value) {
+    set_[key] = value;
+    values_[std::move(key)] = std::move(value);
+  }
+  /// False, and logged, if the file cannot be written. What another game stored meanwhile is kept, but for the keys
+  /// that this one has set.
+  bool Save();
   /// The name under which the file was set aside because it could not be read, once; then nothing.
   std::optional<std::string> TakeNameOfUnreadableFile() { return std::exchange(keptUnreadableFileAs_, std::nullopt); }
 
  private:
+  void ReadFile();
+
   std::map<std::string, std::string, std::less<>> values_;
+  /// The keys set by this game.
+  std::map<std::string, std::string, std::less<>> set_;
+  std::uint64_t readUnder_ = 0;
   std::optional<std::string> keptUnreadableFileAs_;
 };
 
@@ -87,9 +97,18 @@ struct Platform {
   /// Keeps the screen from going dark while nobody touches anything. The window host sets it.
   std::function<void(bool)> keepScreenAwake = [](bool) {};
 
-  /// Asked before anything is written into the data folder: whether this game still holds it, so that it may write.
-  /// The one who locks the folder sets it.
-  std::function<bool()> holdsDataDirectory = [] { return true; };
+  /// Takes the locks of the data folder that this game does not hold, and answers how many it has taken since it
+  /// started; nothing if it may not write there. The one who locks the folder sets it. Asked only through
+  /// ClaimDataFolderForWriting.
+  std::function<std::optional<std::uint64_t>()> claimDataDirectory = [] { return std::uint64_t{0}; };
 };
+
+/// The rule for every write of a file that the game holds in memory and rewrites whole (the savegames' container, the
+/// preferences). `readUnder` is the writer's own record, 0 from its first reading. First the game takes each lock of
+/// the data folder that it does not hold, also one that could not be taken at start; if another game holds one,
+/// nothing may be written. Where a lock has been taken since the writer last read, another game may have written the
+/// file meanwhile: `readAgain` reads it again, and the writer then puts only its own changes over what it found.
+/// Answers whether the writer may write.
+bool ClaimDataFolderForWriting(std::uint64_t& readUnder, const std::function<void()>& readAgain);
 
 }  // namespace engine

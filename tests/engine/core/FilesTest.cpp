@@ -91,11 +91,14 @@ bool RefuseEveryChmod() {
   return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 
-TEST(FilesTest, AFileSystemThatRefusesToKeepTheModeStillTakesTheBytes) {
+TEST(FilesTest, AFileSystemThatRefusesToChangeModesStillTakesTheBytesAndKeepsTheModeItMadeTheFileWith) {
+  namespace fs = std::filesystem;
   const TemporaryFolder folder;
-  const std::filesystem::path file = folder.path / "saveData";
+  const fs::path file = folder.path / "saveData";
   WriteFileAtomically(file, "old");
-  enum Outcome { kWritten, kCannotRefuse, kFailed, kOldBytes, kNotLogged };
+  const fs::perms ownersAlone = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(file, ownersAlone);
+  enum Outcome { kWritten, kCannotRefuse, kFailed, kOldBytes, kNotLogged, kOpenToOthers };
   const auto outcome = ExitStatusInChild([&] {
     if (!RefuseEveryChmod()) return kCannotRefuse;
     LogCapture log;
@@ -105,12 +108,13 @@ TEST(FilesTest, AFileSystemThatRefusesToKeepTheModeStillTakesTheBytes) {
       std::fprintf(stderr, "%s\n", error.what());
       return kFailed;
     }
-    if (ReadWholeFile(file) != "new") return kOldBytes;
     const auto problems = log.TakeProblems();
+    if (ReadWholeFile(file) != "new") return kOldBytes;
+    if (fs::status(file).permissions() != ownersAlone) return kOpenToOthers;
     return problems.size() == 1 && problems[0].find(file.string()) != std::string::npos ? kWritten : kNotLogged;
   });
   if (outcome == kCannotRefuse) GTEST_SKIP() << "the system cannot be made to refuse a change of mode here";
-  EXPECT_EQ(outcome, kWritten) << "failed 2, old bytes 3, nothing logged 4";
+  EXPECT_EQ(outcome, kWritten) << "failed 2, old bytes 3, nothing logged 4, open to others 5";
 }
 
 }  // namespace

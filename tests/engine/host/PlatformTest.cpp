@@ -46,6 +46,30 @@ TEST_F(PlatformTest, ADamagedPreferencesFileIsKeptAsideRatherThanOverwritten) {
   EXPECT_EQ(ReadWholeFile(dataFolder.path / "preferences.json.unreadable-1"), R"({"done": 4)");
 }
 
+TEST_F(PlatformTest, PreferencesSavedUnderALockTakenSinceTheyWereReadKeepWhatAnotherGameStoredMeanwhile) {
+  std::optional<std::uint64_t> taken = 0;
+  Platform::Current().claimDataDirectory = [&] { return taken; };
+  Preferences mine;
+  mine.Set("mine", "1");
+  ASSERT_TRUE(mine.Save());
+
+  Preferences theirs;
+  theirs.Set("theirs", "2");
+  theirs.Set("mine", "0");
+  ASSERT_TRUE(theirs.Save());
+  taken = std::nullopt;
+  mine.Set("later", "3");
+  EXPECT_FALSE(mine.Save()) << "written where another game holds the folder";
+  EXPECT_EQ(Preferences().Get("later"), std::nullopt);
+  taken = 1;
+  ASSERT_TRUE(mine.Save());
+  const Preferences stored;
+  EXPECT_EQ(stored.Get("theirs"), "2");
+  EXPECT_EQ(stored.Get("mine"), "1");
+  EXPECT_EQ(stored.Get("later"), "3");
+  EXPECT_THAT(log.TakeProblems(), testing::SizeIs(1));
+}
+
 TEST_F(PlatformTest, OnlyWebAddressesReachTheBrowser) {
   std::vector<std::string> shown;
   Platform::Current().browser = [&](const std::string& address) { shown.push_back(address); };

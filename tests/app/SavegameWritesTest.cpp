@@ -1,0 +1,370 @@
+// Writes of the savegames as a keeper of them sees them: folders that become writable in the middle of a game, folders
+// removed under it, and a second game on the same folder.
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/Application.h"
+#include "cameras/FadeSettings.h"
+#include "engine/core/Files.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "input/InputScopes.h"
+#include "persistence/ConsoleSupport.h"
+#include "persistence/GameMetadata.h"
+#include "persistence/GameState.h"
+#include "persistence/SavegameManager.h"
+#include "persistence/SettingsManager.h"
+#include "scenes/SceneHandler.h"
+#include "support/WorldTest.h"
+#include "ui/Labels.h"
+#include "ui/SaveIndicators.h"
+
+namespace sorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// One game, played by keyboard and by taps as the player would.
+class Player {
+ public:
+  explicit Player(const fs::path& dataDirectory, InputScope scope = InputScope::UiOnly)
+      : game_(Options{.dataDirectory = dataDirectory}, Surroundings{.programFolder = SORVANE_BUILD_DIR}),
+        host_(Vec2i(1280, 720)) {
+    game_.Start();
+    AwaitScene(StorySceneId::ProfileSelection, scope);
+  }
+
+  bool AwaitScene(StorySceneId scene, std::optional<InputScope> scope = InputScope::UiOnly) {
+    for (int frames = 0; frames < 60 * kFramesPerSecond; ++frames) {
+      host_.Step();
+      const auto handler = SceneHandler::Instance();
+      if (handler && handler->CurrentStoryScene() == scene && !handler->IsSwitching() &&
+          (!scope || InputScopes::ActiveScope() == *scope)) {
+        host_.Step(kFramesPerSecond);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void Press(std::initializer_list<Key> keys) {
+    for (const Key key : keys) host_.Press(key);
+  }
+
+  void Tap(std::string_view path) {
+    host_.Tap(VisibleScreenRectOf(*FindObject(path)).Centre());
+    host_.Step();
+  }
+
+  void NewGameOn(int slot) {
+    Tap(fmt::format("Slot {}/Choose", slot + 1));
+    AwaitScene(StorySceneId::MainMenu);
+  }
+
+  /// Changes the first setting of the game page, confirms it and leaves the settings, which stores them.
+  void ChangeASetting() {
+    using enum Key;
+    Press({Down, Down, Enter, Enter, Down, Right, Up, Up, Enter, Escape, Escape});
+  }
+
+  /// Play, on to where the first scene has begun and been saved, or told that it could not be.
+  bool Play() {
+    Press({Key::Enter});
+    for (int frames = 0; frames < 20 * kFramesPerSecond; ++frames) {
+      host_.Step();
+      if (FindObject("Screen Blocker")) Press({Key::Enter});
+      if (SceneHandler::Instance()->CurrentStoryScene() == StorySceneId::I0_1 &&
+          !SceneHandler::Instance()->IsSwitching())
+        return true;
+    }
+    return false;
+  }
+
+  void Step(int frames) { host_.Step(frames); }
+
+ private:
+  Application game_;
+  HeadlessHost host_;
+};
+
+std::string PopUp() {
+  const auto blocker = FindObject("Screen Blocker");
+  return blocker ? FindObject("Message")->Get<Text>()->text : "";
+}
+
+/// The slots that hold a savegame in the container on the disk, as the next game would find them.
+std::set<int> SlotsOnDisk(const fs::path& dataDirectory) {
+  std::set<int> slots;
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(dataDirectory / "Sorvane/saveData");
+  } catch (const std::system_error&) {
+    return slots;
+  }
+  const auto container = ConvertFromBinary<GeneralData>(bytes);
+  if (!container) return slots;
+  for (const DataBytes& entry : container->allDataBytes) {
+    for (int slot = 0; slot < ISavegameManager::NumberOfSlots; ++slot) {
+      if (entry.key == fmt::format("{}_version.txt", slot)) slots.insert(slot);
+    }
+  }
+  return slots;
+}
+
+/// A second game on the same folder, in a process of its own, forked before this one makes a world. It does one step
+/// at each word, and answers with a letter.
+class SecondGame {
+ public:
+  /// 'R' refused, 'N' a new game made on slot 3, 'E' anything else.
+  static constexpr char kStart = 's';
+  /// 'P' once its first scene has been saved.
+  static constexpr char kPlay = 'p';
+  /// 'Q' once it has ended.
+  static constexpr char kQuit = 'q';
+
+  explicit SecondGame(fs::path dataDirectory) {
+    std::array<int, 2> toChild{}, fromChild{};
+    if (pipe(toChild.data()) != 0 || pipe(fromChild.data()) != 0) return;
+    process_ = fork();
+    if (process_ == 0) {
+      close(toChild[1]);
+      close(fromChild[0]);
+      Run(dataDirectory, toChild[0], fromChild[1]);
+      _exit(0);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    words_ = toChild[1];
+    answers_ = fromChild[0];
+  }
+  SecondGame(const SecondGame&) = delete;
+  SecondGame& operator=(const SecondGame&) = delete;
+  ~SecondGame() {
+    close(words_);
+    close(answers_);
+    if (process_ > 0) {
+      kill(process_, SIGKILL);
+      waitpid(process_, nullptr, 0);
+    }
+  }
+
+  /// Nothing if it gives no answer within two minutes.
+  std::optional<char> Do(char word) const {
+    if (write(words_, &word, 1) != 1) return std::nullopt;
+    pollfd answer{.fd = answers_, .events = POLLIN};
+    char letter = 0;
+    if (poll(&answer, 1, 120'000) != 1 || read(answers_, &letter, 1) != 1) return std::nullopt;
+    return letter;
+  }
+
+ private:
+  static void Run(const fs::path& dataDirectory, int words, int answers) {
+    std::optional<Player> player;
+    const auto answer = [&](char letter) { return write(answers, &letter, 1) == 1; };
+    for (char word = 0; read(words, &word, 1) == 1;) {
+      try {
+        if (word == kStart) {
+          player.emplace(dataDirectory);
+          player->NewGameOn(2);
+          if (!answer(SavegameManager::Instance()->IsCurrentSavegameStored() ? 'N' : 'E')) return;
+        } else if (word == kPlay) {
+          if (!answer(player && player->Play() ? 'P' : 'E')) return;
+        } else if (word == kQuit) {
+          player.reset();
+          if (!answer('Q')) return;
+        }
+      } catch (const DataFolderRefused&) {
+        if (!answer('R')) return;
+      } catch (...) {
+        if (!answer('E')) return;
+      }
+    }
+  }
+
+  pid_t process_ = -1;
+  int words_ = -1, answers_ = -1;
+};
+
+/// As on a disk that is read-only until the keeper of the savegames remounts it: nothing can be made there.
+void MakeUnusable(const fs::path& dataDirectory) { std::ofstream(dataDirectory).put('x'); }
+void ClearTheWay(const fs::path& dataDirectory) {
+  fs::remove(dataDirectory);
+  fs::create_directory(dataDirectory);
+}
+
+TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartLocksItBeforeItWritesThereAndASecondIsKeptOut) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data);
+  MakeUnusable(data);
+  Player first(data, InputScope::ErrorMsg);
+  first.Press({Key::Enter});
+  first.NewGameOn(0);
+  ClearTheWay(data);
+  first.ChangeASetting();
+  EXPECT_TRUE(fs::exists(data / "instance.lock")) << "written without a lock";
+
+  const auto started = second.Do(SecondGame::kStart);
+  EXPECT_EQ(started, 'R') << "a second game got in";
+  ASSERT_TRUE(first.Play());
+  EXPECT_TRUE(SlotsOnDisk(data).contains(0));
+  if (started == 'N') {
+    EXPECT_TRUE(SlotsOnDisk(data).contains(2)) << "the second game's slot 3 is gone at the first one's next scene";
+    EXPECT_EQ(second.Do(SecondGame::kPlay), 'P');
+    EXPECT_TRUE(SlotsOnDisk(data).contains(0)) << "the first game's slot 1 is gone when the second plays";
+  }
+}
+
+TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartWritesNothingWhereAnotherHasTakenItAndSaysSo) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data);
+  MakeUnusable(data);
+  Player first(data, InputScope::ErrorMsg);
+  first.Press({Key::Enter});
+  first.NewGameOn(0);
+  ClearTheWay(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+
+  first.ChangeASetting();
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+  EXPECT_EQ(SlotsOnDisk(data), std::set{2}) << "written over the second game's savegames";
+  first.Press({Key::Enter});
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  ASSERT_TRUE(first.Play());
+  EXPECT_EQ(SlotsOnDisk(data), (std::set{0, 2})) << "the folder is free again";
+}
+
+TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsWhatAnotherGameWroteMeanwhile) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data);
+  Player first(data);
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  fs::remove_all(data);
+
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  ASSERT_EQ(SlotsOnDisk(data), std::set{2});
+  // The next save, as the next scene begins.
+  EXPECT_TRUE(SavegameManager::Instance()->WriteEverything());
+  EXPECT_EQ(SlotsOnDisk(data), (std::set{0, 2})) << "the second game's new story is gone";
+}
+
+TEST(SavegameWritesTest, ASettingsWriteStoresAStoryThatWasNeverSavedWholeAndItPlaysAfterTheNextStart) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  {
+    MakeUnusable(data);
+    Player first(data, InputScope::ErrorMsg);
+    first.Press({Key::Enter});
+    first.NewGameOn(0);
+    ClearTheWay(data);
+    first.ChangeASetting();
+  }
+  Player again(data);
+  EXPECT_THAT(FindObject("Slot 1/Choose/Label")->Get<Text>()->text, HasSubstr(Localized("scenes.I0_1.name")));
+  again.Tap("Slot 1/Choose");
+  again.Step(kFramesPerSecond);
+  EXPECT_EQ(PopUp(), "") << "the slot looks whole and cannot be loaded";
+  ASSERT_TRUE(again.AwaitScene(StorySceneId::MainMenu));
+  EXPECT_TRUE(again.Play());
+}
+
+TEST(SavegameWritesTest, AStoryPlayedUnsavedIsTheCurrentSavegameForItsSettingsAndKeepsThemWhenItIsSaved) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  MakeUnusable(data);
+  {
+    Player first(data, InputScope::ErrorMsg);
+    first.Press({Key::Enter});
+    first.NewGameOn(0);
+    EXPECT_EQ(SavegameManager::Instance()->CurrentSavegame()->settings, SettingsManager::CurrentSettings())
+        << "the settings in use are not the story's";
+    SettingsManager::CurrentSettings()->dialog.textBrightness = 0.4f;
+    ClearTheWay(data);
+    ASSERT_TRUE(first.Play());
+    ASSERT_TRUE(SavegameManager::Instance()->IsCurrentSavegameStored());
+  }
+  Player again(data);
+  const auto stored = SavegameManager::Instance()->LoadSavegameSettings(0);
+  ASSERT_TRUE(stored);
+  EXPECT_FLOAT_EQ(stored->dialog.textBrightness, 0.4f) << "stored as they were when the story began";
+}
+
+TEST(SavegameWritesTest, ThePauseMenuSaysAStoryIsSavedOnlyWhenItIsAndNeverFromADateThatCannotBeRead) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const auto label = [] {
+    const auto text = Object::Create("Last saved").Add<Text>();
+    text->object.Add<LastSavedLabel>()->UpdateText(LastSavedLabel::ComputeTimeSinceLastSave());
+    return text->text;
+  };
+  {
+    MakeUnusable(data);
+    Player first(data, InputScope::ErrorMsg);
+    first.Press({Key::Enter});
+    first.NewGameOn(0);
+    ASSERT_TRUE(first.Play());
+    EXPECT_EQ(label(), "") << "a story that was never saved";
+  }
+  fs::remove(data);
+  Player again(data);
+  again.NewGameOn(0);
+  const std::string metadata = SavegameManager::Instance()->LoadRawMetadata(0).value();
+  const std::size_t from = metadata.find('>', metadata.find("<game")) + 1;
+  SavegameManager::Instance()->SaveRawMetadata(
+      0, std::string(metadata).replace(from, metadata.find('<', from) - from, "yesterday"));
+  ASSERT_TRUE(SavegameManager::Instance()->LoadSavegame(0));
+  ASSERT_EQ(GameMetadata::Current()->modified.game, DateTime());
+  EXPECT_EQ(label(), "") << "a date that could not be read";
+}
+
+TEST(SavegameWritesTest, PlayOfAStoryThatCouldNotBeSavedGoesBackToWhereItWasToBeSavedAsAStoredOneDoes) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  MakeUnusable(data);
+  Player first(data, InputScope::ErrorMsg);
+  first.Press({Key::Enter});
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  GameState::Current()->bVisitedLaura = true;
+  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::MainMenu, FadeSettings::FadeWithAudio);
+  ASSERT_TRUE(first.AwaitScene(StorySceneId::MainMenu));
+  ASSERT_TRUE(first.Play());
+  EXPECT_FALSE(GameState::Current()->bVisitedLaura) << "the scene's progress is kept";
+}
+
+TEST(SavegameWritesTest, AWriteThatTheSystemRefusesIsToldAsRefused) {
+  const TemporaryFolder folder;
+  struct Listener : Tracked {
+  } listener;
+  std::vector<SavegameManagerException::ErrorCode> codes;
+  SavegameManager::OnWriteError.Subscribe(
+      &listener, [&](int, const SavegameManagerException& error) { codes.push_back(error.code); });
+  {
+    Player tooLong(folder.path / std::string(300, 'n'), InputScope::ErrorMsg);
+    tooLong.Press({Key::Enter});
+    tooLong.NewGameOn(0);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.front(), SavegameManagerException::ErrorCode::AccessDenied) << "a name too long for the system";
+  }
+  codes.clear();
+  const fs::path data = folder.path / "data";
+  Player first(data);
+  first.NewGameOn(0);
+  fs::remove_all(data);
+  const DataDirectoryLock second(data);
+  EXPECT_FALSE(SavegameManager::Instance()->WriteEverything());
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.back(), SavegameManagerException::ErrorCode::AccessDenied) << "another game holds the folder";
+}
+
+}  // namespace
+}  // namespace sorvane
