@@ -304,6 +304,9 @@ TEST_F(CheckRules, ASourceThatFailedIsReportedOnceAtItsMistake) {
       {{{"scenes/parts/geography.yaml", "- {name: Lamp}\n - {name: Bell}"},
         {"scenes/Flat.scene.yaml", door + "- include: parts/geography\n- {name: Switch, Prop: {partner: Lamp}}"}},
        "scenes/parts/geography.yaml:2: "},
+      {{{"strings/b.yaml", "{ui.lamp: Lamp\nui.bell: Bell"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Lamp, LocalizedUiText: {strRefId: ui.lamp}}"}},
+       "strings/b.yaml:1: the '{' on this line is still open"},
       {{{"templates/t.yaml", "Lamp: {Prop: {}\nBell: {}"}, {"scenes/Flat.scene.yaml", door + "- {template: Lamp}"}},
        "templates/t.yaml:1: the '{' on this line is still open"},
   };
