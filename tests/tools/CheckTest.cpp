@@ -92,6 +92,18 @@ TEST_F(CheckRules, AMistakeInAnArgumentIsReportedWhereItWasGiven) {
   EXPECT_THAT(CheckWith({{"templates/t.yaml", "Sign: {params: {text: ~}, LocalizedUiText: {strRefId: ui.$text}}"},
                          {"scenes/Street.scene.yaml", "\n- {template: Sign, text: none}"}}),
               testing::StartsWith("scenes/Street.scene.yaml:2: there is no string 'ui.none'"));
+  // Of the values that a use gives, each is where it was written, a row's own ones on the row's line.
+  const std::string uses =
+      "- template: Lamp\n  order: 2\n  each:\n    - {sprite: portraits/gary.Normal}\n"
+      "    - {sprite: portraits/none, event: dance}";
+  const std::string report = CheckWith(
+      {{"templates/t.yaml",
+        "Lamp: {params: {order: 0, sprite: ~, event: leave}, SpriteRenderer: {sortingOrder: $order, sprite: $sprite}, "
+        "Prop: {locationId: '', sceneEventId: $event}}"},
+       {"scenes/Flat.scene.yaml", "- {name: Door, Prop: {sceneEventId: leave}}\n" + uses}});
+  EXPECT_THAT(report,
+              HasSubstr("scenes/Flat.scene.yaml:6: SpriteRenderer.sprite: there is no Sprite 'portraits/none'"));
+  EXPECT_THAT(report, HasSubstr("scenes/Flat.scene.yaml:6: the director has no event 'dance'"));
 }
 
 TEST_F(CheckRules, OfDialogues) {

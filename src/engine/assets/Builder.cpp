@@ -99,9 +99,11 @@ void Builder::ReadRecord(const Json& json, const TypeInfo& type, void* instance)
   if (json.is_null()) return;
   if (!json.is_object()) return Report(fmt::format("expected the fields of a {}; {}", type.name, FieldNames(type)));
 
-  const std::string outerField = field_, outerSource = source_;
+  // The fields of a component that were written on lines of their own are read with those lines as their source.
+  const bool hasOwnSources = &json == componentFields_ && !fieldSources_->empty();
+  const std::string outerField = field_, outerSource = hasOwnSources ? source_ : std::string();
   for (const auto& [name, value] : json.items()) {
-    if (&json == componentFields_) source_ = Property(*fieldSources_, name.c_str(), outerSource);
+    if (hasOwnSources) source_ = Property(*fieldSources_, name.c_str(), outerSource);
     if (const FieldInfo* field = type.FindField(name)) {
       field_.assign(type.name).append(".").append(name);
       Read(value, *field->type, field->locate(instance));
@@ -109,8 +111,8 @@ void Builder::ReadRecord(const Json& json, const TypeInfo& type, void* instance)
     } else {
       Report(fmt::format("{} has no field '{}'; {}", type.name, name, FieldNames(type)));
     }
-    source_ = outerSource;
   }
+  if (hasOwnSources) source_ = outerSource;
 }
 
 void Builder::Read(const Json& json, const ValueType& type, void* value) {

@@ -191,11 +191,11 @@ class TreeCheck : public engine::Tracked {
   void CheckText(std::string_view field, const std::string& text) {
     if (text.empty()) return;
     if (field.starts_with("strRef")) {
-      inspection_.RequireString(text, where_);
+      inspection_.RequireString(text, PlaceOf(field));
     } else if (engine::ToLower(field).ends_with("eventid")) {
-      inspection_.Fires(text, StoryScenesHere(), where_);
+      inspection_.Fires(text, StoryScenesHere(), PlaceOf(field));
     } else if (field == "gameStateVariables" && !sorvane::GameState::HasBool(text)) {
-      Report(fmt::format("GameState has no flag '{}'; name one that it has", text));
+      ReportAt(field, fmt::format("GameState has no flag '{}'; name one that it has", text));
     }
   }
 
@@ -267,10 +267,13 @@ class TreeCheck : public engine::Tracked {
   }
 
   void Report(std::string_view message) { inspection_.output.Error(where_, std::string(message)); }
-  /// At the line where the component's field was written, if that is one of its own.
-  void ReportAt(std::string_view field, std::string_view message) {
+  /// The line where the component's field was written, if that is one of its own.
+  const Location& PlaceOf(std::string_view field) const {
     const auto found = fieldPlaces_.find(field);
-    inspection_.output.Error(found == fieldPlaces_.end() ? where_ : found->second, std::string(message));
+    return found == fieldPlaces_.end() ? where_ : found->second;
+  }
+  void ReportAt(std::string_view field, std::string_view message) {
+    inspection_.output.Error(PlaceOf(field), std::string(message));
   }
 
   Inspection& inspection_;
