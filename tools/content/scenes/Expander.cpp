@@ -291,7 +291,10 @@ void Expander::Overlay(Node& object, const Node& written, const Scope& scope) {
       if (fields.IsNull()) fields.kind = Node::Kind::Map;
       fields.AsMap();
       Erase(fields, {"if", "unless"});
-      if (const Location* given = GivenOutside(fields, member.where.file)) fields.where = *given;
+      if (const Location* given = GivenOutside(fields, member.where.file)) {
+        fields.written = member.where;
+        fields.where = *given;
+      }
       Node* existing = object.Find(member.key);
       Merge(existing ? *existing : object.items.emplace_back(), fields);
     } else if (member.key == "children") {

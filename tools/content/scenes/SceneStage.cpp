@@ -28,11 +28,13 @@ Json ValueJson(const Node& node) {
 
 Json ComponentJson(const Node& component) {
   Json json{{"type", component.key.substr(0, component.key.find(' '))}, {"source", component.where.Text()}};
+  // A component of a template that a use gives values to goes by the first of them. A mistake in another is reported
+  // on that one's own line, as in a row whose items give some of them.
+  const bool isGiven = !component.written.file.empty();
   for (const Node& field : component.items) {
     (field.key == "enabled" ? json : json["fields"])[field.key] = ValueJson(field);
-    // A mistake in a field written on a line of its own, or given to a template, is reported on that line.
     const Location& where = field.where;
-    if (where.file == component.where.file && where.line > 0 && where.line != component.where.line) {
+    if (isGiven && where.file == component.where.file && where.line > 0 && where.line != component.where.line) {
       json["sources"][field.key] = where.Text();
     }
   }
