@@ -112,9 +112,10 @@ class TreeCheck : public engine::Tracked {
       return field && field->In<std::string>(instance) ? *field->In<std::string>(instance) : "";
     };
     const std::string location = text("locationId"), clue = text("clueId");
-    if (!clue.empty() && !inspection_.script.strings.Find(sorvane::IdUtil::ClueLocationClueText(location, clue))) {
-      CheckClue(location, clue);
-    }
+    if (clue.empty() || inspection_.script.strings.Find(sorvane::IdUtil::ClueLocationClueText(location, clue))) return;
+    // Those of a file of the cell that could not be read are missing for the mistake reported there.
+    const auto isCellFile = [](const std::string& name) { return name.starts_with("cell/"); };
+    if (!std::ranges::any_of(inspection_.output.failed, isCellFile)) CheckClue(location, clue);
   }
 
   /// A clue's text is "clues.location:LOCATION.clue:CLUE.text".
