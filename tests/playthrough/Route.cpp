@@ -1,5 +1,6 @@
 #include "playthrough/Route.h"
 
+#include "dialogs/Dialog.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -34,6 +35,39 @@ std::pair<std::string, std::string> Cut(std::string_view text, std::string_view 
   const auto at = text.find(separator);
   return {std::string(Trim(text.substr(0, at))),
           at == text.npos ? "" : std::string(Trim(text.substr(at + separator.size())))};
+}
+
+/// The texts of the game's lines, without the marks of the text language, as the player reads them.
+const std::vector<std::string>& LinesOfTheGame() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> found;
+    const std::string file = Content::Current().Read("localization/en_US.xml").value_or("");
+    constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (auto at = file.find("<string "); at != std::string::npos; at = file.find("<string ", at + 1)) {
+      const auto begin = file.find('>', at), end = file.find("</string>", at);
+      if (begin == std::string::npos || end == std::string::npos || begin > end) continue;
+      std::string text = file.substr(begin + 1, end - begin - 1), read;
+      for (const auto& [entity, sign] : kEntities) {
+        for (auto each = text.find(entity); each != std::string::npos; each = text.find(entity, each + sign.size())) {
+          text.replace(each, entity.size(), sign);
+        }
+      }
+      // "\[command:argument]words\\" shows the words alone.
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\\[") == 0) {
+          i = std::min(text.find(']', i), text.size() - 1);
+        } else if (text.compare(i, 2, "\\\\") == 0) {
+          ++i;
+        } else {
+          read += text[i];
+        }
+      }
+      found.push_back(std::move(read));
+    }
+    return found;
+  }();
+  return lines;
 }
 
 std::vector<Step> ReadNamed(std::string_view folder, std::string_view name) {
@@ -258,6 +292,9 @@ void RouteRunner::PlayUntil(const std::string& goal) {
     // Nothing comes of waiting there: the main menu plays on until someone presses Play.
     if (session_.Scene() == StorySceneId::MainMenu && !hasArrived())
       throw Failure("the story is back at the main menu without having come to {}", goal);
+    // The story goes one way: a goal that lies behind it is never come to, and playing on to the end proves nothing.
+    if (last && !hasArrived() && session_.Scene() != *last && StorySceneIds::IsSameOrAfter(session_.Scene(), *last))
+      throw Failure("the story is at {}, which comes after {}: it will not come to {}", session_.Scene(), goal, goal);
     if (session_.Scene() != StorySceneId::MainMenu) PlayScene();
   } while (!hasArrived());
   if (last == StorySceneId::MainMenu && session_.Exit()) player_.WaitForNextScene();
@@ -362,11 +399,20 @@ bool RouteRunner::HoldsTerm(std::string_view term) const {
           std::ranges::count_if(report.events, [&](const std::string& event) { return event.ends_with("/" + value); });
       return times == (kind == "once" ? 1 : 2);
     }
-    if (kind == "shown") return std::ranges::count(report.dialogues, value) > 0;
+    if (kind == "shown") {
+      // A slip of the pen would hold whenever the dialogue is not expected, and never when it is.
+      if (!Utils::Enums::TryParse<Dialog>(value)) throw Failure("'{}': there is no dialogue '{}'", term, value);
+      return std::ranges::count(report.dialogues, value) > 0;
+    }
     if (kind == "ending") return report.ending && report.ending == ParseNumber<int>(value);
     if (kind == "told") {
       std::string words(value);
       std::ranges::replace(words, '_', ' ');
+      if (std::ranges::none_of(LinesOfTheGame(),
+                               [&](const std::string& line) { return line.find(words) != std::string::npos; })) {
+        throw Failure("'{}': no line of the game has the words \"{}\"; copy them from the line, with _ for a space",
+                      term, words);
+      }
       return report.narration.WasRead(words);
     }
     if (kind == "pictured") return report.pictures.contains(std::string(value));

@@ -75,7 +75,7 @@ TEST_F(CheckRules, OfObjects) {
       {"Animator: {graph: {sheet: portraits, states: {idle: {frames: walk}}}}", "walk"},
       {"Animator: {graph: {states: {idle: {then: nap}}}}", "nap"},
       {"LocalizedUiText: {strRefId: ui.none}", "there is no string 'ui.none'"},
-      {"Prop: {locationId: villa, clueId: key}", "there is no clue 'key' at 'villa'"},
+      {"Prop: {locationId: villa, clueId: key}", "there is no location 'villa'"},
       {"GameStateSceneCondition: {gameStateVariables: [bNone]}", "GameState has no flag 'bNone'"},
       {"Prop: {sceneEventId: dance}", "the director has no event 'dance'"},
       {"Prop: {sceneEventId: sleep}, StorySceneCondition: {activeInStoryScenes: I2}",
@@ -92,6 +92,18 @@ TEST_F(CheckRules, AMistakeInAnArgumentIsReportedWhereItWasGiven) {
   EXPECT_THAT(CheckWith({{"templates/t.yaml", "Sign: {params: {text: ~}, LocalizedUiText: {strRefId: ui.$text}}"},
                          {"scenes/Street.scene.yaml", "\n- {template: Sign, text: none}"}}),
               testing::StartsWith("scenes/Street.scene.yaml:2: there is no string 'ui.none'"));
+  // Of the values that a use gives, each is where it was written, a row's own ones on the row's line.
+  const std::string uses =
+      "- template: Lamp\n  order: 2\n  each:\n    - {sprite: portraits/gary.Normal}\n"
+      "    - {sprite: portraits/none, event: dance}";
+  const std::string report = CheckWith(
+      {{"templates/t.yaml",
+        "Lamp: {params: {order: 0, sprite: ~, event: leave}, SpriteRenderer: {sortingOrder: $order, sprite: $sprite}, "
+        "Prop: {locationId: '', sceneEventId: $event}}"},
+       {"scenes/Flat.scene.yaml", "- {name: Door, Prop: {sceneEventId: leave}}\n" + uses}});
+  EXPECT_THAT(report,
+              HasSubstr("scenes/Flat.scene.yaml:6: SpriteRenderer.sprite: there is no Sprite 'portraits/none'"));
+  EXPECT_THAT(report, HasSubstr("scenes/Flat.scene.yaml:6: the director has no event 'dance'"));
 }
 
 TEST_F(CheckRules, OfDialogues) {
@@ -190,6 +202,154 @@ TEST_F(CheckRules, OffersOnlyANearName) {
                           "- {name: Door, Prop: {sceneEventId: leave}}\n"
                           "- {name: Lamp, SpriteRenderer: {sprite: cell/nothing-like-it}}"}}),
               HasSubstr("there is no Sprite 'cell/nothing-like-it'; make it or name another"));
+
+  // Only a name of the kind that the field takes is offered: a sound is no mend for a sprite.
+  const std::pair<const char*, const char*> kNear[] = {
+      {"SpriteRenderer: {sprite: voice-bad}",
+       "SpriteRenderer.sprite: there is no Sprite 'voice-bad'; make it or name another"},
+      {"AudioSource: {clip: voice-bad}",
+       "AudioSource.clip: there is no AudioClip 'voice-bad'; did you mean 'voice-bed'?"},
+      {"SpriteRenderer: {sprite: portraits/gary.Normall}",
+       "SpriteRenderer.sprite: there is no Sprite 'portraits/gary.Normall'; did you mean 'portraits/gary.Normal'?"},
+      {"DialogStarter: {defaultDialog: I_2_Gary_cal}",
+       "DialogStarter.defaultDialog: 'I_2_Gary_cal' is not a Dialog; did you mean 'I_2_Gary_call'?"},
+  };
+  for (const auto& [component, message] : kNear) {
+    EXPECT_THAT(CheckWith({{"scenes/Flat.scene.yaml",
+                            fmt::format("- {{name: Door, Prop: {{sceneEventId: leave}}}}\n- {{name: Lamp, {}, "
+                                        "StorySceneCondition: {{activeInStoryScenes: I2}}}}",
+                                        component)}}),
+                testing::StartsWith(fmt::format("scenes/Flat.scene.yaml:2: {}", message)));
+  }
+}
+
+// A mistake is reported on the line where the contributor wrote what is wrong, also when a template uses it.
+TEST_F(CheckRules, AClueIsLookedForWhereItIsNamed) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"- template: Clue\n  location: flat\n  each:\n    - {name: A, clue: key}\n    - {name: B, clue: keys}",
+       "scenes/Flat.scene.yaml:6: there is no clue 'keys' at 'flat'; did you mean 'key'?"},
+      {"- template: Clue\n  location: flatt\n  each:\n    - {name: A, clue: key}\n    - {name: B, clue: pen}",
+       "scenes/Flat.scene.yaml:3: there is no location 'flatt'; did you mean 'flat'?"},
+      {"- template: Clue\n  location: villa\n  clue: key",
+       "scenes/Flat.scene.yaml:3: there is no location 'villa'; give it its clues in cell/"},
+      {"- {template: Clue, location: flat, clue: pencil}",
+       "scenes/Flat.scene.yaml:2: there is no clue 'pencil' at 'flat'; add it to cell/"},
+  };
+  for (const auto& [uses, message] : kCases) {
+    EXPECT_THAT(
+        CheckWith(
+            {{"templates/t.yaml",
+              "Clue: {params: {location: ~, clue: ~}, "
+              "Prop: {locationId: $location, clueId: $clue}}"},
+             {"cell/I2.yaml", "clues: {flat: {place: scenes.I2.name, key: Key | A key., pen: Pen | A pen.}}"},
+             {"scenes/Flat.scene.yaml", fmt::format("- {{name: Door, Prop: {{sceneEventId: leave}}}}\n{}", uses)}}),
+        testing::StartsWith(message));
+  }
+}
+
+// Going through a door shows its target's section alone, so that must be a section of the level around it.
+TEST_F(CheckRules, ADoorLeadsIntoASectionOfTheLevel) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"1", ""},
+      {"9",
+       "scenes/Flat.scene.yaml:4: the door 'In' is in section 9, and the level's sections are 0, 1, 3; give it the "
+       "section that it stands in: 1\n"},
+      {"2",
+       "scenes/Flat.scene.yaml:4: the door 'In' is in section 2, and the level's sections are 0, 1, 3; give it the "
+       "section that it stands in: 1\n"},
+      {"0",
+       "scenes/Flat.scene.yaml:4: the door 'In' is in section 0, from 0 to 20, but stands at x 40; give it the section "
+       "that it stands in: 1\n"},
+      {"3",
+       "scenes/Flat.scene.yaml:4: the door 'In' is in section 3, from 60 to 80, but stands at x 40; give it the "
+       "section that it stands in: 1\n"},
+  };
+  for (const auto& [section, report] : kCases) {
+    const std::string scene = fmt::format(
+        "- {{name: Level, Prop: {{sceneEventId: leave}}, SectionData: {{sections: [[0, 20], [30, 50], [0, 0], [60, "
+        "80]]}}}}\n"
+        "- {{name: Out, at: [10, 0], Door: {{targetDoor: In}}}}\n"
+        "- name: Room\n"
+        "  children: [{{name: In, at: [39, 0], Door: {{targetDoor: Out, iThisDoorsSection: {}}}}}]\n"
+        "  at: [1, 0]",
+        section);
+    EXPECT_THAT(CheckWith({{"scenes/Flat.scene.yaml", scene}}), testing::StartsWith(report)) << section;
+  }
+}
+
+// A dialogue is checked against the directors of the scenes that it is written for, so it may be played in those only.
+TEST_F(CheckRules, APersonSpeaksADialogueOfTheirScene) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"I2", ""},
+      {"I1",
+       "scenes/Flat.scene.yaml:2: 'I_2_Gary_call' is a dialogue of I2 (screenplay/I2.play:1), and this plays in I1 "
+       "too; name one written for it, or add also=I1 to its header\n"},
+  };
+  for (const auto& [scenes, report] : kCases) {
+    EXPECT_THAT(CheckWith({{"scenes/Flat.scene.yaml",
+                            fmt::format("- {{name: Door, Prop: {{sceneEventId: leave}}}}\n"
+                                        "- {{name: Gary, DialogStarter: {{defaultDialog: I_2_Gary_call}}, "
+                                        "StorySceneCondition: {{activeInStoryScenes: [{}]}}}}",
+                                        scenes)}}),
+                testing::StartsWith(report))
+        << scenes;
+  }
+}
+
+// A source with a mistake makes nothing, and what names what it would have made is not told that that is missing:
+// the mistake is the source's, and what would follow would send the writer to mend what is not broken.
+TEST_F(CheckRules, ASourceThatFailedIsReportedOnceAtItsMistake) {
+  const std::string door = "- {name: Door, Prop: {sceneEventId: leave}}\n";
+  const Texts palette{{"pictures/palette.pic", "ramp ink 000000 111111 222222 333333 444444 555555"}};
+  const std::string bench = door + "- {name: Bench, SpriteRenderer: {sprite: props/bench}}";
+  const std::pair<Texts, const char*> kCases[] = {
+      {{{"pictures/props.pic", "pic bench 2 2\n  rect 0 0 2 2 wuud3"}, {"scenes/Flat.scene.yaml", bench}},
+       "pictures/props.pic:2: 'wuud3' is neither a variable nor a colour"},
+      {{{"pictures/props.pic", "pic bench 2 2\n  put nosuchpart 0 0"}, {"scenes/Flat.scene.yaml", bench}},
+       "pictures/props.pic:2: there is no picture 'nosuchpart'"},
+      {{{"pictures/props.pic", "pic bench 2 2 layer=\"MG/middle\"\n  rect 0 0 2 2 wuud3"},
+        {"scenes/Flat.scene.yaml", door + "- {template: props/bench}"}},
+       "pictures/props.pic:2: 'wuud3' is neither a variable nor a colour"},
+      {{{"sounds/fx.snd", "patch knock; sien\neffect door-close len=.2; knock c4:.1"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Bell, AudioSource: {clip: door-close}}"}},
+       "sounds/fx.snd:1: 'sien' is no wave"},
+      {{{"scenes/parts/geography.yaml", "- {name: Lamp}\n - {name: Bell}"},
+        {"scenes/Flat.scene.yaml", door + "- include: parts/geography\n- {name: Switch, Prop: {partner: Lamp}}"}},
+       "scenes/parts/geography.yaml:2: "},
+      {{{"cell/I2.yaml", "clues: {flat: {place: scenes.I2.name, key: Key | A key.}\nnews: {}"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Key, Prop: {locationId: flat, clueId: key}}"}},
+       "cell/I2.yaml:1: the '{' on this line is still open"},
+      {{{"strings/b.yaml", "{ui.lamp: Lamp\nui.bell: Bell"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Lamp, LocalizedUiText: {strRefId: ui.lamp}}"}},
+       "strings/b.yaml:1: the '{' on this line is still open"},
+      {{{"templates/t.yaml", "Lamp: {Prop: {}\nBell: {}"}, {"scenes/Flat.scene.yaml", door + "- {template: Lamp}"}},
+       "templates/t.yaml:1: the '{' on this line is still open"},
+  };
+  for (const auto& [texts, first] : kCases) {
+    Texts changes = palette;
+    changes.insert(texts.begin(), texts.end());
+    const std::string report = CheckWith(changes);
+    const auto lines = Split(report, '\n');
+    ASSERT_GE(lines.size(), 2) << first;
+    EXPECT_THAT(lines[0], testing::StartsWith(first));
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+      EXPECT_THAT(lines[i], testing::StartsWith("sorvane-content: the rules that need the whole story")) << first;
+    }
+  }
+}
+
+// What --only leaves out is counted, so that a clean-looking report is never taken for a clean check.
+TEST(Report, SaysHowManyMistakesOnlyLeftOut) {
+  Output output;
+  output.Error({"content/screenplay/I4.play", 3}, "there is no speaker 'garry'");
+  output.Error({"content/scenes/Flat.scene.yaml", 1}, "unknown component 'Prob'");
+  output.Error({"content/scenes/Flat.scene.yaml", 2}, "unknown component 'Prab'");
+  EXPECT_EQ(Report(output, "screenplay/I4"),
+            "content/screenplay/I4.play:3: there is no speaker 'garry'\n"
+            "sorvane-content: --only \"screenplay/I4\" leaves out 2 of the mistakes, in other files; check without "
+            "it to see them\n"
+            "Mistakes in the content: 3\n");
+  EXPECT_THAT(Report(output), testing::Not(HasSubstr("leaves out")));
 }
 
 TEST_F(CheckRules, TheBootArchiveMustBeWholeByItself) {

@@ -40,11 +40,7 @@ int Run(const Options& options) {
   content::Check(build, script, content::FindDirectors());
 
   const auto& problems = build.output.problems;
-  for (const auto& [where, message] : problems) {
-    if (where.file.find(options.only) != std::string::npos) fmt::print(stderr, "{}: {}\n", where.Text(), message);
-  }
-  for (const std::string& note : build.output.notes) fmt::print(stderr, "sorvane-content: {}\n", note);
-  if (!problems.empty()) fmt::print(stderr, "Mistakes in the content: {}\n", problems.size());
+  fmt::print(stderr, "{}", content::Report(build.output, options.only));
   if (options.keepGoing) return EXIT_SUCCESS;
   if (!problems.empty()) return EXIT_FAILURE;
   Write(build, options);

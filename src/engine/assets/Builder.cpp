@@ -79,9 +79,12 @@ void Builder::BuildComponent(const Json& json, Object& object) {
   Component& component = entry->attach(object);
   component.SetEnabled(Property(json, "enabled", component.IsEnabled()));
   object_ = &object;
-  ReadRecord(Member(json, "fields"), *entry->type, component.Instance());
+  componentFields_ = &Member(json, "fields");
+  fieldSources_ = &Member(json, "sources");
+  ReadRecord(*componentFields_, *entry->type, component.Instance());
+  componentFields_ = nullptr;
   object_ = nullptr;
-  if (onComponent) onComponent(component, source_);
+  if (onComponent) onComponent(component, source_, *fieldSources_);
 }
 
 void Builder::ReadData(const Json& data, const TypeInfo& type, void* instance) {
@@ -96,8 +99,11 @@ void Builder::ReadRecord(const Json& json, const TypeInfo& type, void* instance)
   if (json.is_null()) return;
   if (!json.is_object()) return Report(fmt::format("expected the fields of a {}; {}", type.name, FieldNames(type)));
 
-  const std::string outerField = field_;
+  // The fields of a component that were written on lines of their own are read with those lines as their source.
+  const bool hasOwnSources = &json == componentFields_ && !fieldSources_->empty();
+  const std::string outerField = field_, outerSource = hasOwnSources ? source_ : std::string();
   for (const auto& [name, value] : json.items()) {
+    if (hasOwnSources) source_ = Property(*fieldSources_, name.c_str(), outerSource);
     if (const FieldInfo* field = type.FindField(name)) {
       field_.assign(type.name).append(".").append(name);
       Read(value, *field->type, field->locate(instance));
@@ -106,6 +112,7 @@ void Builder::ReadRecord(const Json& json, const TypeInfo& type, void* instance)
       Report(fmt::format("{} has no field '{}'; {}", type.name, name, FieldNames(type)));
     }
   }
+  if (hasOwnSources) source_ = outerSource;
 }
 
 void Builder::Read(const Json& json, const ValueType& type, void* value) {
@@ -152,7 +159,9 @@ void Builder::ReadText(const std::string& text, const ValueType& type, void* val
     if (!object_) return Report("only a component can refer to an object");
     if (!text.empty()) links_.push_back({&type, value, object_, text, source_, field_});
   } else if (!type.parse || !type.parse(value, text)) {
-    Report(fmt::format("'{}' is not {}", text, Expectation(type)));
+    const std::optional<std::string> mend = type.choices && mendName ? mendName(type, text) : std::string();
+    if (!mend) return;
+    Report(fmt::format("'{}' is not {}{}", text, Expectation(type), mend->empty() ? "" : "; " + *mend));
   } else if (type.kind == Kind::Callback && object_) {
     type.bind(value, *object_);
   } else if (type.kind == Kind::Asset && checking_ && !text.empty()) {
@@ -161,7 +170,12 @@ void Builder::ReadText(const std::string& text, const ValueType& type, void* val
 }
 
 void Builder::CheckAsset(const std::string& name, const ValueType& type, void* value) {
-  if (!type.exists(name)) return Report(fmt::format("there is no {} '{}'; make it or name another", type.name, name));
+  if (!type.exists(name)) {
+    const std::optional<std::string> mend =
+        mendName ? mendName(type, name) : std::optional<std::string>("make it or name another");
+    if (mend) Report(fmt::format("there is no {} '{}'; {}", type.name, name, *mend));
+    return;
+  }
   if (!type.emplace || !checkedData_.emplace(&type, name).second) return;
 
   // Only a field says what type a data file has, so this is the one place where it can be checked.

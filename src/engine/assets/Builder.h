@@ -2,14 +2,16 @@
 // check accepts, the game can load.
 //
 //   object:    {"name", "source", "at", "scale", "rotation", "active", "tag", "layer", "components", "children"}
-//   component: {"type", "source", "enabled", "fields"}
+//   component: {"type", "source", "enabled", "fields", "sources"}
 //   scene:     {"objects": [object]}      template: object      data: {"source", "fields"}
 //
-// Everything but a component's type is optional. A scalar may be written as a string; "source" is "file:line".
+// Everything but a component's type is optional. A scalar may be written as a string; "source" is "file:line", and a
+// component's "sources" gives that of a field that was written on a line of its own.
 #pragma once
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
 
 #include "engine/core/Object.h"
@@ -33,8 +35,13 @@ class Builder {
 
   void ReadData(const Json& data, const TypeInfo& type, void* instance);
 
-  /// Told of every component built, with where it was written.
-  std::function<void(Component& component, std::string_view source)> onComponent;
+  /// Asked for the mend of a name that names nothing: an asset that does not exist, or no choice of its field. No mend
+  /// means that the name is missing for a reason told elsewhere, and it is not reported. Unset, the mend is general.
+  std::function<std::optional<std::string>(const ValueType& type, std::string_view name)> mendName;
+
+  /// Told of every component built, with where it was written, and where those of its fields were that were written
+  /// elsewhere (a map of field name to "file:line").
+  std::function<void(Component& component, std::string_view source, const Json& fieldSources)> onComponent;
 
  private:
   /// A reference to resolve, once its target may exist.
@@ -65,6 +72,9 @@ class Builder {
   // Where the reading stands, for links and messages.
   Object* object_ = nullptr;
   std::string source_, field_;
+  /// The fields of the component being read, and where those of them were written that were written elsewhere.
+  const Json* componentFields_ = nullptr;
+  const Json* fieldSources_ = nullptr;
 };
 
 }  // namespace engine

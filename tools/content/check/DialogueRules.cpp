@@ -108,7 +108,7 @@ class DialogueCheck {
   }
 
   void CheckSpeaker(const XmlDialogNode& node, const Location& where) {
-    if (!inspection_.script.strings.Find(node.speaker.lsref)) {
+    if (!inspection_.IsStringKnown(node.speaker.lsref)) {
       constexpr std::string_view kNames = "characters.";
       const std::string& id = node.speaker.lsref;
       const std::string name = id.starts_with(kNames) ? id.substr(kNames.size()) : id;

@@ -45,8 +45,14 @@ void Inspection::Fires(const std::string& event, std::span<const sorvane::StoryS
          fmt::format("the director has no event '{}'; {}", event, mend));
 }
 
+bool Inspection::IsStringKnown(std::string_view id) const {
+  // What a file of strings that could not be read defines is missing for the mistake reported there.
+  return script.strings.Find(id) ||
+         std::ranges::any_of(output.failed, [](const std::string& name) { return name.starts_with("strings/"); });
+}
+
 void Inspection::RequireString(const std::string& id, const Location& where) {
-  if (!script.strings.Find(id)) output.Error(where, fmt::format("there is no string '{}'; add it to strings/", id));
+  if (!IsStringKnown(id)) output.Error(where, fmt::format("there is no string '{}'; add it to strings/", id));
 }
 
 }  // namespace content

@@ -21,6 +21,8 @@ class Inspection {
   void Fires(const std::string& event, std::span<const sorvane::StorySceneId> scenes, const Location& where);
   bool IsFired(sorvane::StorySceneId scene, const std::string& event) const { return fired_.contains({scene, event}); }
 
+  /// Also true while a file of strings has a mistake, for what it would define.
+  bool IsStringKnown(std::string_view id) const;
   void RequireString(const std::string& id, const Location& where);
 
  private:

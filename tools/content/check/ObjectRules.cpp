@@ -2,16 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include <regex>
-
 #include "check/Inspection.h"
+#include "dialogs/Dialog.h"
 #include "driver/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
 #include "engine/assets/Builder.h"
 #include "localization/IdUtil.h"
 #include "persistence/GameState.h"
+#include "scenes/LevelSectionManager.h"
 #include "scenes/SceneConditions.h"
+#include "world/Door.h"
 
 namespace content {
 namespace {
@@ -23,17 +24,21 @@ using sorvane::StorySceneId;
 /// every sprite of "sprites/home.json" is "home/NAME". Made only if a mistake asks for them.
 class AssetNames {
  public:
-  explicit AssetNames(const Files& files) : files_(files) {}
+  AssetNames(const Files& files, const Output& output) : files_(files), output_(output) {}
 
-  /// The builder says "there is no Sprite 'x'; make it or name another". Where a real one is a slip away, it names it.
-  std::string Mend(std::string problem) {
-    static const std::regex kMissing("(there is no \\w+ '([^']+)'); make it or name another");
-    std::smatch match;
-    if (!std::regex_search(problem, match, kMissing)) return problem;
-    const auto near = NearName(match[2].str(), All());
-    if (!near) return problem;
-    return problem.replace(match.position(0), match.length(0),
-                           fmt::format("{}; did you mean '{}'?", match[1].str(), *near));
+  /// The mend of a name that names nothing of its type. A real one that is a slip away is offered only if it is of
+  /// that type, and a name whose source failed is not reported, as that source's mistake says why it is missing.
+  std::optional<std::string> Mend(const ValueType& type, std::string_view name) {
+    if (output_.HasFailed(name)) return std::nullopt;
+    if (type.choices) {
+      const std::vector<std::string_view> choices = type.choices();
+      const auto near = NearName(name, {choices.begin(), choices.end()});
+      return near ? fmt::format("did you mean '{}'?", *near) : "";
+    }
+    std::vector<std::string> ofType;
+    std::ranges::copy_if(All(), std::back_inserter(ofType), [&](const std::string& each) { return type.exists(each); });
+    const auto near = NearName(name, ofType);
+    return near ? fmt::format("did you mean '{}'?", *near) : "make it or name another";
   }
 
  private:
@@ -54,6 +59,7 @@ class AssetNames {
   }
 
   const Files& files_;
+  const Output& output_;
   std::optional<std::vector<std::string>> names_;
 };
 
@@ -71,19 +77,26 @@ class TreeCheck : public engine::Tracked {
   void Run(const nlohmann::json& roots) {
     std::string context;
     engine::Builder builder([&](std::string_view source, std::string_view problem) {
-      inspection_.output.Error(Location::Parse(source), assets_.Mend(std::string(problem)) + context);
+      inspection_.output.Error(Location::Parse(source), std::string(problem) + context);
     });
+    builder.mendName = [&](const ValueType& type, std::string_view name) { return assets_.Mend(type, name); };
     std::vector<std::pair<engine::Component*, Location>> components;
-    builder.onComponent = [&](engine::Component& component, std::string_view source) {
+    std::map<const engine::Component*, std::map<std::string, Location, std::less<>>> fieldPlaces;
+    builder.onComponent = [&](engine::Component& component, std::string_view source, const nlohmann::json& fields) {
       components.emplace_back(&component, Location::Parse(source));
+      for (const auto& [field, where] : fields.items()) {
+        if (where.is_string()) fieldPlaces[&component][field] = Location::Parse(where.get<std::string>());
+      }
     };
     for (const auto& root : roots) builder.Build(root, nullptr);
     context = fmt::format(" in the scene '{}'", scene_);
     if (!scene_.empty()) builder.Link();
 
+    if (!scene_.empty()) CheckDoors(components);
     for (auto& [component, where] : components) {
       component_ = component;
       where_ = std::move(where);
+      fieldPlaces_ = std::move(fieldPlaces[component]);
       VisitRecord(component->GetType(), component->Instance());
       if (auto* animator = dynamic_cast<engine::Animator*>(component)) CheckAnimator(*animator);
     }
@@ -99,9 +112,35 @@ class TreeCheck : public engine::Tracked {
       return field && field->In<std::string>(instance) ? *field->In<std::string>(instance) : "";
     };
     const std::string location = text("locationId"), clue = text("clueId");
-    if (!clue.empty() && !inspection_.script.strings.Find(sorvane::IdUtil::ClueLocationClueText(location, clue))) {
-      Report(fmt::format("there is no clue '{}' at '{}'; add it to cell/", clue, location));
+    if (clue.empty() || inspection_.script.strings.Find(sorvane::IdUtil::ClueLocationClueText(location, clue))) return;
+    // Those of a file of the cell that could not be read are missing for the mistake reported there.
+    const auto isCellFile = [](const std::string& name) { return name.starts_with("cell/"); };
+    if (!std::ranges::any_of(inspection_.output.failed, isCellFile)) CheckClue(location, clue);
+  }
+
+  /// A clue's text is "clues.location:LOCATION.clue:CLUE.text".
+  void CheckClue(const std::string& location, const std::string& clue) {
+    constexpr std::string_view kLocation = "clues.location:", kClue = ".clue:", kText = ".text";
+    std::map<std::string, std::vector<std::string>> cluesAt;
+    for (const LocalizedText& string : inspection_.script.strings.entries) {
+      const std::string_view id = string.key;
+      const auto middle = id.find(kClue);
+      if (!id.starts_with(kLocation) || middle == std::string_view::npos || !id.ends_with(kText)) continue;
+      cluesAt[std::string(id.substr(kLocation.size(), middle - kLocation.size()))].emplace_back(
+          id.substr(middle + kClue.size(), id.size() - middle - kClue.size() - kText.size()));
     }
+    const auto found = cluesAt.find(location);
+    if (found == cluesAt.end()) {
+      std::vector<std::string> locations;
+      for (const auto& entry : cluesAt) locations.push_back(entry.first);
+      const auto near = NearName(location, locations);
+      return ReportAt("locationId",
+                      near ? fmt::format("there is no location '{}'; did you mean '{}'?", location, *near)
+                           : fmt::format("there is no location '{}'; give it its clues in cell/", location));
+    }
+    const auto near = NearName(clue, found->second);
+    ReportAt("clueId", near ? fmt::format("there is no clue '{}' at '{}'; did you mean '{}'?", clue, location, *near)
+                            : fmt::format("there is no clue '{}' at '{}'; add it to cell/", clue, location));
   }
 
   void Visit(std::string_view field, const ValueType& type, void* value) {
@@ -113,7 +152,30 @@ class TreeCheck : public engine::Tracked {
       CheckCallback(*static_cast<engine::Callback*>(value));
     } else if (&type == &engine::ValueTypeOf<std::string>()) {
       CheckText(field, *static_cast<std::string*>(value));
+    } else if (&type == &engine::ValueTypeOf<sorvane::Dialog>()) {
+      CheckDialog(*static_cast<sorvane::Dialog*>(value));
     }
+  }
+
+  /// A dialogue is played with the director of the story scene: one written for other scenes names what that one
+  /// does not know, and it is checked against theirs only.
+  void CheckDialog(sorvane::Dialog id) {
+    if (scene_.empty()) return;
+    const Dialogue* dialogue = nullptr;
+    for (const Dialogue& each : inspection_.script.dialogues.entries) {
+      if (each.id == id) dialogue = &each;
+    }
+    if (!dialogue || inspection_.script.fixtures.contains(dialogue->where.file)) return;
+    std::vector<StorySceneId> strangers;
+    for (const StorySceneId here : StoryScenesHere()) {
+      if (!std::ranges::count(dialogue->scenes, here)) strangers.push_back(here);
+    }
+    if (strangers.empty()) return;
+    Report(
+        fmt::format("'{}' is a dialogue of {} ({}), and this plays in {} too; name one written for {}, or add "
+                    "also={} to its header",
+                    dialogue->key, fmt::join(dialogue->scenes, ", "), dialogue->where.Text(),
+                    fmt::join(strangers, ", "), strangers.size() == 1 ? "it" : "them", fmt::join(strangers, ",")));
   }
 
   void CheckCallback(const engine::Callback& callback) {
@@ -130,11 +192,11 @@ class TreeCheck : public engine::Tracked {
   void CheckText(std::string_view field, const std::string& text) {
     if (text.empty()) return;
     if (field.starts_with("strRef")) {
-      inspection_.RequireString(text, where_);
+      inspection_.RequireString(text, PlaceOf(field));
     } else if (engine::ToLower(field).ends_with("eventid")) {
-      inspection_.Fires(text, StoryScenesHere(), where_);
+      inspection_.Fires(text, StoryScenesHere(), PlaceOf(field));
     } else if (field == "gameStateVariables" && !sorvane::GameState::HasBool(text)) {
-      Report(fmt::format("GameState has no flag '{}'; name one that it has", text));
+      ReportAt(field, fmt::format("GameState has no flag '{}'; name one that it has", text));
     }
   }
 
@@ -152,6 +214,45 @@ class TreeCheck : public engine::Tracked {
     return scenes;
   }
 
+  /// Going through a door shows the section of the door that it leads to, and only that: the target must stand in a
+  /// section of the level, or the camera is bound by none and shows whatever lies beside the room.
+  void CheckDoors(const std::vector<std::pair<engine::Component*, Location>>& components) {
+    const sorvane::SectionData* level = nullptr;
+    std::map<const engine::Component*, Location> places;
+    for (const auto& [component, where] : components) {
+      if (const auto* sections = dynamic_cast<const sorvane::SectionData*>(component)) level = sections;
+      places.emplace(component, where);
+    }
+    if (!level) return;
+    std::vector<int> sections;
+    for (int i = 0; i < sorvane::kSectionCount; ++i) {
+      if (level->LeftBorder(i) < level->RightBorder(i)) sections.push_back(i);
+    }
+    std::set<const sorvane::Door*> checked;
+    for (const auto& [component, where] : components) {
+      const auto* door = dynamic_cast<const sorvane::Door*>(component);
+      if (!door || !door->targetDoor || !checked.insert(door->targetDoor.Get()).second) continue;
+      const sorvane::Door& target = *door->targetDoor;
+      const int section = target.iThisDoorsSection;
+      const float x = target.Position().x;
+      std::vector<int> around;
+      std::ranges::copy_if(sections, std::back_inserter(around),
+                           [&](int i) { return level->LeftBorder(i) < x && x < level->RightBorder(i); });
+      if (std::ranges::count(around, section)) continue;
+      const std::string problem =
+          std::ranges::count(sections, section)
+              ? fmt::format("the door '{}' is in section {}, from {} to {}, but stands at x {}", target.object.Name(),
+                            section, level->LeftBorder(section), level->RightBorder(section), x)
+              : fmt::format("the door '{}' is in section {}, and the level's sections are {}", target.object.Name(),
+                            section, fmt::join(sections, ", "));
+      const std::string mend =
+          around.empty() ? "move it into one, or widen that one's borders in the Level's sections"
+                         : fmt::format("give it the section that it stands in: {}", fmt::join(around, " or "));
+      const auto place = places.find(&target);
+      inspection_.output.Error(place == places.end() ? where : place->second, fmt::format("{}; {}", problem, mend));
+    }
+  }
+
   /// Makes every clip as the animator would on entering its state.
   void CheckAnimator(engine::Animator& animator) {
     if (!animator.graph.Get()) return;
@@ -167,19 +268,30 @@ class TreeCheck : public engine::Tracked {
   }
 
   void Report(std::string_view message) { inspection_.output.Error(where_, std::string(message)); }
+  /// The line where the component's field was written, if that is one of its own.
+  const Location& PlaceOf(std::string_view field) const {
+    const auto found = fieldPlaces_.find(field);
+    return found == fieldPlaces_.end() ? where_ : found->second;
+  }
+  void ReportAt(std::string_view field, std::string_view message) {
+    inspection_.output.Error(PlaceOf(field), std::string(message));
+  }
 
   Inspection& inspection_;
   AssetNames& assets_;
   const std::string scene_;
   engine::Component* component_ = nullptr;
   Location where_;
+  std::map<std::string, Location, std::less<>> fieldPlaces_;
 };
 
 }  // namespace
 
 void CheckObjects(Inspection& inspection, const Files& files) {
-  AssetNames assets(files);
+  AssetNames assets(files, inspection.output);
   for (const auto& [name, bytes] : files) {
+    // A scene that was made only in part lacks what the rest of it refers to, for the mistake that is reported.
+    if (inspection.output.HasFailed(name)) continue;
     if (Matches("scenes/*.json", name)) {
       TreeCheck(inspection, assets, std::filesystem::path(name).stem()).Run(nlohmann::json::parse(bytes)["objects"]);
     } else if (Matches("templates/*.json", name)) {

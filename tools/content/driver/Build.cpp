@@ -25,10 +25,7 @@ void Build::RunJobs() {
   const std::vector<Queued> jobs = std::exchange(jobs_, {});
   std::vector<Output> results(jobs.size());
   InParallel(jobs.size(), [&](std::size_t i) { results[i].Try([&] { Run(jobs[i], results[i]); }); });
-  for (Output& result : results) {
-    for (auto& [name, bytes] : result.files) output.Add(name, std::move(bytes));
-    output.problems.merge(result.problems);
-  }
+  for (Output& result : results) output.Merge(std::move(result));
 }
 
 void Build::Run(const Queued& job, Output& out) const {

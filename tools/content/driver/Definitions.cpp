@@ -10,8 +10,12 @@ std::vector<Document> ReadDocuments(Build& build, std::string_view folder) {
 
   std::vector<Document> documents;
   for (std::size_t i = 0; i < sources.size(); ++i) {
-    if (outputs[i].problems.empty()) documents.push_back({sources[i], std::move(roots[i])});
-    build.output.problems.merge(outputs[i].problems);
+    if (outputs[i].problems.empty()) {
+      documents.push_back({sources[i], std::move(roots[i])});
+    } else {
+      build.output.failed.insert(sources[i]->name);
+    }
+    build.output.Merge(std::move(outputs[i]));
   }
   return documents;
 }

@@ -13,6 +13,9 @@ struct Node {
 
   Kind kind = Kind::Null;
   Location where;
+  /// Of a component of a template that a use gives values to, and which goes by the first of them: where the template
+  /// wrote it.
+  Location written;
   /// For a member of a map, its key.
   std::string key;
   std::string text;

@@ -16,12 +16,14 @@ std::string SheetOf(const Source& source) {
   return source.name.substr(kFolder.size() + 1, source.name.size() - kFolder.size() - 1 - kSuffix.size());
 }
 
+/// What fails is reported, and its name noted as failed so that its uses do not report it again as missing.
 template <class Work>
-void Reporting(Output& out, const Location& where, Work work) {
+void Reporting(Output& out, const Location& where, std::string_view failing, Work work) {
   try {
     work();
   } catch (const PictureError& error) {
     out.Error(error.line ? Location{error.file, error.line} : where, error.what());
+    if (!failing.empty()) out.failed.emplace(failing);
   }
 }
 
@@ -53,7 +55,7 @@ void CompileSheet(const pictures::Library& library, const Source& source, Output
   std::string templates;
   for (const Picture* picture : library.sheets.at(sheet)) {
     if (!picture->IsSprite()) continue;
-    Reporting(out, source.At(), [&] {
+    Reporting(out, source.At(), sheet + "/" + picture->Name(), [&] {
       pictures::Sprite sprite = DrawSprite(library, *picture);
       std::vector<Frame> glow = GlowOf(sprite, library.palette);
       if (sprite.parameters.contains("layer")) templates += SceneryTemplate(sprite, !glow.empty(), library.palette);
@@ -63,7 +65,7 @@ void CompileSheet(const pictures::Library& library, const Source& source, Output
   }
   if (sheet == "portraits") {
     for (const Picture* person : library.Declared("person"))
-      Reporting(out, source.At(),
+      Reporting(out, source.At(), "portraits/" + person->Name(),
                 [&] { std::ranges::move(Figure(library, person->Name()).Portraits(), std::back_inserter(frames)); });
   }
   AddSheet(out, sheet, frames, library.palette);
@@ -82,7 +84,7 @@ void CompilePeople(Build& build, const std::shared_ptr<pictures::Library>& libra
       CacheKey("pictures").Add(build.Sources("pictures/people")).Add(build.Sources(kFolder, "palette.pic"));
   for (const Picture* person : library->Declared("person")) {
     build.Job(CacheKey(inputs).Add(person->Name()), [library, clips, person](Output& out) {
-      Reporting(out, {person->file, person->source.line}, [&] {
+      Reporting(out, {person->file, person->source.line}, fmt::format("people/{}/*", person->Name()), [&] {
         Figure figure(*library, person->Name());
         std::vector<Frame> frames;
         for (const pictures::Clip& clip : *clips) std::ranges::move(figure.Draw(clip), std::back_inserter(frames));
@@ -97,15 +99,17 @@ void CompilePeople(Build& build, const std::shared_ptr<pictures::Library>& libra
 void CompilePictures(Build& build) {
   const auto library = std::make_shared<pictures::Library>();
   const std::vector<const Source*> sources = build.Sources(kFolder, kSuffix);
-  for (const Source* source : sources)
-    Reporting(build.output, source->At(), [&] { library->Add(source->path, SheetOf(*source), source->text); });
+  for (const Source* source : sources) {
+    Reporting(build.output, source->At(), SheetOf(*source) + "/*",
+              [&] { library->Add(source->path, SheetOf(*source), source->text); });
+  }
 
   for (const Source* source : sources) {
     if (!library->sheets.contains(SheetOf(*source))) continue;
     build.Job(CacheKey("pictures").Add(Inputs(*source, sources)),
               [library, source](Output& out) { CompileSheet(*library, *source, out); });
   }
-  Reporting(build.output, {}, [&] { CompilePeople(build, library); });
+  Reporting(build.output, {}, "people/*", [&] { CompilePeople(build, library); });
   build.RunJobs();
 }
 

@@ -130,6 +130,12 @@ class Opening {
 
 }  // namespace
 
+bool Library::HasFailed(std::string_view name) const {
+  Output failures;
+  failures.failed = failed;
+  return failures.HasFailed(name);
+}
+
 bool IsComponent(const Node& member) { return !member.key.empty() && member.key[0] >= 'A' && member.key[0] <= 'Z'; }
 
 void Merge(Node& base, const Node& over) {
@@ -202,6 +208,13 @@ void Expander::Include(const Node& entry, const Scope& scope, std::vector<Node>&
     throw Mistake(member.where, fmt::format("an include has no '{}'; put it among an object's children", member.key));
   }
   const std::string pattern = scope.Apply(entry["include"]).AsText();
+  // A file that was not read is reported as it is, and its objects are missing with good reason.
+  for (const std::string& failed : library_.failed) {
+    if (failed.starts_with("scenes/") && failed.ends_with(".yaml") &&
+        Matches(pattern, std::filesystem::path(failed.substr(7)).replace_extension())) {
+      throw SourceFailed(failed);
+    }
+  }
   if (pattern.find('*') == std::string::npos && !library_.includes.contains(pattern)) {
     throw Mistake(entry.where, fmt::format("there is no file scenes/{}.yaml; {}", pattern,
                                            Suggest(pattern, KeysOf(library_.includes))));
@@ -221,6 +234,9 @@ Node Expander::ExpandObject(const Node& written, const Scope& scope) {
     const std::string name = scope.Apply(*use).AsText();
     const auto found = library_.templates.find(name);
     if (found == library_.templates.end()) {
+      // A template from a picture that failed, or from a file that was not read, is missing with good reason.
+      const auto isTemplateFile = [](const std::string& source) { return source.starts_with("templates/"); };
+      if (library_.HasFailed(name) || std::ranges::any_of(library_.failed, isTemplateFile)) throw SourceFailed(name);
       throw Mistake(use->where,
                     fmt::format("there is no template '{}'; {}", name, Suggest(name, KeysOf(library_.templates))));
     }
@@ -275,7 +291,10 @@ void Expander::Overlay(Node& object, const Node& written, const Scope& scope) {
       if (fields.IsNull()) fields.kind = Node::Kind::Map;
       fields.AsMap();
       Erase(fields, {"if", "unless"});
-      if (const Location* given = GivenOutside(fields, member.where.file)) fields.where = *given;
+      if (const Location* given = GivenOutside(fields, member.where.file)) {
+        fields.written = member.where;
+        fields.where = *given;
+      }
       Node* existing = object.Find(member.key);
       Merge(existing ? *existing : object.items.emplace_back(), fields);
     } else if (member.key == "children") {

@@ -28,8 +28,16 @@ Json ValueJson(const Node& node) {
 
 Json ComponentJson(const Node& component) {
   Json json{{"type", component.key.substr(0, component.key.find(' '))}, {"source", component.where.Text()}};
-  for (const Node& field : component.items)
+  // A component of a template that a use gives values to goes by the first of them. A mistake in another is reported
+  // on that one's own line, as in a row whose items give some of them.
+  const bool isGiven = !component.written.file.empty();
+  for (const Node& field : component.items) {
     (field.key == "enabled" ? json : json["fields"])[field.key] = ValueJson(field);
+    const Location& where = field.where;
+    if (isGiven && where.file == component.where.file && where.line > 0 && where.line != component.where.line) {
+      json["sources"][field.key] = where.Text();
+    }
+  }
   return json;
 }
 
@@ -84,10 +92,13 @@ void CompileScenes(Build& build) {
   const auto library = std::make_shared<Library>();
   library->colors = PaletteColors(build);
   library->templates = ByKey(ReadDefinitions(build, "templates"));
+  library->failed = build.output.failed;
   library->templates.merge(ByKey(TakePictureTemplates(build)));
 
   Definitions<Node> scenes;
-  for (auto& [source, document] : ReadDocuments(build, "scenes")) {
+  std::vector<Document> documents = ReadDocuments(build, "scenes");
+  library->failed.insert(build.output.failed.begin(), build.output.failed.end());
+  for (auto& [source, document] : documents) {
     if (source->name.ends_with(kSceneSuffix)) {
       document.key = source->Stem();
       scenes.Add(std::move(document), source->layer, build.output);
@@ -103,7 +114,10 @@ void CompileScenes(Build& build) {
       for (const Node& object : Expander(*library, out).ExpandList(scene, library->colors)) {
         objects.push_back(ObjectJson(object));
       }
-      out.Add(fmt::format("scenes/{}.json", scene.key), Dump({{"objects", std::move(objects)}}));
+      const std::string file = fmt::format("scenes/{}.json", scene.key);
+      out.Add(file, Dump({{"objects", std::move(objects)}}));
+      // What it lacks would be reported as missing by every reference to it.
+      if (out.leftOff || !out.problems.empty()) out.failed.insert(file);
     });
   }
   for (const auto& entry : library->templates) {

@@ -38,6 +38,9 @@ void QueueJob(Build& build, const Score& score, const std::vector<Score>& intros
   key.Add(score.name).Add(score.recipe);
   for (const Score& intro : intros) key.Add(intro.name).Add(intro.recipe);
   build.Job(key, [score, intros](Output& out) {
+    // Until it is rendered, its clips are failed ones: what names them is not told that they are missing.
+    out.failed.insert(score.name);
+    for (const Score& intro : intros) out.failed.insert(intro.name);
     const auto encode = [&](const Signal& take) { return score.loops ? EncodeOggWithoutSeam(take) : EncodeOgg(take); };
     const Signal first = Render(score);
     out.Add(FileName(score.name), encode(first));
@@ -49,6 +52,7 @@ void QueueJob(Build& build, const Score& score, const std::vector<Score>& intros
       const Signal loopAsHeard = DecodeOgg(out.files.at(FileName(score.name)));
       out.Add(FileName(intro.name), EncodeOggWithoutSeam(signal, &loopAsHeard));
     }
+    out.failed.clear();
   });
 }
 
@@ -59,12 +63,15 @@ void CompileSounds(Build& build) {
   std::vector<Score> scores;
   std::map<std::string, std::vector<Score>> introsByLoop;
   for (const Block& block : blocks.entries) {
-    build.output.Try([&] {
-      auto score = ReadScore(block, blocks);
-      if (!score) return;
-      build.output.Add(fmt::format("data/{}.json", score->name), AssetOf(*score));
-      (score->into.empty() ? scores : introsByLoop[score->into]).push_back(std::move(*score));
-    });
+    if (build.output.Try([&] {
+          auto score = ReadScore(block, blocks);
+          if (!score) return;
+          build.output.Add(fmt::format("data/{}.json", score->name), AssetOf(*score));
+          (score->into.empty() ? scores : introsByLoop[score->into]).push_back(std::move(*score));
+        })) {
+      continue;
+    }
+    build.output.failed.insert(block.key);
   }
   std::ranges::stable_sort(scores, std::greater(), &Score::seconds);
   for (const Score& score : scores) {
