@@ -291,6 +291,26 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartKeepsAStoryThatAno
   EXPECT_EQ(MetadataOnDisk(data, 0), theirs);
 }
 
+TEST(SavegameWritesTest, ANewGameOnASlotThatAnotherGameFilledSinceTheSlotMenuWasReadKeepsTheOtherStory) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data, 0);
+  MakeUnusable(data);
+  Player first(data, InputScope::ErrorMsg);
+  first.Press({Key::Enter});
+  ClearTheWay(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  const auto theirs = MetadataOnDisk(data, 0);
+  ASSERT_TRUE(theirs);
+
+  // The first game's slot menu still shows slot 1 free.
+  first.Tap("Slot 1/Choose");
+  first.Step(kFramesPerSecond);
+  EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+}
+
 TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsAStoryThatAnotherStoredInTheSameSlotMeanwhile) {
   const TemporaryFolder folder;
   const fs::path data = folder.path / "data";
