@@ -56,6 +56,8 @@ bool ConsoleSupport::ReadFile() {
 void ConsoleSupport::ClaimFile() {
   const auto readAgain = [this] {
     Log::Info("The savegames are read again, as another game may have written them since");
+    // A lock was taken there, so the folder is there now: what fails from now on is news to the player.
+    hasNoFolder_ = false;
     ReadFile();
     if (fileIsUnreadable_) SetUnreadableFileAside();
   };

@@ -81,6 +81,7 @@ bool SavegameManager::LoadSavegame(int slotIndex) {
     currentSlotIndex_ = slotIndex;
     currentIsStored_ = true;
     unstoredStory_.reset();
+    metadataInSlot_ = LoadRawMetadata(slotIndex);
     OnCurrentSavegameChanged(*currentSavegame_, slotIndex, false);
     currentSavegame_->gameCell->Sanitize();
   });
@@ -93,12 +94,16 @@ bool SavegameManager::DeleteSavegame(int slotIndex) {
 bool SavegameManager::CreateSavegame(int slotIndex, const GameSettings& gameSettings, const GameState& gameState,
                                      const GameCell& gameCell) {
   bool made = false;
+  // The slot as the player chose it: another game may store a story there before this one takes the folder.
+  const std::optional<std::string> chosen = LoadRawMetadata(slotIndex);
   const bool created = Write(Action::CreateSavegame, slotIndex, [&] {
     currentSavegame_ = CreateSavegame0(gameSettings, gameState, gameCell);
     currentSlotIndex_ = slotIndex;
     currentIsStored_ = false;
     unstoredStory_ = {gameState, gameCell};
+    metadataInSlot_ = chosen;
     made = true;
+    RequireSlotOfTheStory(slotIndex);
     WriteEverything0(*currentSavegame_, slotIndex, DateTime::Now());
   });
   if (created) StoryStored();
@@ -116,6 +121,7 @@ bool SavegameManager::WriteStory(Action action) {
   const int slot = currentSlotIndex_;
   const bool written = Write(action, slot, [&] {
     ISavegame& savegame = RequireSavegame();
+    RequireSlotOfTheStory(slot);
     const DateTime now = DateTime::Now();
     if (action == Action::WriteSavegame) {
       WriteEverything0(savegame, slot, now);
@@ -141,6 +147,24 @@ void SavegameManager::StoryStored() {
   if (!currentIsStored_ && unstoredStory_) Log::Info("The story of slot {} is on the disk now", currentSlotIndex_);
   currentIsStored_ = true;
   unstoredStory_.reset();
+  metadataInSlot_ = LoadRawMetadata(currentSlotIndex_);
+}
+
+void SavegameManager::RequireSlotOfTheStory(int slotIndex) {
+  bool holdsOne = true;
+  try {
+    holdsOne = DetectSavegame0(slotIndex).has_value();
+  } catch (const std::exception&) {
+  }
+  // A slot that the player emptied, or never filled, is free for it.
+  if (!holdsOne || LoadRawMetadata(slotIndex) == metadataInSlot_) return;
+  if (currentIsStored_ && currentSavegame_) {
+    // As far as the disk knows, the story is where this game last stored it, which is gone: Play goes back to here.
+    currentIsStored_ = false;
+    unstoredStory_ = {*currentSavegame_->gameState, *currentSavegame_->gameCell};
+  }
+  throw SavegameManagerException(SavegameManagerException::ErrorCode::AccessDenied, fmt::format("slot {}", slotIndex),
+                                 "Another game has stored a story in this slot since this one last wrote it");
 }
 
 ISavegame& SavegameManager::RequireSavegame() const {

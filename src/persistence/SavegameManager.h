@@ -80,6 +80,9 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
   bool WriteStory(Action action);
   /// After a write of the current story went through.
   void StoryStored();
+  /// Throws where the slot holds a story that this game neither read nor wrote there: another game stored it while this
+  /// one did not hold the data folder, and it is kept. The current story then plays as one that is not on the disk.
+  void RequireSlotOfTheStory(int slotIndex);
   ISavegame& RequireSavegame() const;
   void OnStorySceneLoading(StorySceneId next);
 
@@ -93,6 +96,8 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
     GameCell gameCell;
   };
   std::optional<UnstoredStory> unstoredStory_;
+  /// The current story's metadata in its slot, as this game last read or wrote it there.
+  std::optional<std::string> metadataInSlot_;
 };
 
 }  // namespace sorvane

@@ -138,12 +138,16 @@ void ErrorMessageUi::OnCreated() {
 
 void ErrorMessageUi::OnError(int /*slotIndex*/, const SavegameManagerException& exception) {
   if (TestingVariables::Current().bSuppressSavegameErrorPopups) return;
+  using enum SavegameAction;
+  // The main menu keeps the settings each time it opens: a failure that the last one told already is not told again.
+  const bool sameAsLast = exception.action == WriteSettings && lastException &&
+                          lastException->action == WriteSettings && lastException->code == exception.code &&
+                          lastException->cause == exception.cause;
   lastException = exception;
   // The slot menu has told the player that nothing will be saved: he is not told again as he starts a game, nor each
   // time the settings are kept. A scene's save is told, as he may have cleared the way to the folder since.
-  using enum SavegameAction;
-  const bool toldAlready = (exception.action == CreateSavegame || exception.action == WriteSettings) &&
-                           ConsoleSupport::Instance() && ConsoleSupport::Instance()->HasNoFolder();
+  const bool toldAlready = sameAsLast || ((exception.action == CreateSavegame || exception.action == WriteSettings) &&
+                                          ConsoleSupport::Instance() && ConsoleSupport::Instance()->HasNoFolder());
   if (!toldAlready && ShowErrorMessage(exception.action, exception.code)) ShowLastError();
 }
 

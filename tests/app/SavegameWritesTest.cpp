@@ -116,25 +116,34 @@ std::set<int> SlotsOnDisk(const fs::path& dataDirectory) {
   return slots;
 }
 
+/// A slot's metadata in the container on the disk, which tells one story from another by when it was created.
+std::optional<std::string> MetadataOnDisk(const fs::path& dataDirectory, int slot) {
+  const auto container = ConvertFromBinary<GeneralData>(ReadWholeFile(dataDirectory / "Sorvane/saveData"));
+  if (!container) return std::nullopt;
+  const auto entry = std::ranges::find(container->allDataBytes, fmt::format("{}_metadata.xml", slot), &DataBytes::key);
+  return entry == container->allDataBytes.end() ? std::nullopt : entry->data;
+}
+
 /// A second game on the same folder, in a process of its own, forked before this one makes a world. It does one step
 /// at each word, and answers with a letter.
 class SecondGame {
  public:
-  /// 'R' refused, 'N' a new game made on slot 3, 'E' anything else.
+  /// 'R' refused, 'N' a new game made on its slot, 'E' anything else.
   static constexpr char kStart = 's';
   /// 'P' once its first scene has been saved.
   static constexpr char kPlay = 'p';
   /// 'Q' once it has ended.
   static constexpr char kQuit = 'q';
 
-  explicit SecondGame(fs::path dataDirectory) {
+  /// On slot 3, or on the first, which its player would take where it shows all three free.
+  explicit SecondGame(fs::path dataDirectory, int slot = 2) {
     std::array<int, 2> toChild{}, fromChild{};
     if (pipe(toChild.data()) != 0 || pipe(fromChild.data()) != 0) return;
     process_ = fork();
     if (process_ == 0) {
       close(toChild[1]);
       close(fromChild[0]);
-      Run(dataDirectory, toChild[0], fromChild[1]);
+      Run(dataDirectory, slot, toChild[0], fromChild[1]);
       _exit(0);
     }
     close(toChild[0]);
@@ -163,14 +172,14 @@ class SecondGame {
   }
 
  private:
-  static void Run(const fs::path& dataDirectory, int words, int answers) {
+  static void Run(const fs::path& dataDirectory, int slot, int words, int answers) {
     std::optional<Player> player;
     const auto answer = [&](char letter) { return write(answers, &letter, 1) == 1; };
     for (char word = 0; read(words, &word, 1) == 1;) {
       try {
         if (word == kStart) {
           player.emplace(dataDirectory);
-          player->NewGameOn(2);
+          player->NewGameOn(slot);
           if (!answer(SavegameManager::Instance()->IsCurrentSavegameStored() ? 'N' : 'E')) return;
         } else if (word == kPlay) {
           if (!answer(player && player->Play() ? 'P' : 'E')) return;
@@ -255,6 +264,69 @@ TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsWhatAnotherGameWroteM
   // The next save, as the next scene begins.
   EXPECT_TRUE(SavegameManager::Instance()->WriteEverything());
   EXPECT_EQ(SlotsOnDisk(data), (std::set{0, 2})) << "the second game's new story is gone";
+}
+
+// The second game's player takes the first slot that it shows free, the one where the first game's story is.
+TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartKeepsAStoryThatAnotherStoredInItsSlotMeanwhile) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data, 0);
+  MakeUnusable(data);
+  Player first(data, InputScope::ErrorMsg);
+  first.Press({Key::Enter});
+  first.NewGameOn(0);
+  ClearTheWay(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  const auto theirs = MetadataOnDisk(data, 0);
+  ASSERT_TRUE(theirs);
+
+  first.ChangeASetting();
+  EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+  // Closed, and on in the menus, which keep the settings again.
+  first.Press({Key::Enter, Key::Escape});
+  first.Step(kFramesPerSecond);
+  EXPECT_EQ(PopUp(), "") << "told again each time the main menu opens";
+  EXPECT_EQ(MetadataOnDisk(data, 0), theirs);
+}
+
+TEST(SavegameWritesTest, ANewGameOnASlotThatAnotherGameFilledSinceTheSlotMenuWasReadKeepsTheOtherStory) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data, 0);
+  MakeUnusable(data);
+  Player first(data, InputScope::ErrorMsg);
+  first.Press({Key::Enter});
+  ClearTheWay(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  const auto theirs = MetadataOnDisk(data, 0);
+  ASSERT_TRUE(theirs);
+
+  // The first game's slot menu still shows slot 1 free.
+  first.Tap("Slot 1/Choose");
+  first.Step(kFramesPerSecond);
+  EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+}
+
+TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsAStoryThatAnotherStoredInTheSameSlotMeanwhile) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data, 0);
+  Player first(data);
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  fs::remove_all(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  const auto theirs = MetadataOnDisk(data, 0);
+  ASSERT_TRUE(theirs);
+
+  EXPECT_FALSE(SavegameManager::Instance()->WriteEverything());
+  EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
+  EXPECT_FALSE(SavegameManager::Instance()->IsCurrentSavegameStored()) << "told as saved where another's story is";
 }
 
 TEST(SavegameWritesTest, ASettingsWriteStoresAStoryThatWasNeverSavedWholeAndItPlaysAfterTheNextStart) {
