@@ -5,6 +5,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -159,8 +160,19 @@ void KeepOffWords::MakeWays() {
   Frames frames;
   for (const auto& text : FindAll<Text>()) {
     if (!Shows(*text)) continue;
-    if (!ShowingScreenCanvas(text->object)) continue;
-    if (const auto frame = frames.Of(text->object); frame && frame->alpha > 0) AddLines(*text, *frame, taken);
+    const Canvas* canvas = ShowingScreenCanvas(text->object);
+    if (!canvas) continue;
+    const auto frame = frames.Of(text->object);
+    if (!frame || frame->alpha <= 0) continue;
+    AddLines(*text, *frame, taken);
+    // And the panel that the words stand on, such as a notice's, which is no place for a hint either.
+    for (const Object* at = text->object.Parent(); at && at != &canvas->object; at = at->Parent()) {
+      const auto panel = at->Get<Image>();
+      if (!panel || !panel->IsEnabled() || panel->color.a <= 0) continue;
+      if (const auto around = frames.Of(*at); around && around->alpha > 0)
+        taken.push_back(Intersection(around->OnScreen(), around->clip));
+      break;
+    }
   }
   std::ranges::sort(movers, {}, [](const Canvas* each) { return std::pair(each->order, each->Serial()); });
   for (const Canvas* canvas : movers) {

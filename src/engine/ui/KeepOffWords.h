@@ -1,8 +1,8 @@
 // Keeps the interface in the world off what must be read or seen beneath it. Once a frame, when all has moved and
 // before it is drawn, every world canvas that shows text moves up, or failing that down, as little as it must to keep
 // off the words painted on the sprites shown now, off the markers in the world, off the texts of the screen's
-// interface, and off the world canvases before it by order and then age. A canvas within another moves with it. The
-// ways hold until the next frame.
+// interface and the panels they stand on, and off the world canvases before it by order and then age. A canvas within
+// another moves with it. The ways hold until the next frame.
 #pragma once
 
 #include "engine/core/Component.h"
