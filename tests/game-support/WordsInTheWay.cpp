@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeepOffWords.h"
 #include "engine/ui/Text.h"
 #include "game-support/LineWords.h"
 #include "input/InputScopes.h"
@@ -25,22 +26,13 @@ struct Seen {
   /// The outermost canvas of the text's own, which lays out its texts side by side; none for painted words.
   const Canvas* canvas = nullptr;
   bool inWorld = false;
+  /// A marker's object, on which its own interface may lie.
+  const Object* owner = nullptr;
 };
 
 bool Meet(const Rect& a, const Rect& b) {
   const Rect inner{a.x + kSlack, a.y + kSlack, a.width - 2 * kSlack, a.height - 2 * kSlack};
   return inner.width > 0 && inner.height > 0 && inner.Overlaps(b);
-}
-
-/// As the camera draws the world into the middle of the screen.
-std::optional<Rect> OnScreen(const Rect& world) {
-  for (const auto& camera : FindAll<Camera>()) {
-    if (camera->stage || !camera->IsActiveAndEnabled()) continue;
-    const Vec2 offset = Vec2(Screen::Size() - camera->TargetSize()) / 2.f;
-    const Vec2 a = camera->WorldToScreen(world.Min()) + offset, b = camera->WorldToScreen(world.Max()) + offset;
-    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-  }
-  return std::nullopt;
 }
 
 const Canvas* OutermostCanvas(const Object& object) {
@@ -58,26 +50,81 @@ bool CanvasesShow(const Object& object) {
   return true;
 }
 
-/// What the screen's interface covers with something opaque, under which the world's interface cannot be seen.
-std::vector<Rect> ScreenPanels() {
-  constexpr float kOpaque = 0.9f;
-  std::vector<Rect> panels;
-  for (const auto& image : FindAll<Image>()) {
-    if (!image->IsActiveAndEnabled() || image->color.a < kOpaque || !CanvasesShow(image->object)) continue;
-    const Canvas* canvas = OutermostCanvas(image->object);
-    if (!canvas || canvas->space != CanvasSpace::Screen) continue;
-    if (const auto frame = Frame::Of(image->object); frame && frame->alpha >= kOpaque)
-      panels.push_back(Intersection(frame->OnScreen(), frame->clip));
-  }
-  return panels;
-}
-
 bool Within(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
 std::string Quoted(const std::u32string& characters, const Text::ShownLine& line) {
   return EncodeUtf8(LineWords(characters, line.begin, line.end));
+}
+
+/// What the groups above an object leave of its opacity, before anything is laid out.
+float GroupAlpha(const Object& object) {
+  float alpha = 1;
+  for (const Object* at = &object; at; at = at->Parent()) {
+    if (const auto group = at->Get<CanvasGroup>()) alpha *= Clamp01(group->alpha);
+  }
+  return alpha;
+}
+
+void Read(const Text& text, const Frame& frame, const Canvas& outermost, std::vector<Seen>& texts) {
+  const std::u32string characters = RichText::Parse(text.text, text.richText).characters;
+  for (const Text::ShownLine& line : text.ShownLines(frame)) {
+    // A line that takes no room, as one of a key that the device in hand lacks, shows nothing.
+    const bool empty = line.onScreen.width <= 0 || line.onScreen.height <= 0;
+    if (empty || line.opacity < kSeen || line.end <= line.begin || line.end > characters.size()) continue;
+    texts.push_back({fmt::format("\"{}\" ({})", Quoted(characters, line), text.object.Path()), line.onScreen,
+                     &outermost, outermost.space == CanvasSpace::World});
+  }
+}
+
+/// What the screen's interface covers with something opaque, under which the world's interface cannot be seen.
+std::vector<Rect> ScreenPanels(Frames& frames) {
+  constexpr float kOpaque = 0.9f;
+  std::vector<Rect> panels;
+  for (const auto& image : FindAll<Image>()) {
+    if (!image->IsEnabled() || image->color.a < kOpaque || GroupAlpha(image->object) < kOpaque ||
+        !CanvasesShow(image->object))
+      continue;
+    const Canvas* canvas = OutermostCanvas(image->object);
+    if (!canvas || canvas->space != CanvasSpace::Screen) continue;
+    if (const auto frame = frames.Of(image->object); frame && frame->alpha >= kOpaque)
+      panels.push_back(Intersection(frame->OnScreen(), frame->clip));
+  }
+  return panels;
+}
+
+/// The words painted on what the camera draws, from the sheets of the frames shown now, and the markers.
+std::vector<Seen> PaintedWords(const Rect& screen) {
+  std::vector<Seen> painted;
+  const auto onScreen = WorldOnScreen::Now();
+  if (!onScreen) return painted;
+  const auto cameras = FindAll<Camera>();
+  const auto drawing =
+      std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return !each->stage && each->IsEnabled(); });
+  const Rect seenOfWorld = drawing == cameras.end() ? Rect{} : (*drawing)->GetView().bounds;
+  for (const auto& renderer : FindAll<SpriteRenderer>()) {
+    const auto staged = [&](const Ref<Camera>& camera) {
+      return camera->stage && renderer->object.IsWithin(*camera->stage);
+    };
+    // A flat one is drawn as its shape alone.
+    if (!renderer->IsEnabled() || renderer->color.a <= 0 || renderer->material == Material::Flat ||
+        !renderer->MayShowIn(seenOfWorld) || std::ranges::any_of(cameras, staged))
+      continue;
+    for (const Rect& words : renderer->Words()) {
+      if (const Rect seen = (*onScreen)(words); seen.Overlaps(screen))
+        painted.push_back({renderer->sprite.Name(), seen});
+    }
+  }
+  for (const auto& marker : FindAll<KeptClear>()) {
+    const auto renderer = marker->Get<SpriteRenderer>();
+    if (!marker->IsEnabled() || !renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() ||
+        renderer->color.a <= 0 || !renderer->MayShowIn(seenOfWorld))
+      continue;
+    if (const Rect seen = (*onScreen)(renderer->Bounds()); seen.Overlaps(screen))
+      painted.push_back({.what = marker->object.Path(), .onScreen = seen, .owner = &marker->object});
+  }
+  return painted;
 }
 
 }  // namespace
@@ -87,40 +134,36 @@ std::optional<std::string> WordsInTheWay() {
                                     InputScope::Dialog, InputScope::Cutscene};
   if (std::ranges::find(kInPlay, InputScopes::ActiveScope()) == std::end(kInPlay)) return std::nullopt;
 
-  std::vector<Seen> painted, texts;
-  const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
-  const auto cameras = FindAll<Camera>();
-  for (const auto& renderer : SpriteRenderer::Lettered()) {
-    const auto staged = [&](const Ref<Camera>& camera) {
-      return camera->stage && renderer->object.IsWithin(*camera->stage);
-    };
-    if (renderer->color.a <= 0 || std::ranges::any_of(cameras, staged)) continue;
-    for (const Rect& words : renderer->Words()) {
-      const auto seen = OnScreen(words);
-      if (seen && seen->Overlaps(screen)) painted.push_back({renderer->sprite.Name(), *seen});
-    }
-  }
-  const std::vector<Rect> panels = ScreenPanels();
+  // Most of the time no interface shows in the world, and then nothing else is looked at.
+  std::vector<std::pair<const Text*, const Canvas*>> inWorld, onScreen;
   for (const auto& text : FindAll<Text>()) {
-    if (!text->IsActiveAndEnabled() || text->text.empty() || !CanvasesShow(text->object)) continue;
-    const Canvas* canvas = OutermostCanvas(text->object);
-    if (!canvas) continue;
-    const std::u32string characters = RichText::Parse(text->text, text->richText).characters;
-    for (const Text::ShownLine& line : text->ShownLines()) {
-      // A line that takes no room, as one of a key that the device in hand lacks, shows nothing.
-      const bool empty = line.onScreen.width <= 0 || line.onScreen.height <= 0;
-      if (empty || line.opacity < kSeen || line.end <= line.begin || line.end > characters.size()) continue;
-      const bool inWorld = canvas->space == CanvasSpace::World;
-      if (inWorld && std::ranges::any_of(panels, [&](const Rect& panel) { return Within(line.onScreen, panel); }))
-        continue;
-      texts.push_back(
-          {fmt::format("\"{}\" ({})", Quoted(characters, line), text->object.Path()), line.onScreen, canvas, inWorld});
-    }
+    if (!text->IsEnabled() || text->text.empty() || text->color.a <= 0 || GroupAlpha(text->object) < kSeen ||
+        !CanvasesShow(text->object))
+      continue;
+    if (const Canvas* canvas = OutermostCanvas(text->object))
+      (canvas->space == CanvasSpace::World ? inWorld : onScreen).emplace_back(text.Get(), canvas);
   }
+  Frames frames;
+  std::vector<Seen> texts;
+  for (const auto& [text, canvas] : inWorld) {
+    if (const auto frame = frames.Of(text->object)) Read(*text, *frame, *canvas, texts);
+  }
+  if (texts.empty()) return std::nullopt;
+  const std::vector<Rect> panels = ScreenPanels(frames);
+  std::erase_if(texts, [&](const Seen& text) {
+    return std::ranges::any_of(panels, [&](const Rect& panel) { return Within(text.onScreen, panel); });
+  });
+  if (texts.empty()) return std::nullopt;
+  for (const auto& [text, canvas] : onScreen) {
+    if (const auto frame = frames.Of(text->object)) Read(*text, *frame, *canvas, texts);
+  }
+  const std::vector<Seen> painted = PaintedWords(Rect::FromCorners({0, 0}, Screen::Size()));
   for (const Seen& text : texts) {
     if (!text.inWorld) continue;
     for (const Seen& words : painted) {
-      if (Meet(text.onScreen, words.onScreen)) return fmt::format("{} lies on the words of {}", text.what, words.what);
+      if (words.owner && text.canvas->object.IsWithin(*words.owner)) continue;
+      if (Meet(text.onScreen, words.onScreen))
+        return fmt::format("{} lies on {} {}", text.what, words.owner ? "the marker" : "the words of", words.what);
     }
     for (const Seen& other : texts) {
       if (other.canvas != text.canvas && (&other < &text || !other.inWorld) && Meet(text.onScreen, other.onScreen))

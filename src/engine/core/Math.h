@@ -39,6 +39,10 @@ struct Rect {
 
   static Rect FromCorners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
   static Rect Around(Vec2 centre, Vec2 size) { return FromCorners(centre - size / 2.f, centre + size / 2.f); }
+  /// Between two opposite corners, whichever they are.
+  static Rect Spanning(Vec2 corner, Vec2 opposite) {
+    return FromCorners(glm::min(corner, opposite), glm::max(corner, opposite));
+  }
 
   Vec2 Min() const { return {x, y}; }
   Vec2 Max() const { return {x + width, y + height}; }

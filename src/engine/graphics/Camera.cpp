@@ -76,4 +76,26 @@ Vec2 Camera::WorldToScreen(Vec2 point) const {
   return {pixel.x, TargetSize().y - pixel.y};
 }
 
+std::optional<WorldOnScreen> WorldOnScreen::Now() {
+  for (const auto& camera : FindAll<Camera>()) {
+    if (camera->stage || !camera->IsEnabled()) continue;
+    WorldOnScreen mapping;
+    mapping.view_ = camera->GetView();
+    mapping.targetHeight_ = static_cast<float>(camera->TargetSize().y);
+    // A render texture is shown in the middle of the screen, pixel for pixel.
+    mapping.offset_ = Vec2(Screen::Size() - camera->TargetSize()) / 2.f;
+    return mapping;
+  }
+  return std::nullopt;
+}
+
+Vec2 WorldOnScreen::operator()(Vec2 point) const {
+  const Vec2 pixel = view_.ToPixels(point);
+  return Vec2(pixel.x, targetHeight_ - pixel.y) + offset_;
+}
+
+Rect WorldOnScreen::operator()(const Rect& area) const {
+  return Rect::Spanning((*this)(area.Min()), (*this)(area.Max()));
+}
+
 }  // namespace engine

@@ -58,4 +58,20 @@ class Camera : public Component {
   Ref<Object> stage;
 };
 
+/// How the world shows on the screen, in the screen's pixels, y up: through the enabled camera that draws the world
+/// there, whose picture lies in the middle of the screen, pixel for pixel. Taken once for many points.
+class WorldOnScreen {
+ public:
+  /// None while no camera draws the world.
+  static std::optional<WorldOnScreen> Now();
+
+  Vec2 operator()(Vec2 point) const;
+  Rect operator()(const Rect& area) const;
+
+ private:
+  View view_;
+  float targetHeight_ = 0;
+  Vec2 offset_;
+};
+
 }  // namespace engine

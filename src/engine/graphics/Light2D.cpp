@@ -1,5 +1,7 @@
 #include "engine/graphics/Light2D.h"
 
+#include "engine/graphics/Lighting.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,10 @@ void Light2D::Describe(Type<Light2D>& type) {
   type.Field("angle", &Light2D::angle);
   type.Field("quality", &Light2D::quality);
 }
+
+void Light2D::OnEnabled() { PerWorld<Lighting>().Add(*this); }
+
+void Light2D::OnDisabled() { PerWorld<Lighting>().Remove(*this); }
 
 float Light2D::Reach(Vec2 offset) const {
   const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y);

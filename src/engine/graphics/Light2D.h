@@ -27,6 +27,10 @@ class Light2D : public Component {
   /// The width of the beam in degrees. It points up until the object is rotated.
   float angle = 360;
   LightQuality quality = LightQuality::Accurate;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 /// While enabled, grades the lit part of the picture.

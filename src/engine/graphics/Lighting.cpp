@@ -21,31 +21,33 @@ float Strongest(Color gain) { return std::max({gain.r, gain.g, gain.b}); }
 
 Rect AreaOf(const Light2D& light) { return Rect::Around(light.Position(), Vec2(2 * light.outerRadius)); }
 
-/// The sum of the global lights; white without any.
-Color GlobalLight() {
+}  // namespace
+
+void Lighting::Add(const Light2D& light) {
+  const auto place = std::ranges::lower_bound(enabled_, light.Serial(), {}, &Light2D::Serial);
+  if (place == enabled_.end() || *place != &light) enabled_.insert(place, &light);
+}
+
+void Lighting::Remove(const Light2D& light) { std::erase(enabled_, &light); }
+
+Color Lighting::GlobalLight() const {
   std::optional<Color> global;
-  for (const auto& light : FindAll<Light2D>()) {
-    if (light->IsEnabled() && light->type == LightType::Global) {
-      global = global.value_or(kClear) + light->color * light->intensity;
-    }
+  for (const Light2D* light : enabled_) {
+    if (light->type == LightType::Global) global = global.value_or(kClear) + light->color * light->intensity;
   }
   return global.value_or(kWhite);
 }
 
-}  // namespace
-
 float Overexposure() {
-  const Color ambient = GlobalLight();
+  const Color ambient = PerWorld<Lighting>().GlobalLight();
   return Clamp01(((ambient.r + ambient.g + ambient.b) / 3 - 1) / (kAmbientOfPureWhite - 1));
 }
 
 Color Lighting::Gather(const View& view) {
   lights_.clear();
-  for (const auto& light : FindAll<Light2D>()) {
-    if (light->IsEnabled() && light->type != LightType::Global && light->intensity > 0 &&
-        AreaOf(*light).Overlaps(view.bounds)) {
-      lights_.push_back(light.Get());
-    }
+  for (const Light2D* light : enabled_) {
+    if (light->type != LightType::Global && light->intensity > 0 && AreaOf(*light).Overlaps(view.bounds))
+      lights_.push_back(light);
   }
 
   Color ambient = GlobalLight();

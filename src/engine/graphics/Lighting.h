@@ -22,6 +22,12 @@ class Lighting {
   void Shield(Painter& painter, const View& view);
   void Apply(Painter& painter, const View& view);
 
+  /// Lights tell it while they are enabled, so that none is looked for in a frame.
+  void Add(const Light2D& light);
+  void Remove(const Light2D& light);
+  /// The sum of the global lights; white without any.
+  Color GlobalLight() const;
+
  private:
   /// The cells of the map: squares fixed in the world, so that light does not swim as the camera moves.
   struct Grid {
@@ -39,6 +45,8 @@ class Lighting {
   template <class F>
   void Multiply(Painter& painter, const View& view, std::optional<Texture>& map, int times, F factorOf);
 
+  /// By age.
+  std::vector<const Light2D*> enabled_;
   std::vector<const Light2D*> lights_;
   Color ambient_;
   float vignette_ = 0;

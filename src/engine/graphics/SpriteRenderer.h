@@ -41,9 +41,10 @@ class SpriteRenderer : public Renderer {
 
   /// What it covers of the world, rotation aside.
   Rect Bounds() const;
-  /// Where the sprite shown is lettered, in the world, while it is drawn as a simple sprite without rotation.
+  /// Where the sprite shown now is lettered, in the world, as it is drawn: simple, sliced or tiled; turned, what the
+  /// turned words cover.
   std::vector<Rect> Words() const;
-  /// The enabled renderers whose sprites were lettered when they were enabled.
+  /// The enabled renderers whose sprites are lettered now, whichever frame they show.
   static std::vector<Ref<SpriteRenderer>> Lettered();
   void SetPaletteSwap(const PaletteSwap& swap);
 

@@ -3,6 +3,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/KeepOffWords.h"
 #include "engine/ui/Pen.h"
 
 namespace engine {
@@ -47,9 +48,12 @@ void Canvas::Describe(Type<Canvas>& type) {
 
 void Canvas::OnEnabled() {
   sortingOrder = order + (space == CanvasSpace::World ? kWorldOrder : 0);
-  // The first canvas brings the event system into being.
+  // The first canvas brings the event system and the keeping off words into being.
   EventSystem::Current();
+  KeepOffWords::Current().Add(*this);
 }
+
+void Canvas::OnDisabled() { KeepOffWords::Current().Remove(*this); }
 
 void Canvas::Draw(Painter& painter, const View& /*view*/) { DrawTree(*Frame::Of(object), painter); }
 

@@ -11,9 +11,8 @@ enum class CanvasSpace { Screen, World };
 
 /// A screen canvas covers the picture and measures 640 by 360 units whatever its size, so that a unit is half a pixel
 /// of the world. A world canvas is a Box that follows its object's place in the world, at the same scale whatever the
-/// zoom, under all screen canvases. While it shows text, a world canvas moves up, or failing that down, as little as
-/// it must to keep off the words that sprites carry, the texts of screen canvases and the world canvases before it
-/// by order and age; one within another moves with it. A disabled canvas shows nothing and takes no pointers.
+/// zoom, under all screen canvases; while it shows text, it keeps off painted words (KeepOffWords.h). A disabled
+/// canvas shows nothing and takes no pointers.
 class Canvas : public Renderer {
  public:
   static constexpr Vec2 kReferenceSize{640, 360};
@@ -35,6 +34,7 @@ class Canvas : public Renderer {
 
  protected:
   void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 /// Fades, locks or lets pointers through everything at and below its object.

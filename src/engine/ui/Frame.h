@@ -30,12 +30,26 @@ struct Frame {
   const Selectable* control = nullptr;
 
  private:
+  friend class Frames;
+
   Frame Child(const Object& child, const Rect& place) const;
   /// Applies the object's own scale, group and control.
   void Settle();
 };
 
+/// The frames of one moment, each laid out once however many ask, for a look at many objects in which nothing moves.
+class Frames {
+ public:
+  std::optional<Frame> Of(const Object& object);
+
+ private:
+  std::unordered_map<const Object*, std::optional<Frame>> known_;
+};
+
 Rect Intersection(const Rect& a, const Rect& b);
+
+/// Where the world is drawn: the largest whole multiple of the native picture, in the middle of the screen.
+Rect PictureArea();
 
 /// The pixels to a canvas unit on a screen of the present size: half the picture's factor, so that the interface grows
 /// with the world, also at odd factors (1.5 at 960 by 540).

@@ -111,8 +111,11 @@ std::vector<Text::PlacedLine> Text::PlaceLines(const TextLayout& layout, const S
 
 std::vector<Text::ShownLine> Text::ShownLines() const {
   const auto frame = Frame::Of(object);
-  if (!frame) return {};
-  const TextLayout& layout = LaidOut(frame->rect.width);
+  return frame ? ShownLines(*frame) : std::vector<ShownLine>{};
+}
+
+std::vector<Text::ShownLine> Text::ShownLines(const Frame& frame) const {
+  const TextLayout& layout = LaidOut(frame.rect.width);
   std::vector<ShownLine> shown(layout.lines.size(), ShownLine{.begin = layout.characters.size()});
   for (std::size_t i = 0; i < layout.characters.size(); ++i) {
     ShownLine& line = shown[layout.characters[i].line];
@@ -124,11 +127,11 @@ std::vector<Text::ShownLine> Text::ShownLines() const {
     return Rect{area.x, height - area.y - area.height, area.width, area.height};
   };
   const bool drawn = IsActiveAndEnabled() && CanvasDraws(object) && !text.empty();
-  const Sheet sheet{.origin = flipped(frame->OnScreen()).Min(),
-                    .scale = frame->scale,
-                    .size = frame->rect.Size(),
-                    .visible = flipped(frame->clip),
-                    .alpha = drawn ? frame->alpha * color.a * CrossFadeFactor() : 0};
+  const Sheet sheet{.origin = flipped(frame.OnScreen()).Min(),
+                    .scale = frame.scale,
+                    .size = frame.rect.Size(),
+                    .visible = flipped(frame.clip),
+                    .alpha = drawn ? frame.alpha * color.a * CrossFadeFactor() : 0};
   const std::vector<PlacedLine> placed = PlaceLines(layout, sheet);
   const std::size_t lastCharacter = std::clamp<int>(visibleCharacters, 0, std::ssize(layout.characters));
   for (std::size_t i = 0; i < shown.size(); ++i) {

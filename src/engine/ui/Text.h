@@ -17,6 +17,8 @@ struct InlineIcons {
   float raise = 0;
 };
 
+struct Frame;
+
 class Text : public Graphic {
  public:
   static constexpr int kAllCharacters = std::numeric_limits<int>::max();
@@ -62,6 +64,8 @@ class Text : public Graphic {
   };
   /// Each line, as the text would be drawn in this frame.
   std::vector<ShownLine> ShownLines() const;
+  /// The same, in the frame of the text's object that the caller holds.
+  std::vector<ShownLine> ShownLines(const Frame& frame) const;
 
   Vec2 PreferredSize(float width) const override;
   void Draw(Pen& pen) const override;

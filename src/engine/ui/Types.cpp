@@ -3,6 +3,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeepOffWords.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@ void RegisterUiTypes(TypeRegistry& types) {
   types.Add<CanvasGroup>();
   types.Add<Grid>();
   types.Add<Image>();
+  types.Add<KeptClear>();
   types.Add<Mask>();
   types.Add<ScrollHandle>();
   types.Add<ScrollView>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeepOffWords.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -357,6 +358,93 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
   clearOfIt->color.a = 0;
   Step();
   EXPECT_EQ(ScreenRectOf(*second->object.Parent()), first) << "where the first was, now that it shows nothing";
+}
+
+// Whatever frame a sprite shows now and however it is drawn, its words count: a board whose animation reaches the
+// lettered frame after it was enabled, one repeated along a strip, one stretched by slices and one turned.
+TEST_F(InterfaceTest, AWorldCanvasMakesWayForTheWordsThatASpriteShowsNow) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  // Boards of 64 by 32 pixels, their foot on the origin, lettered from 4 to 12 pixels above it.
+  Content::Current().Put("sprites/signs.json", R"({"frames": {
+      "static": {"rect": [0, 0, 64, 32], "pivot": [32, 32]},
+      "board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  const auto camera = Spawn<Camera>();
+  const struct {
+    std::string name;
+    std::function<void(SpriteRenderer&)> shows;
+  } kCases[] = {
+      {"after it was enabled", [](SpriteRenderer& board) { board.sprite = Asset<Sprite>("signs/board"); }},
+      {"tiled",
+       [](SpriteRenderer& board) {
+         board.sprite = Asset<Sprite>("signs/board");
+         board.drawMode = DrawMode::Tiled;
+         board.size = {8, 0};
+       }},
+      {"sliced",
+       [](SpriteRenderer& board) {
+         board.sprite = Asset<Sprite>("signs/board");
+         board.drawMode = DrawMode::Sliced;
+         board.size = {8, 2};
+       }},
+      {"turned",
+       [](SpriteRenderer& board) {
+         board.sprite = Asset<Sprite>("signs/board");
+         board.object.SetRotation(180);
+       }},
+  };
+  for (const auto& [name, shows] : kCases) {
+    Object& board = Object::Create("board");
+    board.SetActive(false);
+    const auto renderer = board.Add<SpriteRenderer>();
+    renderer->sprite = Asset<Sprite>("signs/static");
+    board.SetActive(true);
+    Object& hint = Object::Create("hint");
+    hint.SetPosition({0, name == "turned" ? -0.75f : 0.25f});
+    hint.Add<Canvas>()->space = CanvasSpace::World;
+    const auto box = hint.Add<Box>();
+    box->size = {40, 16};
+    box->pivot = {0.5f, 0};
+    const auto text = Object::Create("words", &hint).Add<Text>();
+    text->text = "aaaa";
+    text->color = kWhite;
+    Step();
+    shows(*renderer);
+    Step();
+    const float lettering = camera->WorldToScreen({0, name == "turned" ? -0.25f : 0.75f}).y;
+    EXPECT_GT(ScreenRectOf(hint).y, lettering) << name;
+    board.Destroy();
+    hint.Destroy();
+    Step();
+  }
+}
+
+// A waymark or an arrow in the world is kept clear as painted words are, but for the interface that belongs to it.
+TEST_F(InterfaceTest, AWorldCanvasMakesWayForAMarkerButNotForItsOwn) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  Content::Current().Put("sprites/marks.json", R"({"frames": {"arrow": {"rect": [0, 0, 16, 16], "pivot": [8, 16]}}})");
+  const auto camera = Spawn<Camera>();
+  Object& arrow = Object::Create("arrow");
+  arrow.Add<SpriteRenderer>()->sprite = Asset<Sprite>("marks/arrow");
+  arrow.Add<KeptClear>();
+  const auto hint = [&](Object* parent) -> Object& {
+    Object& object = Object::Create("hint", parent);
+    object.SetPosition({0, 0.25f});
+    object.Add<Canvas>()->space = CanvasSpace::World;
+    const auto box = object.Add<Box>();
+    box->size = {40, 16};
+    box->pivot = {0.5f, 0};
+    const auto text = Object::Create("words", &object).Add<Text>();
+    text->text = "aaaa";
+    text->color = kWhite;
+    return object;
+  };
+  Object& own = hint(&arrow);
+  Step();
+  EXPECT_EQ(ScreenRectOf(own).y, camera->WorldToScreen({0, 0.25f}).y) << "its own key stays beside it";
+  own.Destroy();
+  Object& other = hint(nullptr);
+  Step();
+  EXPECT_GT(ScreenRectOf(other).y, camera->WorldToScreen({0, 1}).y) << "another hint goes above it";
 }
 
 TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {

@@ -1,0 +1,196 @@
+#include "engine/ui/KeepOffWords.h"
+
+#include "engine/core/Find.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+bool Shows(const Text& text) { return text.IsEnabled() && !text.text.empty() && text.color.a > 0; }
+
+/// Whether the object or any below it has a text to show, before anything is laid out.
+bool MayShowText(const Object& object) {
+  if (!object.IsActive()) return false;
+  if (const auto group = object.Get<CanvasGroup>(); group && group->alpha <= 0) return false;
+  for (const auto& text : object.GetAll<Text>()) {
+    if (Shows(*text)) return true;
+  }
+  return std::ranges::any_of(object.Children(), [](const Object* child) { return MayShowText(*child); });
+}
+
+/// Whether a text at or below the frame is drawn.
+bool ShowsText(const Frame& frame) {
+  if (frame.alpha <= 0 || !frame.clip.Overlaps(frame.OnScreen())) return false;
+  for (const auto& text : frame.object->GetAll<Text>()) {
+    if (Shows(*text)) return true;
+  }
+  return std::ranges::any_of(frame.Children(), ShowsText);
+}
+
+void AddLines(const Text& text, const Frame& frame, std::vector<Rect>& lines) {
+  for (const Text::ShownLine& line : text.ShownLines(frame)) {
+    if (line.end > line.begin && line.onScreen.width > 0 && line.onScreen.height > 0) lines.push_back(line.onScreen);
+  }
+}
+
+void ShownLines(const Frame& frame, std::vector<Rect>& lines) {
+  if (frame.alpha <= 0) return;
+  for (const auto& text : frame.object->GetAll<Text>()) {
+    if (text->IsEnabled() && !text->text.empty()) AddLines(*text, frame, lines);
+  }
+  for (const Frame& child : frame.Children()) ShownLines(child, lines);
+}
+
+/// Upwards as little as it can, or failing that downwards, so that `area` overlaps none of `taken`.
+Vec2 WayAmong(const Rect& area, const std::vector<Rect>& taken, const Rect& picture, float gap) {
+  constexpr int kTries = 12;
+  for (const float direction : {1.f, -1.f}) {
+    Rect moved = area;
+    for (int i = 0; i < kTries; ++i) {
+      const auto hit = std::ranges::find_if(taken, [&](const Rect& each) { return each.Overlaps(moved); });
+      if (hit == taken.end()) return {0, moved.y - area.y};
+      moved.y = direction > 0 ? hit->Max().y + gap : hit->Min().y - gap - moved.height;
+      if (moved.y < picture.Min().y || moved.Max().y > picture.Max().y) break;
+    }
+  }
+  return {0, 0};
+}
+
+/// The screen canvas that shows a text, unless a group on the way to it hides it, which spares laying out what is
+/// faded out.
+const Canvas* ShowingScreenCanvas(const Object& object) {
+  for (const Object* at = &object; at; at = at->Parent()) {
+    if (const auto group = at->Get<CanvasGroup>(); group && group->alpha <= 0) return nullptr;
+    if (const auto canvas = at->Get<Canvas>()) {
+      return canvas->space == CanvasSpace::Screen && canvas->IsActiveAndEnabled() ? canvas.Get() : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+bool WithinWorldCanvas(const Object& object) {
+  for (const Object* at = object.Parent(); at; at = at->Parent()) {
+    if (const auto canvas = at->Get<Canvas>(); canvas && canvas->space == CanvasSpace::World) return true;
+  }
+  return false;
+}
+
+/// Where the world shows what must stay in sight: the words painted on the sprites that are drawn, and the markers,
+/// each with the object of a marker, on which its own interface may lie.
+std::vector<std::pair<const Object*, Rect>> WorldSights(const Rect& picture) {
+  std::vector<std::pair<const Object*, Rect>> seen;
+  const auto onScreen = WorldOnScreen::Now();
+  if (!onScreen) return seen;
+  const auto cameras = FindAll<Camera>();
+  // What a camera of its own draws into a picture is not where the world is.
+  const auto staged = [&](const Object& object) {
+    return std::ranges::any_of(
+        cameras, [&](const Ref<Camera>& camera) { return camera->stage && object.IsWithin(*camera->stage); });
+  };
+  const auto add = [&](const Object* owner, const Rect& world) {
+    if (const Rect area = (*onScreen)(world); area.Overlaps(picture)) seen.emplace_back(owner, area);
+  };
+  for (const auto& renderer : SpriteRenderer::Lettered()) {
+    if (renderer->color.a <= 0 || staged(renderer->object)) continue;
+    for (const Rect& words : renderer->Words()) add(nullptr, words);
+  }
+  for (const auto& marker : FindAll<KeptClear>()) {
+    const auto renderer = marker->Get<SpriteRenderer>();
+    if (!marker->IsEnabled() || !renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() ||
+        renderer->color.a <= 0 || staged(marker->object))
+      continue;
+    add(&marker->object, renderer->Bounds());
+  }
+  return seen;
+}
+
+}  // namespace
+
+KeepOffWords::KeepOffWords() {
+  World::Current().OnPhase(Phase::Cleanup, [this] {
+    making_ = true;
+    MakeWays();
+    making_ = false;
+  });
+}
+
+KeepOffWords& KeepOffWords::Current() { return PerWorld<KeepOffWords>(); }
+
+void KeepOffWords::Add(Canvas& canvas) {
+  if (std::ranges::find(canvases_, &canvas) == canvases_.end()) canvases_.emplace_back(&canvas);
+}
+
+void KeepOffWords::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+Vec2 KeepOffWords::MoveOf(const Canvas& canvas) const {
+  // While the ways are being made, every frame is where it would be without.
+  if (making_ || moves_.empty()) return {};
+  for (const Object* at = &canvas.object; at; at = at->Parent()) {
+    const auto around = at->Get<Canvas>();
+    if (!around || around->space != CanvasSpace::World) continue;
+    if (const auto found = moves_.find(around->Serial()); found != moves_.end()) return found->second;
+  }
+  return {};
+}
+
+void KeepOffWords::MakeWays() {
+  moves_.clear();
+  std::erase_if(canvases_, [](const Ref<Canvas>& each) { return !each; });
+  // Most frames show no interface in the world, and then there is nothing else to look at.
+  std::vector<const Canvas*> movers;
+  for (const auto& canvas : canvases_) {
+    if (canvas->space == CanvasSpace::World && canvas->IsActiveAndEnabled() && !WithinWorldCanvas(canvas->object) &&
+        MayShowText(canvas->object) && ShowsText(*Frame::Of(canvas->object)))
+      movers.push_back(canvas.Get());
+  }
+  if (movers.empty()) return;
+  const Rect picture = PictureArea();
+  // Two pixels of the world picture apart.
+  const float gap = 4 * CanvasScale();
+  const auto sights = WorldSights(picture);
+  std::vector<Rect> taken;
+  for (const auto& [owner, area] : sights) {
+    if (!owner) taken.push_back(area);
+  }
+  Frames frames;
+  for (const auto& text : FindAll<Text>()) {
+    if (!Shows(*text)) continue;
+    const Canvas* canvas = ShowingScreenCanvas(text->object);
+    if (!canvas) continue;
+    const auto frame = frames.Of(text->object);
+    if (!frame || frame->alpha <= 0) continue;
+    AddLines(*text, *frame, taken);
+    // And the panel that the words stand on, such as a notice's, which is no place for a hint either.
+    for (const Object* at = text->object.Parent(); at && at != &canvas->object; at = at->Parent()) {
+      const auto panel = at->Get<Image>();
+      if (!panel || !panel->IsEnabled() || panel->color.a <= 0) continue;
+      if (const auto around = frames.Of(*at); around && around->alpha > 0)
+        taken.push_back(Intersection(around->OnScreen(), around->clip));
+      break;
+    }
+  }
+  std::ranges::sort(movers, {}, [](const Canvas* each) { return std::pair(each->order, each->Serial()); });
+  for (const Canvas* canvas : movers) {
+    const Frame natural = *Frame::Of(canvas->object);
+    // The box, and whatever of its texts reaches beyond it.
+    std::vector<Rect> lines;
+    ShownLines(natural, lines);
+    Rect area = natural.OnScreen();
+    for (const Rect& line : lines)
+      area = Rect::FromCorners(glm::min(area.Min(), line.Min()), glm::max(area.Max(), line.Max()));
+    std::vector<Rect> avoided = taken;
+    for (const auto& [owner, marked] : sights) {
+      if (owner && !canvas->object.IsWithin(*owner)) avoided.push_back(marked);
+    }
+    const Vec2 move = WayAmong(area, avoided, picture, gap);
+    if (move != Vec2(0)) moves_[canvas->Serial()] = move;
+    taken.push_back(Rect::FromCorners(area.Min() + move, area.Max() + move));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Keeps the interface in the world off what must be read or seen beneath it. Once a frame, when all has moved and
+// before it is drawn, every world canvas that shows text moves up, or failing that down, as little as it must to keep
+// off the words painted on the sprites shown now, off the markers in the world, off the texts of the screen's
+// interface and the panels they stand on, and off the world canvases before it by order and then age. A canvas within
+// another moves with it. The ways hold until the next frame.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Canvas;
+
+/// A sprite that shows the way or a key in the world, such as a waymark or an arrow on the stairs: the interface in
+/// the world keeps off it while it shows, as off painted words.
+class KeptClear : public Component {};
+
+class KeepOffWords {
+ public:
+  /// Brought into being by the first canvas of a world.
+  KeepOffWords();
+  static KeepOffWords& Current();
+
+  /// How far the canvas, or the world canvas that it is in, moved at the end of the last frame.
+  Vec2 MoveOf(const Canvas& canvas) const;
+
+  void Add(Canvas& canvas);
+  void Remove(Canvas& canvas);
+
+ private:
+  void MakeWays();
+
+  /// The enabled canvases, of which those in the world are asked for.
+  std::vector<Ref<Canvas>> canvases_;
+  /// By the serial of each world canvas that moved.
+  std::map<std::uint64_t, Vec2> moves_;
+  bool making_ = false;
+};
+
+}  // namespace engine
