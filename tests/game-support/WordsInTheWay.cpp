@@ -35,19 +35,26 @@ bool Meet(const Rect& a, const Rect& b) {
   return inner.width > 0 && inner.height > 0 && inner.Overlaps(b);
 }
 
-const Canvas* OutermostCanvas(const Object& object) {
+/// What lies above an object, found before anything is laid out, in one walk up to the root.
+struct Above {
+  /// The outermost canvas of those it is in.
   const Canvas* outermost = nullptr;
-  for (const Object* at = &object; at; at = at->Parent()) {
-    if (const auto canvas = at->Get<Canvas>()) outermost = canvas.Get();
-  }
-  return outermost;
-}
+  /// Whether every canvas it is in is switched on.
+  bool canvasesShow = true;
+  /// What the groups above it leave of its opacity.
+  float alpha = 1;
+};
 
-bool CanvasesShow(const Object& object) {
+Above AboveOf(const Object& object) {
+  Above above;
   for (const Object* at = &object; at; at = at->Parent()) {
-    if (const auto canvas = at->Get<Canvas>(); canvas && !canvas->IsActiveAndEnabled()) return false;
+    if (const auto canvas = at->Get<Canvas>()) {
+      above.outermost = canvas.Get();
+      above.canvasesShow &= canvas->IsActiveAndEnabled();
+    }
+    if (const auto group = at->Get<CanvasGroup>()) above.alpha *= Clamp01(group->alpha);
   }
-  return true;
+  return above;
 }
 
 bool Within(const Rect& inner, const Rect& outer) {
@@ -56,15 +63,6 @@ bool Within(const Rect& inner, const Rect& outer) {
 
 std::string Quoted(const std::u32string& characters, const Text::ShownLine& line) {
   return EncodeUtf8(LineWords(characters, line.begin, line.end));
-}
-
-/// What the groups above an object leave of its opacity, before anything is laid out.
-float GroupAlpha(const Object& object) {
-  float alpha = 1;
-  for (const Object* at = &object; at; at = at->Parent()) {
-    if (const auto group = at->Get<CanvasGroup>()) alpha *= Clamp01(group->alpha);
-  }
-  return alpha;
 }
 
 void Read(const Text& text, const Frame& frame, const Canvas& outermost, std::vector<Seen>& texts) {
@@ -83,10 +81,10 @@ std::vector<Rect> ScreenPanels(Frames& frames) {
   constexpr float kOpaque = 0.9f;
   std::vector<Rect> panels;
   for (const auto& image : FindAll<Image>()) {
-    if (!image->IsEnabled() || image->color.a < kOpaque || GroupAlpha(image->object) < kOpaque ||
-        !CanvasesShow(image->object))
-      continue;
-    const Canvas* canvas = OutermostCanvas(image->object);
+    if (!image->IsEnabled() || image->color.a < kOpaque) continue;
+    const Above above = AboveOf(image->object);
+    if (above.alpha < kOpaque || !above.canvasesShow) continue;
+    const Canvas* canvas = above.outermost;
     if (!canvas || canvas->space != CanvasSpace::Screen) continue;
     if (const auto frame = frames.Of(image->object); frame && frame->alpha >= kOpaque)
       panels.push_back(Intersection(frame->OnScreen(), frame->clip));
@@ -137,10 +135,10 @@ std::optional<std::string> WordsInTheWay() {
   // Most of the time no interface shows in the world, and then nothing else is looked at.
   std::vector<std::pair<const Text*, const Canvas*>> inWorld, onScreen;
   for (const auto& text : FindAll<Text>()) {
-    if (!text->IsEnabled() || text->text.empty() || text->color.a <= 0 || GroupAlpha(text->object) < kSeen ||
-        !CanvasesShow(text->object))
-      continue;
-    if (const Canvas* canvas = OutermostCanvas(text->object))
+    if (!text->IsEnabled() || text->text.empty() || text->color.a <= 0) continue;
+    const Above above = AboveOf(text->object);
+    if (above.alpha < kSeen || !above.canvasesShow) continue;
+    if (const Canvas* canvas = above.outermost)
       (canvas->space == CanvasSpace::World ? inWorld : onScreen).emplace_back(text.Get(), canvas);
   }
   Frames frames;

@@ -5,6 +5,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,9 @@ std::vector<Rect> DrawnOver(const Graphic& graphic) {
   std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas->IsActiveAndEnabled(); });
   std::ranges::sort(canvases, {},
                     [](const Ref<Canvas>& each) { return std::pair(each->sortingOrder, each->Serial()); });
+  // Nothing that a canvas drawn before the graphic's own draws can lie over it.
+  const auto own = graphic.object.GetInParents<Canvas>();
+  if (const auto at = std::ranges::find(canvases, own); at != canvases.end()) canvases.erase(canvases.begin(), at);
   Tracer tracer;
   for (const Ref<Canvas>& canvas : canvases) {
     canvas->DrawTelling(tracer, [&](const Graphic& each) { tracer.tracing |= &each == &graphic; });

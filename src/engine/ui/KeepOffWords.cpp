@@ -142,11 +142,14 @@ void KeepOffWords::MakeWays() {
   moves_.clear();
   std::erase_if(canvases_, [](const Ref<Canvas>& each) { return !each; });
   // Most frames show no interface in the world, and then there is nothing else to look at.
-  std::vector<const Canvas*> movers;
+  // Each with the frame where it would be without a way, laid out once.
+  std::vector<std::pair<const Canvas*, Frame>> movers;
   for (const auto& canvas : canvases_) {
-    if (canvas->space == CanvasSpace::World && canvas->IsActiveAndEnabled() && !WithinWorldCanvas(canvas->object) &&
-        MayShowText(canvas->object) && ShowsText(*Frame::Of(canvas->object)))
-      movers.push_back(canvas.Get());
+    if (canvas->space != CanvasSpace::World || !canvas->IsActiveAndEnabled() || WithinWorldCanvas(canvas->object) ||
+        !MayShowText(canvas->object))
+      continue;
+    if (auto natural = Frame::Of(canvas->object); natural && ShowsText(*natural))
+      movers.emplace_back(canvas.Get(), *std::move(natural));
   }
   if (movers.empty()) return;
   const Rect picture = PictureArea();
@@ -174,9 +177,8 @@ void KeepOffWords::MakeWays() {
       break;
     }
   }
-  std::ranges::sort(movers, {}, [](const Canvas* each) { return std::pair(each->order, each->Serial()); });
-  for (const Canvas* canvas : movers) {
-    const Frame natural = *Frame::Of(canvas->object);
+  std::ranges::sort(movers, {}, [](const auto& each) { return std::pair(each.first->order, each.first->Serial()); });
+  for (const auto& [canvas, natural] : movers) {
     // The box, and whatever of its texts reaches beyond it.
     std::vector<Rect> lines;
     ShownLines(natural, lines);
