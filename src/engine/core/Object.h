@@ -1,8 +1,12 @@
 // A node of the scene tree: a name, a transform, children in a kept order, and components that give it behaviour.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,6 +20,24 @@ class World;
 
 /// Whether a search also sees what is on inactive objects.
 enum class Search { ActiveOnly, IncludeInactive };
+
+/// What `dynamic_cast<T*>` answers, remembered for each kind of component. A cast that fails compares the names of the
+/// types on its way, and the interface asks each object for its components of one type or another many times a frame.
+/// An object of one kind always has its T at the same distance, so the first cast for a kind serves all that follow.
+template <class T, class C>
+T* ComponentAs(C* component) {
+  if (!component) return nullptr;
+  constexpr std::ptrdiff_t kIsNone = std::numeric_limits<std::ptrdiff_t>::min();
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> distances;
+  auto [known, isNew] = distances.try_emplace(&typeid(*component), kIsNone);
+  if (isNew) {
+    if (T* found = dynamic_cast<T*>(component)) {
+      known->second = reinterpret_cast<std::byte*>(found) - reinterpret_cast<std::byte*>(component);
+    }
+  }
+  if (known->second == kIsNone) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(component) + known->second);
+}
 
 class Object final : public Tracked {
  public:
@@ -113,7 +135,7 @@ class Object final : public Tracked {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentAs<T>(component.get())) return found;
     }
     return {};
   }
@@ -122,7 +144,7 @@ class Object final : public Tracked {
   std::vector<Ref<T>> GetAll() const {
     std::vector<Ref<T>> all;
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+      if (auto* found = ComponentAs<T>(component.get())) all.emplace_back(found);
     }
     return all;
   }
@@ -142,7 +164,7 @@ class Object final : public Tracked {
   std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
     std::vector<Ref<T>> all;
     for (Component* component : ComponentsOfSubtree(search)) {
-      if (auto* found = dynamic_cast<T*>(component)) all.emplace_back(found);
+      if (auto* found = ComponentAs<T>(component)) all.emplace_back(found);
     }
     return all;
   }
