@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/host/HeadlessHost.h"
+#include "engine/ui/KeepOffWords.h"
 #include "game-support/Street.h"
 
 namespace sorvane {
@@ -13,6 +14,7 @@ void StreetFrame(benchmark::State& state) {
   {
     World world({.dataDirectory = dataDirectory});
     HeadlessHost host;
+    KeepOffWords::Start();
     EnterStreet();
     host.Post(KeyEvent{Key::Shift, true});
     constexpr int kFramesEachWay = 8 * kFramesPerSecond;

@@ -1,13 +1,43 @@
 #include "ui/PromptIcon.h"
 
 #include "characters/PlayerController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "input/GameInput.h"
 #include "input/InputScopes.h"
+#include "localization/LocalizedUiText.h"
+#include "ui/WSPrompt.h"
 
 namespace sorvane {
 namespace {
 
 constexpr Vec2 kAbovePlayer{0, 1.3f};
+
+/// The id of what a label of a prompt says; none without one.
+std::string_view Says(const Object* prompt, std::string_view label) {
+  const auto child = prompt ? prompt->FindChild(label) : nullptr;
+  const auto text = child ? child->Get<LocalizedUiText>() : nullptr;
+  return text ? std::string_view(text->StrRefId()) : std::string_view();
+}
+
+/// Whether another prompt in the world shows now, or is coming into sight, with what the icon would say: its key (and
+/// its words, if it has any). A hint about a thing says it of that thing only, `within` being the thing in reach.
+bool ShownElsewhere(const Object& icon, const Object* within) {
+  const std::string_view key = Says(&icon, "Key");
+  if (key.empty()) return false;
+  const std::string_view words = Says(&icon, "Action");
+  return std::ranges::any_of(FindAll<Canvas>(), [&](const Ref<Canvas>& canvas) {
+    const Object& other = canvas->object;
+    if (canvas->space != CanvasSpace::World || &other == &icon || !canvas->IsActiveAndEnabled()) return false;
+    const auto label = other.FindChild("Key");
+    const auto text = label ? label->Get<Text>() : nullptr;
+    if (!text || !text->IsEnabled() || text->color.a <= 0 || Says(&other, "Key") != key) return false;
+    if (!words.empty() && Says(&other, "Action") != words) return false;
+    const auto hint = other.Parent() ? other.Parent()->Get<WSPrompt>() : nullptr;
+    const Object* thing = hint ? hint->Target().Get() : nullptr;
+    return !thing || (within && (within->IsWithin(*thing) || thing->IsWithin(*within)));
+  });
+}
 
 }  // namespace
 
@@ -33,7 +63,10 @@ void PromptIcon::OnLateUpdate() {
              Get<PlayerController>()->CurrentInteractable();
   if (!BVisible) return DestroyPromptIcon();
   if (!goPromptIcon) goPromptIcon = Instantiate(strPromptIconName);
-  if (goPromptIcon) goPromptIcon->SetPosition(Position() + kAbovePlayer);
+  if (!goPromptIcon) return;
+  goPromptIcon->SetPosition(Position() + kAbovePlayer);
+  // A hint in the world that says it already is enough: the same prompt is not shown twice at once.
+  goPromptIcon->SetActive(!ShownElsewhere(*goPromptIcon, Get<PlayerController>()->CurrentInteractable().Get()));
 }
 
 }  // namespace sorvane

@@ -15,6 +15,7 @@ class PromptIcon : public Component {
 
   /// Interactables set this while their interaction runs.
   bool BOnGoingInteraction = false;
+  /// Something in reach can be used now, whether the icon or a hint in the world that says the same shows it.
   bool BVisible = false;
 
  private:

@@ -25,6 +25,9 @@ class WSPrompt : public Component {
 
   void OnTriggerEnter(Collider& other) override;
 
+  /// What the hint teaches the player to use, if anything.
+  const Ref<Object>& Target() const { return target; }
+
  private:
   void OnCreated() override;
   void OnLateUpdate() override;

@@ -28,6 +28,8 @@ struct Seen {
   bool inWorld = false;
   /// A marker's object, on which its own interface may lie.
   const Object* owner = nullptr;
+  /// The words of an interface line, as it reads.
+  std::string words;
 };
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -61,18 +63,27 @@ bool Within(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
-std::string Quoted(const std::u32string& characters, const Text::ShownLine& line) {
-  return EncodeUtf8(LineWords(characters, line.begin, line.end));
+/// The line as it reads, each icon by the name of its sprite, for the same character stands in for every icon.
+std::string Reading(const RichText& rich, const Text::ShownLine& line) {
+  const std::size_t end = line.begin + LineWords(rich.characters, line.begin, line.end).size();
+  std::string reading;
+  for (std::size_t i = line.begin; i < end; ++i) {
+    const std::string& icon = rich.styles[rich.styleOf[i]].icon;
+    reading += icon.empty() ? EncodeUtf8(std::u32string_view(&rich.characters[i], 1)) : fmt::format("[{}]", icon);
+  }
+  return reading;
 }
 
 void Read(const Text& text, const Frame& frame, const Canvas& outermost, std::vector<Seen>& texts) {
-  const std::u32string characters = RichText::Parse(text.text, text.richText).characters;
+  const RichText rich = RichText::Parse(text.text, text.richText);
+  const std::u32string& characters = rich.characters;
   for (const Text::ShownLine& line : text.ShownLines(frame)) {
     // A line that takes no room, as one of a key that the device in hand lacks, shows nothing.
     const bool empty = line.onScreen.width <= 0 || line.onScreen.height <= 0;
     if (empty || line.opacity < kSeen || line.end <= line.begin || line.end > characters.size()) continue;
-    texts.push_back({fmt::format("\"{}\" ({})", Quoted(characters, line), text.object.Path()), line.onScreen,
-                     &outermost, outermost.space == CanvasSpace::World});
+    std::string words = Reading(rich, line);
+    texts.push_back({fmt::format("\"{}\" ({})", words, text.object.Path()), line.onScreen, &outermost,
+                     outermost.space == CanvasSpace::World, nullptr, std::move(words)});
   }
 }
 
@@ -166,6 +177,55 @@ std::optional<std::string> WordsInTheWay() {
     for (const Seen& other : texts) {
       if (other.canvas != text.canvas && (&other < &text || !other.inWorld) && Meet(text.onScreen, other.onScreen))
         return fmt::format("{} lies on {}", text.what, other.what);
+    }
+  }
+  // Two prompts in the world at once, of which one says nothing that the other does not: the player asks which is
+  // meant. A picture in a prompt, other than what it stands on, says something too. Keys alone say what they are for
+  // only where they stand: one beneath a key with words, as over the head of the player beneath a hint, is the same.
+  const auto columnOf = [&](const Canvas* canvas) {
+    Rect column;
+    bool any = false;
+    for (const Seen& each : texts) {
+      if (each.canvas != canvas) continue;
+      column = any ? Rect::FromCorners(glm::min(column.Min(), each.onScreen.Min()),
+                                       glm::max(column.Max(), each.onScreen.Max()))
+                   : each.onScreen;
+      any = true;
+    }
+    return column;
+  };
+  const auto keysAlone = [&](const Canvas* canvas) {
+    return std::ranges::all_of(texts, [&](const Seen& each) {
+      return each.canvas != canvas ||
+             (each.words.find(' ') == std::string::npos && each.words.starts_with('[') && each.words.ends_with(']'));
+    });
+  };
+  std::vector<std::pair<const Canvas*, std::string>> said;
+  for (const Seen& text : texts) {
+    if (text.inWorld) said.emplace_back(text.canvas, text.words);
+  }
+  for (const auto& image : FindAll<Image>()) {
+    if (!image->IsEnabled() || !image->sprite.Get()) continue;
+    const Above above = AboveOf(image->object);
+    const Canvas* canvas = above.outermost;
+    if (!canvas || canvas->space != CanvasSpace::World || &image->object == &canvas->object ||
+        image->color.a * above.alpha < kSeen || !above.canvasesShow)
+      continue;
+    said.emplace_back(canvas, fmt::format("<{}>", image->sprite.Name()));
+  }
+  const auto says = [&](const Canvas* canvas, const std::string& words) {
+    return std::ranges::find(said, std::pair(canvas, words)) != said.end();
+  };
+  for (const Seen& text : texts) {
+    if (!text.inWorld) continue;
+    for (const Seen& other : texts) {
+      if (!other.inWorld || other.canvas == text.canvas || other.words != text.words) continue;
+      const bool saidAlready = std::ranges::all_of(
+          said, [&](const auto& each) { return each.first != text.canvas || says(other.canvas, each.second); });
+      const Rect a = columnOf(text.canvas), b = columnOf(other.canvas);
+      const bool oneAboveTheOther = a.Min().x < b.Max().x && b.Min().x < a.Max().x;
+      if (saidAlready && (!keysAlone(text.canvas) || oneAboveTheOther))
+        return fmt::format("{} shows as well as {}", text.what, other.what);
     }
   }
   return std::nullopt;

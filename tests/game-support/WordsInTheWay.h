@@ -1,5 +1,5 @@
 // Looks at the present frame as a player reads it: interface text in the world must lie neither on the words painted on
-// the scenery nor on other interface text.
+// the scenery nor on other interface text, and two prompts in the world do not show the same line at once.
 #pragma once
 
 #include "Game.h"

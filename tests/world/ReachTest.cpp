@@ -3,6 +3,8 @@
 #include "dialogs/DialogStarter.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
 #include "support/TestInput.h"
 #include "ui/PromptIcon.h"
@@ -94,6 +96,32 @@ TEST_P(ReachTest, AHintForTheKeyStandsWithinReachOfWhatItIsAbout) {
                         : figure.Max().x;
   Stand({far, y});
   EXPECT_TRUE(PressAnswers(*thing)) << thing->Name() << " does not answer the key at x=" << far;
+}
+
+// Beneath a hint that shows, the player sees what the key does there once: the icon over his head does not show the
+// same key, or the same words, beside it.
+TEST_P(ReachTest, AHintThatShowsIsTheOnlyPromptForWhatItIsAbout) {
+  ASSERT_NO_FATAL_FAILURE(StartNewGameIn(GetParam().scene));
+  StepSeconds(3);
+  player = Find<PlayerController>();
+  const auto hint = FindObject(GetParam().name);
+  ASSERT_TRUE(hint && player);
+  hint->Get<WSPrompt>()->ShowPrompt();
+  StepSeconds(1);
+  Stand({hint->Position().x, hint->Position().y});
+  ASSERT_TRUE(hint);
+  const auto key = hint->FindChild("Words/Key")->Get<Text>();
+  ASSERT_TRUE(key->color.a > 0.5f) << "the hint does not show";
+  ASSERT_TRUE(player->Get<PromptIcon>()->BVisible) << "nothing is offered beneath the hint";
+  std::vector<std::string> showingTheKey;
+  for (const auto& canvas : FindAll<Canvas>()) {
+    const auto label = canvas->object.FindChild("Key");
+    const auto text = label ? label->Get<Text>() : nullptr;
+    if (canvas->space == CanvasSpace::World && canvas->IsActiveAndEnabled() && text && text->IsEnabled() &&
+        text->color.a > 0 && text->text == key->text)
+      showingTheKey.push_back(canvas->object.Path());
+  }
+  EXPECT_THAT(showingTheKey, testing::ElementsAre(hint->Path() + "/Words"));
 }
 
 // The place is kept, not found once: a hint put aside, as one is that comes before its player or its target, goes back

@@ -48,7 +48,7 @@ void Canvas::Describe(Type<Canvas>& type) {
 
 void Canvas::OnEnabled() {
   sortingOrder = order + (space == CanvasSpace::World ? kWorldOrder : 0);
-  // The first canvas brings the event system and the keeping off words into being.
+  // The first canvas brings the event system into being; the keeping off words counts it.
   EventSystem::Current();
   KeepOffWords::Current().Add(*this);
 }

@@ -111,15 +111,17 @@ std::vector<std::pair<const Object*, Rect>> WorldSights(const Rect& picture) {
 
 }  // namespace
 
-KeepOffWords::KeepOffWords() {
-  World::Current().OnPhase(Phase::Cleanup, [this] {
-    making_ = true;
-    MakeWays();
-    making_ = false;
+KeepOffWords& KeepOffWords::Current() { return PerWorld<KeepOffWords>(); }
+
+void KeepOffWords::Start() {
+  KeepOffWords& rule = Current();
+  if (std::exchange(rule.started_, true)) return;
+  World::Current().OnPhase(Phase::Cleanup, [&rule] {
+    rule.making_ = true;
+    rule.MakeWays();
+    rule.making_ = false;
   });
 }
-
-KeepOffWords& KeepOffWords::Current() { return PerWorld<KeepOffWords>(); }
 
 void KeepOffWords::Add(Canvas& canvas) {
   if (std::ranges::find(canvases_, &canvas) == canvases_.end()) canvases_.emplace_back(&canvas);

@@ -17,9 +17,10 @@ class KeptClear : public Component {};
 
 class KeepOffWords {
  public:
-  /// Brought into being by the first canvas of a world.
-  KeepOffWords();
   static KeepOffWords& Current();
+  /// Has the ways made at the end of every frame of the current world from now on; whoever starts a world calls it
+  /// once, before its first frame. Until then the canvases are only counted.
+  static void Start();
 
   /// How far the canvas, or the world canvas that it is in, moved at the end of the last frame.
   Vec2 MoveOf(const Canvas& canvas) const;
@@ -35,6 +36,7 @@ class KeepOffWords {
   /// By the serial of each world canvas that moved.
   std::map<std::uint64_t, Vec2> moves_;
   bool making_ = false;
+  bool started_ = false;
 };
 
 }  // namespace engine
