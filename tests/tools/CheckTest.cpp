@@ -50,6 +50,12 @@ class CheckRules : public ContentTest {
                   {StorySceneId::I2,
                    {"Flat", {"Flat", "hang-up", "leave", "hell"}, {"pin"}, {"bAsked"}, {"scenes.I2.name"}, {"hell"}}}});
   }
+
+  /// The same, with `rows` in the flat after the door that leaves it.
+  std::string CheckFlatWith(std::string_view rows, Texts changes = {}) {
+    changes["scenes/Flat.scene.yaml"] = fmt::format("- {{name: Door, Prop: {{sceneEventId: leave}}}}\n{}", rows);
+    return CheckWith(std::move(changes));
+  }
 };
 
 TEST_F(CheckRules, SoundContentPasses) {
@@ -215,11 +221,9 @@ TEST_F(CheckRules, OffersOnlyANearName) {
        "DialogStarter.defaultDialog: 'I_2_Gary_cal' is not a Dialog; did you mean 'I_2_Gary_call'?"},
   };
   for (const auto& [component, message] : kNear) {
-    EXPECT_THAT(CheckWith({{"scenes/Flat.scene.yaml",
-                            fmt::format("- {{name: Door, Prop: {{sceneEventId: leave}}}}\n- {{name: Lamp, {}, "
-                                        "StorySceneCondition: {{activeInStoryScenes: I2}}}}",
-                                        component)}}),
-                testing::StartsWith(fmt::format("scenes/Flat.scene.yaml:2: {}", message)));
+    EXPECT_THAT(
+        CheckFlatWith(fmt::format("- {{name: Lamp, {}, StorySceneCondition: {{activeInStoryScenes: I2}}}}", component)),
+        testing::StartsWith(fmt::format("scenes/Flat.scene.yaml:2: {}", message)));
   }
 }
 
@@ -236,14 +240,12 @@ TEST_F(CheckRules, AClueIsLookedForWhereItIsNamed) {
        "scenes/Flat.scene.yaml:2: there is no clue 'pencil' at 'flat'; add it to cell/"},
   };
   for (const auto& [uses, message] : kCases) {
-    EXPECT_THAT(
-        CheckWith(
-            {{"templates/t.yaml",
-              "Clue: {params: {location: ~, clue: ~}, "
-              "Prop: {locationId: $location, clueId: $clue}}"},
-             {"cell/I2.yaml", "clues: {flat: {place: scenes.I2.name, key: Key | A key., pen: Pen | A pen.}}"},
-             {"scenes/Flat.scene.yaml", fmt::format("- {{name: Door, Prop: {{sceneEventId: leave}}}}\n{}", uses)}}),
-        testing::StartsWith(message));
+    EXPECT_THAT(CheckFlatWith(uses, {{"templates/t.yaml",
+                                      "Clue: {params: {location: ~, clue: ~}, "
+                                      "Prop: {locationId: $location, clueId: $clue}}"},
+                                     {"cell/I2.yaml",
+                                      "clues: {flat: {place: scenes.I2.name, key: Key | A key., pen: Pen | A pen.}}"}}),
+                testing::StartsWith(message));
   }
 }
 
@@ -286,11 +288,9 @@ TEST_F(CheckRules, APersonSpeaksADialogueOfTheirScene) {
        "too; name one written for it, or add also=I1 to its header\n"},
   };
   for (const auto& [scenes, report] : kCases) {
-    EXPECT_THAT(CheckWith({{"scenes/Flat.scene.yaml",
-                            fmt::format("- {{name: Door, Prop: {{sceneEventId: leave}}}}\n"
-                                        "- {{name: Gary, DialogStarter: {{defaultDialog: I_2_Gary_call}}, "
-                                        "StorySceneCondition: {{activeInStoryScenes: [{}]}}}}",
-                                        scenes)}}),
+    EXPECT_THAT(CheckFlatWith(fmt::format("- {{name: Gary, DialogStarter: {{defaultDialog: I_2_Gary_call}}, "
+                                          "StorySceneCondition: {{activeInStoryScenes: [{}]}}}}",
+                                          scenes)),
                 testing::StartsWith(report))
         << scenes;
   }
