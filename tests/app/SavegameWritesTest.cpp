@@ -206,15 +206,20 @@ void ClearTheWay(const fs::path& dataDirectory) {
   fs::create_directory(dataDirectory);
 }
 
+/// The notice that nothing can be saved closed and a new game on slot 1 played unsaved; then the disk takes writes.
+void NewGameUnsavedUntilTheDiskTakesWrites(Player& first, const fs::path& data) {
+  first.Press({Key::Enter});
+  first.NewGameOn(0);
+  ClearTheWay(data);
+}
+
 TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartLocksItBeforeItWritesThereAndASecondIsKeptOut) {
   const TemporaryFolder folder;
   const fs::path data = folder.path / "data";
   const SecondGame second(data);
   MakeUnusable(data);
   Player first(data, InputScope::ErrorMsg);
-  first.Press({Key::Enter});
-  first.NewGameOn(0);
-  ClearTheWay(data);
+  NewGameUnsavedUntilTheDiskTakesWrites(first, data);
   first.ChangeASetting();
   EXPECT_TRUE(fs::exists(data / "instance.lock")) << "written without a lock";
 
@@ -235,9 +240,7 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartWritesNothingWhere
   const SecondGame second(data);
   MakeUnusable(data);
   Player first(data, InputScope::ErrorMsg);
-  first.Press({Key::Enter});
-  first.NewGameOn(0);
-  ClearTheWay(data);
+  NewGameUnsavedUntilTheDiskTakesWrites(first, data);
   ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
 
   first.ChangeASetting();
@@ -273,9 +276,7 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartKeepsAStoryThatAno
   const SecondGame second(data, 0);
   MakeUnusable(data);
   Player first(data, InputScope::ErrorMsg);
-  first.Press({Key::Enter});
-  first.NewGameOn(0);
-  ClearTheWay(data);
+  NewGameUnsavedUntilTheDiskTakesWrites(first, data);
   ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
   ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
   const auto theirs = MetadataOnDisk(data, 0);
@@ -335,9 +336,7 @@ TEST(SavegameWritesTest, ASettingsWriteStoresAStoryThatWasNeverSavedWholeAndItPl
   {
     MakeUnusable(data);
     Player first(data, InputScope::ErrorMsg);
-    first.Press({Key::Enter});
-    first.NewGameOn(0);
-    ClearTheWay(data);
+    NewGameUnsavedUntilTheDiskTakesWrites(first, data);
     first.ChangeASetting();
   }
   Player again(data);
