@@ -13,4 +13,8 @@ class Graphic;
 /// that is drawn after it, in pixels of the screen, y up, as far as its masks leave it.
 std::vector<Rect> DrawnOver(const Graphic& graphic);
 
+/// The graphic that the canvases draw last at that point of the screen, in pixels, y up, as pointers are: what is seen
+/// there, as far as the interface goes. None where the canvases draw nothing.
+const Graphic* DrawnOnTopAt(Vec2 point);
+
 }  // namespace engine
