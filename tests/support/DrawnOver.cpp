@@ -77,4 +77,19 @@ const Graphic* DrawnOnTopAt(Vec2 point) {
   return top;
 }
 
+float AreaDrawnBy(const Graphic& graphic) {
+  Tracer tracer;
+  tracer.tracing = true;
+  float area = 0;
+  for (const Ref<Canvas>& canvas : CanvasesAsDrawn()) {
+    canvas->DrawTelling(tracer, [&](const Graphic& each) {
+      if (&each == &graphic) {
+        for (const Rect& part : tracer.drawn) area += part.width * part.height;
+      }
+      tracer.drawn.clear();
+    });
+  }
+  return area;
+}
+
 }  // namespace engine
