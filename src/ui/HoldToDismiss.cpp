@@ -9,8 +9,10 @@
 namespace sorvane {
 namespace {
 
-/// Even a tap too short for a frame of the hold shows this much of the ring.
+/// Even a tap too short for a frame of the hold shows this much of the ring: it goes on filling from where the key
+/// left it, at twice the pace of a hold, so that the tap is seen to start what a hold would finish.
 constexpr float kTapShows = 0.5f;
+constexpr float kRisePerSecond = 2;
 constexpr float kFallSeconds = 0.5f;
 /// How much larger the button springs at a tap, before it settles back.
 constexpr float kSwell = 0.3f;
@@ -53,7 +55,7 @@ void HoldToDismiss::Begin(Component& owner, const Ref<Button>& closer, Ref<Image
     if (!std::exchange(pressed, false) || pending.IsRunning()) return;
     StopFallingBack();
     if (tapSound) tapSound->Play();
-    fallingBack = owner.StartRoutine(FallBack(std::max(reached, kTapShows)));
+    fallingBack = owner.StartRoutine(FallBack(reached));
   });
 }
 
@@ -68,17 +70,24 @@ void HoldToDismiss::End() {
   pressed = false;
 }
 
-Routine HoldToDismiss::FallBack(float from) {
+Routine HoldToDismiss::FallBack(float reached) {
   // Unscaled, as the hold is: a card may be up while the game's time stands still.
-  for (float left = 1; left > 0; left -= Time::UnscaledDelta() / kFallSeconds) {
-    fillImage->fillAmount = from * left;
-    if (words) words->color = Lerp(wordsColor, kLitWords, left);
-    if (button) button->SetLocalScale(Vec2(1 + kSwell * left * left));
+  const float from = std::max(reached, kTapShows);
+  for (float fill = reached; fill < from; fill += Time::UnscaledDelta() * kRisePerSecond) {
+    Answer(fill, 1);
     co_await NextFrame();
   }
-  fillImage->fillAmount = 0;
-  if (words) words->color = wordsColor;
-  if (button) button->SetLocalScale(Vec2(1));
+  for (float left = 1; left > 0; left -= Time::UnscaledDelta() / kFallSeconds) {
+    Answer(from * left, left);
+    co_await NextFrame();
+  }
+  Answer(0, 0);
+}
+
+void HoldToDismiss::Answer(float fill, float strength) {
+  fillImage->fillAmount = fill;
+  if (words) words->color = Lerp(wordsColor, kLitWords, strength);
+  if (button) button->SetLocalScale(Vec2(1 + kSwell * strength * strength));
 }
 
 void HoldToDismiss::StopFallingBack() {

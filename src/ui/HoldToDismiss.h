@@ -1,6 +1,7 @@
 // Holding confirm for a second, with the progress shown in a ring, closes a tutorial. A press let go before then is
-// answered so that someone who is reading the card cannot miss it: the button swells and sounds, its words light up
-// and the ring falls back, so that the tap is seen to have been heard, and to have been too short.
+// answered so that someone who is reading the card cannot miss it: the button swells and sounds, its words light up,
+// and the ring goes on filling for a moment and then runs back, so that the tap is seen to have been heard, to have
+// started what a hold finishes, and to have been too short.
 #pragma once
 
 #include "Game.h"
@@ -22,7 +23,10 @@ class HoldToDismiss {
   bool IsListening() const { return listener.has_value(); }
 
  private:
-  Routine FallBack(float from);
+  /// From the furthest the ring came in the press.
+  Routine FallBack(float reached);
+  /// `strength` 1 is the whole swell and light of a tap's answer, 0 none.
+  void Answer(float fill, float strength);
   void StopFallingBack();
 
   std::optional<Tracked> listener;

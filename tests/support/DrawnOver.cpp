@@ -38,14 +38,19 @@ class Tracer final : public Painter {
   bool target_ = false;
 };
 
-}  // namespace
-
-std::vector<Rect> DrawnOver(const Graphic& graphic) {
-  // Canvases are all that a frame draws in screen space, and it draws them by order and age.
+/// Canvases are all that a frame draws in screen space, and it draws them by order and age.
+std::vector<Ref<Canvas>> CanvasesAsDrawn() {
   std::vector<Ref<Canvas>> canvases = FindAll<Canvas>();
   std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas->IsActiveAndEnabled(); });
   std::ranges::sort(canvases, {},
                     [](const Ref<Canvas>& each) { return std::pair(each->sortingOrder, each->Serial()); });
+  return canvases;
+}
+
+}  // namespace
+
+std::vector<Rect> DrawnOver(const Graphic& graphic) {
+  std::vector<Ref<Canvas>> canvases = CanvasesAsDrawn();
   // Nothing that a canvas drawn before the graphic's own draws can lie over it.
   const auto own = graphic.object.GetInParents<Canvas>();
   if (const auto at = std::ranges::find(canvases, own); at != canvases.end()) canvases.erase(canvases.begin(), at);
@@ -56,6 +61,35 @@ std::vector<Rect> DrawnOver(const Graphic& graphic) {
   const float height = tracer.VisibleArea().height;
   for (Rect& area : tracer.drawn) area.y = height - area.y - area.height;
   return std::move(tracer.drawn);
+}
+
+const Graphic* DrawnOnTopAt(Vec2 point) {
+  Tracer tracer;
+  tracer.tracing = true;
+  const Vec2 down{point.x, tracer.VisibleArea().height - point.y};
+  const Graphic* top = nullptr;
+  for (const Ref<Canvas>& canvas : CanvasesAsDrawn()) {
+    canvas->DrawTelling(tracer, [&](const Graphic& each) {
+      if (std::ranges::any_of(tracer.drawn, [&](const Rect& area) { return area.Contains(down); })) top = &each;
+      tracer.drawn.clear();
+    });
+  }
+  return top;
+}
+
+float AreaDrawnBy(const Graphic& graphic) {
+  Tracer tracer;
+  tracer.tracing = true;
+  float area = 0;
+  for (const Ref<Canvas>& canvas : CanvasesAsDrawn()) {
+    canvas->DrawTelling(tracer, [&](const Graphic& each) {
+      if (&each == &graphic) {
+        for (const Rect& part : tracer.drawn) area += part.width * part.height;
+      }
+      tracer.drawn.clear();
+    });
+  }
+  return area;
 }
 
 }  // namespace engine

@@ -13,4 +13,12 @@ class Graphic;
 /// that is drawn after it, in pixels of the screen, y up, as far as its masks leave it.
 std::vector<Rect> DrawnOver(const Graphic& graphic);
 
+/// The graphic that the canvases draw last at that point of the screen, in pixels, y up, as pointers are: what is seen
+/// there, as far as the interface goes. None where the canvases draw nothing.
+const Graphic* DrawnOnTopAt(Vec2 point);
+
+/// How many pixels of the screen the graphic covers in the present frame, as the canvases would draw it: each of its
+/// rectangles and pictures, as far as its masks leave it. A ring that fills to a half covers half of its whole.
+float AreaDrawnBy(const Graphic& graphic);
+
 }  // namespace engine

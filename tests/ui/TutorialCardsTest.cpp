@@ -11,6 +11,7 @@
 #include "game-support/StreetTest.h"
 #include "investigation/ObjectiveManager.h"
 #include "scenes/SceneHandler.h"
+#include "support/DrawnOver.h"
 #include "support/TestInput.h"
 #include "ui/ScreenSpaceTutorial.h"
 #include "ui/UITutorial.h"
@@ -100,6 +101,46 @@ TEST_F(TutorialCards, ATapOnACardThatClosesOnAHoldIsSeenToBeHeardAndLeavesTheCar
     EXPECT_TRUE(Hold({Key::E}, IsFree));
     EXPECT_EQ(ring->fillAmount, 0);
     EXPECT_EQ(words->color, wordsColor);
+  }
+}
+
+TEST_F(TutorialCards, ATapStartsTheRingAsAHoldWouldAndThenLetsItRunBack) {
+  const std::vector<std::pair<const char*, std::function<void()>>> taps = {{"a tap of a tenth of a second",
+                                                                            [&] {
+                                                                              host.Post(KeyEvent{Key::E, true});
+                                                                              Step(kFramesPerSecond / 10);
+                                                                              host.Post(KeyEvent{Key::E, false});
+                                                                              Step();
+                                                                            }},
+                                                                           {"a key down and up within a frame", [&] {
+                                                                              host.Post(KeyEvent{Key::E, true});
+                                                                              host.Post(KeyEvent{Key::E, false});
+                                                                              Step();
+                                                                            }}};
+  for (const Card& card : HeldCards()) {
+    card.show();
+    Step(3);
+    const Ref<Image> ring = card.closer()->FindChild("Ring")->FindChild("FillAmount")->Get<Image>();
+    for (const auto& [name, tap] : taps) {
+      SCOPED_TRACE(fmt::format("{}, {}", card.name, name));
+      tap();
+      // How much of the ring is drawn in each frame from the one in which the key is let go, as the button swells.
+      std::vector<int> percents;
+      for (int frame = 0; frame < 3 * kFramesPerSecond / 2; ++frame, Step()) {
+        const Rect whole = ScreenRectOf(ring->object);
+        percents.push_back(static_cast<int>(std::lround(100 * AreaDrawnBy(*ring) / (whole.width * whole.height))));
+      }
+      const auto most = std::ranges::max_element(percents);
+      const auto shown = testing::PrintToString(percents);
+      EXPECT_GE(*most, 40) << shown;
+      EXPECT_GE(*most - percents.front(), 20) << "the ring goes on from where the key left it: " << shown;
+      EXPECT_GE(most - percents.begin(), kFramesPerSecond / 10) << "for long enough to be seen: " << shown;
+      EXPECT_TRUE(std::is_sorted(most, percents.end(), std::greater<>())) << "and then runs back: " << shown;
+      EXPECT_EQ(percents.back(), 0) << shown;
+      EXPECT_TRUE(card.shows()) << "a tap is no hold";
+    }
+    EXPECT_TRUE(Hold({Key::E}, [&] { return !card.shows(); }));
+    Step(3);
   }
 }
 
