@@ -15,6 +15,7 @@
 #include "persistence/GameCell.h"
 #include "persistence/GameState.h"
 #include "scenes/SceneEventDispatcher.h"
+#include "scenes/SceneHandler.h"
 
 namespace sorvane {
 namespace {
@@ -27,6 +28,8 @@ using testing::Not;
 
 class DialogStarterTest : public DialogStage {
  protected:
+  explicit DialogStarterTest(bool directed = true) : DialogStage(directed) {}
+
   /// Makes these nodes the NPC's next dialogue.
   void Set(const std::string& nodes, const std::string& settings = "<screenspace>true</screenspace>") {
     PutDialogs({{settings, nodes}});
@@ -214,6 +217,43 @@ TEST_F(DialogStarterTest, FaultyContentNeverLocksThePlayerIn) {
     ExpectPlayerFree();
     EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr(message)));
   }
+}
+
+/// A scene's people start before its director is loaded, and a bystander's own dialogue may ask the director.
+class ASceneStarts : public DialogStarterTest {
+ protected:
+  ASceneStarts() : DialogStarterTest(false) {}
+
+  /// The bystander, started while no director is loaded, with answers that ask for these.
+  Ref<DialogStarter> Bystander(std::string_view condition, std::string_view otherCondition) {
+    PutDialogs(
+        {{"<screenspace>true</screenspace>", Node(1, Choices({{2, condition}, {2, otherCondition}})) + Last(2)}});
+    const Ref<DialogStarter> bystander = Instantiate("Stage Bystander")->Get<DialogStarter>();
+    Step(2);
+    EXPECT_EQ(bystander->NextDialog(), Dialog::I_4_Norton_final);
+    EXPECT_THAT(log.TakeProblems(), IsEmpty()) << "asked before a director could answer";
+    SceneHandler::Instance()->SwitchToSceneDirector(*director);
+    Step(2);
+    return bystander;
+  }
+};
+
+TEST_F(ASceneStarts, ABystandersOwnDialogueAsksTheDirectorOnceItIsThere) {
+  starter = Bystander("bWary", "!bWary");
+  EXPECT_THAT(log.TakeProblems(), IsEmpty());
+  starter->LoadAndStartDialog();
+  Say(Choice);
+  ASSERT_EQ(starter->OfferedChoices().size(), 1U);
+  EXPECT_EQ(starter->OfferedChoices()[0]->condition, "!bWary");
+  EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
+
+TEST_F(ASceneStarts, AConditionThatNothingAnswersIsToldWithItsAnswerAndWhyOnceTheDirectorIsThere) {
+  Bystander("bWary", "!bWary, bUnheardOf");
+  EXPECT_THAT(log.TakeProblems(),
+              ElementsAre("The dialog I_4_Norton_final cannot be played: answer 2 of node '1' asks for \"!bWary, "
+                          "bUnheardOf\": 'bUnheardOf' is neither a story flag nor a bool of NoteTakingDirector; name "
+                          "one of those"));
 }
 
 TEST_F(DialogStarterTest, FinishingAtAnyMomentLeavesNothingRunning) {
