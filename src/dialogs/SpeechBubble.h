@@ -1,10 +1,12 @@
-// Keeps speech bubbles readable: a bubble is not shown while a newer one overlaps it, while the narration's subtitles
-// are up, or where it would lie over a notice of the heads-up display.
+// Keeps speech bubbles readable: a bubble is not shown while a newer one overlaps it, while the dialogue box or the
+// narration's subtitles are up, or where it would lie over a notice of the heads-up display.
 #pragma once
 
 #include "Game.h"
 
 namespace sorvane {
+
+class DialogCanvasContainer;
 
 class SpeechBubble : public Component {
  public:
@@ -14,11 +16,12 @@ class SpeechBubble : public Component {
  private:
   void OnEnabled() override;
   void OnLateUpdate() override;
-  bool GivesWay() const;
+  bool GivesWay();
 
   /// Counts the bubbles shown, so that of two shown in one frame the later is the newer.
   std::int64_t shownAs_ = 0;
   bool shown_ = true;
+  Ref<DialogCanvasContainer> dialogue_;
 };
 
 }  // namespace sorvane

@@ -548,6 +548,46 @@ TEST_F(DialogStarterTest, TheBoxTakesOverFromTheSpeakersOwnBubble) {
   EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 
+TEST_F(DialogStarterTest, ABystandersLineIsNotDrawnWhileAConversationIsOn) {
+  PutDialogs({{"<screenspace>true</screenspace>", Node(1, "<next>2</next>") + Last(2)}, {"", Last(1, "saito")}});
+  starter->SetNextDialog(Dialog::I_4_Norton_final);
+  const Ref<DialogStarter> saito = FindObject("Saito")->Get<DialogStarter>();
+  saito->SetNextDialog(Dialog::I_4_Receptionist_waiting);
+  saito->AdaptWSTime(60);
+  // Whether the bubble's place in the picture shows anything that is not there without it.
+  const auto bubbleIsDrawn = [&] {
+    const Rect place = ScreenRectOf(*saito->goWorldSpaceBubble);
+    const Texture with = host.Picture();
+    saito->goWorldSpaceBubble->SetActive(false);
+    const Texture without = host.Picture();
+    saito->goWorldSpaceBubble->SetActive(true);
+    const int top = with.Size().y - static_cast<int>(place.y + place.height);
+    int differ = 0;
+    for (int y = std::max(top, 0); y < std::min(top + static_cast<int>(place.height), with.Size().y); ++y) {
+      for (int x = std::max(static_cast<int>(place.x), 0);
+           x < std::min(static_cast<int>(place.x + place.width), with.Size().x); ++x) {
+        differ += with.At(x, y) != without.At(x, y);
+      }
+    }
+    return differ > 0;
+  };
+
+  saito->LoadAndStartDialog();
+  StepSeconds(2);
+  ASSERT_TRUE(saito->IsShowingWorldSpaceLine());
+  EXPECT_TRUE(bubbleIsDrawn()) << "before the conversation";
+  starter->LoadAndStartDialog();
+  Await(Continue);
+  ASSERT_TRUE(saito->IsShowingWorldSpaceLine());
+  EXPECT_FALSE(bubbleIsDrawn()) << "while the box is up";
+  Say(Continue);
+  Say(Finish);
+  ASSERT_TRUE(StepUntil([&] { return !starter->BTalking && !Find<DialogCanvasContainer>()->IsBoxShown(); }));
+  Step(2);
+  ASSERT_TRUE(saito->IsShowingWorldSpaceLine());
+  EXPECT_TRUE(bubbleIsDrawn()) << "after the conversation";
+}
+
 TEST_F(DialogStarterTest, APhoneCallRingsTalksAndHangsUp) {
   Set(Last(1));
   const Vec2 place = player->Position();
