@@ -41,8 +41,10 @@ bool SpeechBubble::GivesWay() {
   if (covered) return true;
   // A conversation in the box has the player's eye, and its speaker's dots say who talks; a bystander's remark
   // meanwhile would talk over it.
-  if (!dialogue_) dialogue_ = Find<DialogCanvasContainer>();
-  if (dialogue_ && dialogue_->IsBoxShown()) return true;
+  if (!overConversations) {
+    if (!dialogue_) dialogue_ = Find<DialogCanvasContainer>();
+    if (dialogue_ && dialogue_->IsBoxShown()) return true;
+  }
   // The narration speaks over the whole scene; a remark meanwhile would be read in the middle of it.
   if (std::ranges::any_of(FindAll<SubtitleReader>(),
                           [](const Ref<SubtitleReader>& reader) { return reader->IsShowing(); }))

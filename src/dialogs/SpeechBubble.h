@@ -10,8 +10,14 @@ class DialogCanvasContainer;
 
 class SpeechBubble : public Component {
  public:
+  static void Describe(Type<SpeechBubble>& type) { type.Field("overConversations", &SpeechBubble::overConversations); }
+
   /// Whether it can be seen: its speaker is near enough to the picture, and nothing has made it give way.
   bool IsShown() const;
+
+  /// A voice that the story speaks through, as a radio's or a loudspeaker's, goes on while the dialogue box is up; a
+  /// bystander's remark waits.
+  bool overConversations = false;
 
  private:
   void OnEnabled() override;

@@ -3,6 +3,7 @@
 #include "dialogs/DialogCanvasContainer.h"
 #include "dialogs/DialogStage.h"
 #include "dialogs/DialogWidgets.h"
+#include "dialogs/SpeechBubble.h"
 #include "dialogs/XmlDialog.h"
 #include "engine/graphics/Texture.h"
 #include "engine/ui/Button.h"
@@ -580,6 +581,11 @@ TEST_F(DialogStarterTest, ABystandersLineIsNotDrawnWhileAConversationIsOn) {
   Await(Continue);
   ASSERT_TRUE(saito->IsShowingWorldSpaceLine());
   EXPECT_FALSE(bubbleIsDrawn()) << "while the box is up";
+  // A radio's or a loudspeaker's voice is part of the scene's story, and goes on.
+  saito->goWorldSpaceBubble->Get<SpeechBubble>()->overConversations = true;
+  Step();
+  EXPECT_TRUE(bubbleIsDrawn()) << "a voice that speaks over conversations";
+  saito->goWorldSpaceBubble->Get<SpeechBubble>()->overConversations = false;
   Say(Continue);
   Say(Finish);
   ASSERT_TRUE(StepUntil([&] { return !starter->BTalking && !Find<DialogCanvasContainer>()->IsBoxShown(); }));
