@@ -22,6 +22,7 @@
 #include "localization/Loquexer.h"
 #include "persistence/GameCell.h"
 #include "scenes/SceneEventDispatcher.h"
+#include "scenes/SceneHandler.h"
 #include "scenes/TestingVariables.h"
 #include "scenes/TimeManager.h"
 #include "ui/DevConsole.h"
@@ -36,6 +37,12 @@ constexpr char kTalkPrompt[] = "PromptIcon E";
 constexpr char kMissingTitle[] = "ui.cell.missing-title-replacement-text";
 /// The player does not walk for less.
 constexpr float kTalkingPositionTolerance = 0.5f;
+
+/// Whether the conditions of a dialogue, which may ask the director's bools, can be answered.
+bool ADirectorIsActive() {
+  const Ref<SceneHandler> handler = SceneHandler::Instance();
+  return handler && handler->ActiveSceneDirector();
+}
 
 void Dismiss(std::shared_ptr<LoquexerWorker>& worker) {
   if (!worker) return;
@@ -107,6 +114,10 @@ void DialogStarter::OnDisabled() {
 }
 
 void DialogStarter::OnUpdate() {
+  if (bUncheckedUntilDirected && ADirectorIsActive()) {
+    bUncheckedUntilDirected = false;
+    LoadNextDialog();
+  }
   const bool say = std::exchange(bSayButtonPressed, false);
   const bool interact = std::exchange(bInteractButtonPressed, false);
 
@@ -167,8 +178,9 @@ void DialogStarter::SetNextDialog(Dialog id) {
     bUnFixCamFromNpc = settings.unfixCamFromNpc;
     UpdateOutlineColor();
   }
-  // Tells of a fault now, while it is still clear who set the dialogue.
-  LoadNextDialog();
+  // Tells of a fault now, while it is still clear who set the dialogue, if its conditions can be answered now.
+  bUncheckedUntilDirected = !ADirectorIsActive();
+  if (!bUncheckedUntilDirected) LoadNextDialog();
 }
 
 const XmlDialog* DialogStarter::LoadNextDialog() const {

@@ -175,6 +175,9 @@ class DialogStarter : public Component {
   /// The player touched the trigger while another dialogue had the box; staying in it starts this one's dialogue once
   /// he is free.
   bool bContactStartPending = false;
+  /// The next dialogue was set while no director was there to answer its conditions, as when a scene's people start
+  /// before its director; it is checked as soon as one is.
+  bool bUncheckedUntilDirected = false;
   bool bInteractButtonPressed = false;
   bool bSayButtonPressed = false;
   bool bSkipDialog = false;

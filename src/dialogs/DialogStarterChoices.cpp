@@ -13,6 +13,7 @@
 #include "localization/LocalizationManager.h"
 #include "persistence/GameState.h"
 #include "scenes/SceneDirectorBase.h"
+#include "scenes/SceneHandler.h"
 #include "ui/FocusManager.h"
 
 namespace sorvane {
@@ -31,7 +32,18 @@ Seconds DynamicWaitUntilTimerStarts(int textLengthInCharacters) {
 }
 
 bool ValueOf(std::string_view name) {
-  return GameState::HasBool(name) ? GameState::Current()->GetBool(name) : SceneDirectorBase::GetBool(name);
+  if (GameState::HasBool(name)) return GameState::Current()->GetBool(name);
+  const Ref<SceneHandler> handler = SceneHandler::Instance();
+  const Ref<ISceneDirector> director = handler ? handler->ActiveSceneDirector() : Ref<ISceneDirector>();
+  if (!director) {
+    throw std::runtime_error(
+        fmt::format("'{}' is no story flag, and no scene director is there to answer for it", name));
+  }
+  if (!SceneDirectorBase::HasBool(name)) {
+    throw std::runtime_error(fmt::format("'{}' is neither a story flag nor a bool of {}; name one of those", name,
+                                         director.As<Component>()->GetType().name));
+  }
+  return SceneDirectorBase::GetBool(name);
 }
 
 }  // namespace

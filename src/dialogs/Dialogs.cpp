@@ -63,7 +63,14 @@ const XmlDialog* Dialogs::Get(Dialog id, bool doSemanticValidation) const {
   if (found == dialogs.end()) return nullptr;
   if (doSemanticValidation) {
     for (const XmlDialogNode& node : found->second.nodes.list) {
-      for (const XmlDialogNodeChoice& choice : node.choices) DialogStarter::EvaluateDialogChoiceCondition(choice);
+      for (std::size_t answer = 0; answer < node.choices.size(); ++answer) {
+        try {
+          DialogStarter::EvaluateDialogChoiceCondition(node.choices[answer]);
+        } catch (const std::exception& error) {
+          throw std::runtime_error(fmt::format("answer {} of node '{}' asks for \"{}\": {}", answer + 1, node.id,
+                                               node.choices[answer].condition.value_or(""), error.what()));
+        }
+      }
     }
   }
   return &found->second;

@@ -1,5 +1,6 @@
 #include "dialogs/SpeechBubble.h"
 
+#include "dialogs/DialogCanvasContainer.h"
 #include "dialogs/SubtitleReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -31,13 +32,19 @@ void SpeechBubble::OnEnabled() { shownAs_ = ++PerWorld<BubblesShown>().count; }
 
 bool SpeechBubble::IsShown() const { return shown_ && Seen(object); }
 
-bool SpeechBubble::GivesWay() const {
+bool SpeechBubble::GivesWay() {
   const Rect mine = ScreenRectOf(object);
   // One whose speaker is too far outside the picture to be shown covers nothing.
   const bool covered = std::ranges::any_of(FindAll<SpeechBubble>(), [&](const Ref<SpeechBubble>& other) {
     return other->shownAs_ > shownAs_ && IsSeenOver(other->object, mine);
   });
   if (covered) return true;
+  // A conversation in the box has the player's eye, and its speaker's dots say who talks; a bystander's remark
+  // meanwhile would talk over it.
+  if (!overConversations) {
+    if (!dialogue_) dialogue_ = Find<DialogCanvasContainer>();
+    if (dialogue_ && dialogue_->IsBoxShown()) return true;
+  }
   // The narration speaks over the whole scene; a remark meanwhile would be read in the middle of it.
   if (std::ranges::any_of(FindAll<SubtitleReader>(),
                           [](const Ref<SubtitleReader>& reader) { return reader->IsShowing(); }))

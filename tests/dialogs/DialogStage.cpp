@@ -66,7 +66,7 @@ Routine NoteTakingDirector::AskForSaitoAFrameLater() {
   FindObject("Saito")->Get<DialogStarter>()->LoadAndStartDialog();
 }
 
-DialogStage::DialogStage() {
+DialogStage::DialogStage(bool directed) {
   RegisterComponentTypes();
   Content::Current().Mount(SORVANE_BUILD_DIR "/fixture-bundle/bundle.zip");
   Content::Current().Put("dialogindex.txt", "");
@@ -75,7 +75,7 @@ DialogStage::DialogStage() {
   Find<ISavegameManager>()->CreateSavegame(0, {}, {}, {});
   Find<SceneBindings>()->UpdateBindings();
   director = Spawn<NoteTakingDirector>();
-  SceneHandler::Instance()->SwitchToSceneDirector(*director);
+  if (directed) SceneHandler::Instance()->SwitchToSceneDirector(*director);
   InputScopes::ResetStackAndEnterInputScope(InputScope::Player);
 
   player = Find<PlayerController>();

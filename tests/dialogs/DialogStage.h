@@ -38,7 +38,8 @@ class NoteTakingDirector : public SceneDirectorBase {
 
 class DialogStage : public WorldTest {
  protected:
-  DialogStage();
+  /// Without `directed`, the director is there but not yet loaded, as while a scene's people start.
+  explicit DialogStage(bool directed = true);
   /// Has the library read its files again.
   static void ReloadDialogs();
 

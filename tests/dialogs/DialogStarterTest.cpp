@@ -3,6 +3,7 @@
 #include "dialogs/DialogCanvasContainer.h"
 #include "dialogs/DialogStage.h"
 #include "dialogs/DialogWidgets.h"
+#include "dialogs/SpeechBubble.h"
 #include "dialogs/XmlDialog.h"
 #include "engine/graphics/Texture.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "persistence/GameCell.h"
 #include "persistence/GameState.h"
 #include "scenes/SceneEventDispatcher.h"
+#include "scenes/SceneHandler.h"
 
 namespace sorvane {
 namespace {
@@ -27,6 +29,8 @@ using testing::Not;
 
 class DialogStarterTest : public DialogStage {
  protected:
+  explicit DialogStarterTest(bool directed = true) : DialogStage(directed) {}
+
   /// Makes these nodes the NPC's next dialogue.
   void Set(const std::string& nodes, const std::string& settings = "<screenspace>true</screenspace>") {
     PutDialogs({{settings, nodes}});
@@ -214,6 +218,43 @@ TEST_F(DialogStarterTest, FaultyContentNeverLocksThePlayerIn) {
     ExpectPlayerFree();
     EXPECT_THAT(log.TakeProblems(), testing::Contains(HasSubstr(message)));
   }
+}
+
+/// A scene's people start before its director is loaded, and a bystander's own dialogue may ask the director.
+class ASceneStarts : public DialogStarterTest {
+ protected:
+  ASceneStarts() : DialogStarterTest(false) {}
+
+  /// The bystander, started while no director is loaded, with answers that ask for these.
+  Ref<DialogStarter> Bystander(std::string_view condition, std::string_view otherCondition) {
+    PutDialogs(
+        {{"<screenspace>true</screenspace>", Node(1, Choices({{2, condition}, {2, otherCondition}})) + Last(2)}});
+    const Ref<DialogStarter> bystander = Instantiate("Stage Bystander")->Get<DialogStarter>();
+    Step(2);
+    EXPECT_EQ(bystander->NextDialog(), Dialog::I_4_Norton_final);
+    EXPECT_THAT(log.TakeProblems(), IsEmpty()) << "asked before a director could answer";
+    SceneHandler::Instance()->SwitchToSceneDirector(*director);
+    Step(2);
+    return bystander;
+  }
+};
+
+TEST_F(ASceneStarts, ABystandersOwnDialogueAsksTheDirectorOnceItIsThere) {
+  starter = Bystander("bWary", "!bWary");
+  EXPECT_THAT(log.TakeProblems(), IsEmpty());
+  starter->LoadAndStartDialog();
+  Say(Choice);
+  ASSERT_EQ(starter->OfferedChoices().size(), 1U);
+  EXPECT_EQ(starter->OfferedChoices()[0]->condition, "!bWary");
+  EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
+
+TEST_F(ASceneStarts, AConditionThatNothingAnswersIsToldWithItsAnswerAndWhyOnceTheDirectorIsThere) {
+  Bystander("bWary", "!bWary, bUnheardOf");
+  EXPECT_THAT(log.TakeProblems(),
+              ElementsAre("The dialog I_4_Norton_final cannot be played: answer 2 of node '1' asks for \"!bWary, "
+                          "bUnheardOf\": 'bUnheardOf' is neither a story flag nor a bool of NoteTakingDirector; name "
+                          "one of those"));
 }
 
 TEST_F(DialogStarterTest, FinishingAtAnyMomentLeavesNothingRunning) {
@@ -506,6 +547,51 @@ TEST_F(DialogStarterTest, TheBoxTakesOverFromTheSpeakersOwnBubble) {
   StepSeconds(4);
   EXPECT_FALSE(starter->goWorldSpaceBubble->IsActive());
   EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
+
+TEST_F(DialogStarterTest, ABystandersLineIsNotDrawnWhileAConversationIsOn) {
+  PutDialogs({{"<screenspace>true</screenspace>", Node(1, "<next>2</next>") + Last(2)}, {"", Last(1, "saito")}});
+  starter->SetNextDialog(Dialog::I_4_Norton_final);
+  const Ref<DialogStarter> saito = FindObject("Saito")->Get<DialogStarter>();
+  saito->SetNextDialog(Dialog::I_4_Receptionist_waiting);
+  saito->AdaptWSTime(60);
+  // Whether the bubble's place in the picture shows anything that is not there without it.
+  const auto bubbleIsDrawn = [&] {
+    const Rect place = ScreenRectOf(*saito->goWorldSpaceBubble);
+    const Texture with = host.Picture();
+    saito->goWorldSpaceBubble->SetActive(false);
+    const Texture without = host.Picture();
+    saito->goWorldSpaceBubble->SetActive(true);
+    const int top = with.Size().y - static_cast<int>(place.y + place.height);
+    int differ = 0;
+    for (int y = std::max(top, 0); y < std::min(top + static_cast<int>(place.height), with.Size().y); ++y) {
+      for (int x = std::max(static_cast<int>(place.x), 0);
+           x < std::min(static_cast<int>(place.x + place.width), with.Size().x); ++x) {
+        differ += with.At(x, y) != without.At(x, y);
+      }
+    }
+    return differ > 0;
+  };
+
+  saito->LoadAndStartDialog();
+  StepSeconds(2);
+  ASSERT_TRUE(saito->IsShowingWorldSpaceLine());
+  EXPECT_TRUE(bubbleIsDrawn()) << "before the conversation";
+  starter->LoadAndStartDialog();
+  Await(Continue);
+  ASSERT_TRUE(saito->IsShowingWorldSpaceLine());
+  EXPECT_FALSE(bubbleIsDrawn()) << "while the box is up";
+  // A radio's or a loudspeaker's voice is part of the scene's story, and goes on.
+  saito->goWorldSpaceBubble->Get<SpeechBubble>()->overConversations = true;
+  Step();
+  EXPECT_TRUE(bubbleIsDrawn()) << "a voice that speaks over conversations";
+  saito->goWorldSpaceBubble->Get<SpeechBubble>()->overConversations = false;
+  Say(Continue);
+  Say(Finish);
+  ASSERT_TRUE(StepUntil([&] { return !starter->BTalking && !Find<DialogCanvasContainer>()->IsBoxShown(); }));
+  Step(2);
+  ASSERT_TRUE(saito->IsShowingWorldSpaceLine());
+  EXPECT_TRUE(bubbleIsDrawn()) << "after the conversation";
 }
 
 TEST_F(DialogStarterTest, APhoneCallRingsTalksAndHangsUp) {

@@ -138,7 +138,7 @@ class SceneDirector_I0_1 : public SceneDirectorCommons {
     co_await Seconds(9);
     credits->goQuorvelLogo->SetActive(false);
     credits->goOrleskLogo->SetActive(true);
-    co_await ShowCredit(credits, {credits->orleskLogoTextTop, credits->orleskLogoImage, credits->orleskLogoTextBottom},
+    co_await ShowCredit(credits, {credits->orleskLogoImage, credits->orleskLogoTextTop, credits->orleskLogoTextBottom},
                         0.5f, 8);
     co_await Seconds(3);
     credits->goOrleskLogo->SetActive(false);
