@@ -7,10 +7,12 @@ namespace content {
 
 class Inspection {
  public:
-  Inspection(Build& build, const Script& words, const Directors& knownDirectors);
+  Inspection(Build& build, const Script& words, const Directors& knownDirectors, const CodeNames& codeNames);
 
+  const Build& build;
   const Script& script;
   const Directors& directors;
+  const CodeNames& names;
   Output& output;
 
   /// Reports a breach of a rule that allows exceptions, unless the subject is listed as one.
@@ -21,7 +23,7 @@ class Inspection {
   void Fires(const std::string& event, std::span<const sorvane::StorySceneId> scenes, const Location& where);
   bool IsFired(sorvane::StorySceneId scene, const std::string& event) const { return fired_.contains({scene, event}); }
 
-  /// Also true while a file of strings has a mistake, for what it would define.
+  /// Also true of one that a file of strings with a mistake may define.
   bool IsStringKnown(std::string_view id) const;
   void RequireString(const std::string& id, const Location& where);
 
@@ -37,6 +39,7 @@ class Inspection {
 void CheckObjects(Inspection& inspection, const Files& files);
 void CheckTexts(Inspection& inspection);
 void CheckDialogues(Inspection& inspection);
+void CheckCodeNames(Inspection& inspection);
 void CheckStory(Inspection& inspection);
 
 }  // namespace content
