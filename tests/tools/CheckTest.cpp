@@ -385,6 +385,11 @@ TEST_F(CheckRules, AFailedSourceSilencesOnlyWhatItCouldHaveDefined) {
                                           "- {name: Sign, LocalizedUiText: {strRefId: ui.sign}}"}},
        "strings/b.yaml:1: the '{' on this line is still open",
        "scenes/Flat.scene.yaml:3: there is no string 'ui.sign'"},
+      {{{"strings/b.yaml", "ui: {lamp: Lamp\nbell: Bell"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Lamp, LocalizedUiText: {strRefId: ui.lamp}}\n"
+                                          "- {name: Sign, LocalizedUiText: {strRefId: ui.sign}}"}},
+       "strings/b.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:3: there is no string 'ui.sign'"},
       {{{"templates/t.yaml", "Lamp: {Prop: {}\nBell: {}"}, {"scenes/Flat.scene.yaml", door + "- {template: Sign}"}},
        "templates/t.yaml:1: the '{' on this line is still open",
        "scenes/Flat.scene.yaml:2: there is no template 'Sign'"},

@@ -40,8 +40,10 @@ bool Output::HasFailed(Made kind, std::string_view name) const {
 }
 
 bool Output::MayHaveDefined(std::string_view folder, std::string_view name) const {
+  // Maps nest, so "ui.mm.play" may be written as "play" within "ui: {mm: ...}".
+  const std::string_view last = name.substr(name.rfind('.') + 1);
   return std::ranges::any_of(failedSources, [&](const auto& source) {
-    return source.first.starts_with(folder) && source.second.find(name) != std::string::npos;
+    return source.first.starts_with(folder) && source.second.find(last) != std::string::npos;
   });
 }
 

@@ -52,8 +52,8 @@ struct Output {
   /// Whether the name, or for a sprite the sheet or sprite that it is a frame of ("props/doors/hatch.2"), is of one
   /// that failed.
   bool HasFailed(Made kind, std::string_view name) const;
-  /// Whether a source of the folder ("strings/") that could not be read may have defined the name: whether the name
-  /// is in its text.
+  /// Whether a source of the folder ("strings/") that could not be read may have defined the name: whether the name,
+  /// or the last of its dotted parts, is in its text.
   bool MayHaveDefined(std::string_view folder, std::string_view name) const;
   /// Takes over what another has made, found and failed.
   void Merge(Output&& other);
