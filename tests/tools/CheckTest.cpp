@@ -447,6 +447,15 @@ TEST_F(CheckRules, WhatTheCodeNamesIsInTheContent) {
                                        "src/dialogs/CharacterPortraits.cpp has no line for them"),
                              HasSubstr("the pictures draw gary the faces Smile, which the table of faces in "
                                        "src/dialogs/CharacterPortraits.cpp lacks")));
+
+  // A speaker without portraits is told of once, and where the pictures draw them, only at the table's mistake.
+  const Texts speaks{{"screenplay/I2.more.play", "== I_1_Horace \"T\"\nathos: a\nathos/Smile: b"}};
+  ExpectAlone(CheckWith(speaks, {.faces = {{"gary", {}}}}), "screenplay/I2.more.play:2: athos has no portraits");
+  Texts drawn = speaks;
+  drawn["files/sprites/portraits.json"] =
+      R"({"frames": {"gary.Normal": {"rect": [0, 0, 1, 1]}, "athos.Normal": {"rect": [0, 0, 1, 1]}}})";
+  ExpectAlone(CheckWith(drawn, {.faces = {{"gary", {}}}}),
+              "src/dialogs/CharacterPortraits.cpp: the pictures draw athos the faces Normal");
 }
 
 // A scene's objects are in the file of its place. Without it nothing can be told of the scene but that.

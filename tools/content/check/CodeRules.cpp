@@ -112,7 +112,7 @@ void CheckFaces(Inspection& inspection) {
     if (inspection.names.faces.contains(person)) continue;
     const auto where = PlaceInCast(inspection.build, person);
     inspection.output.Error(
-        where.value_or(Location{"pictures"}),
+        where.value_or(Location{std::string(kFacesFile)}),
         fmt::format("the pictures draw {} the faces {}, and {} has no line for them, so none is shown; add "
                     "{{\"{}\", {{...}}}} there",
                     person, fmt::join(emotions, " "), table, person));

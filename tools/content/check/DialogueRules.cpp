@@ -131,6 +131,12 @@ class DialogueCheck {
                      const Location& where) {
     const auto sprites = sorvane::CharacterPortraits::SpritesOf(speaker, scene);
     if (sprites.empty()) {
+      // Told once for each speaker; and not at all for one whom the pictures draw, as the table of faces is told of
+      // that one at the person's own line.
+      const bool isDrawn =
+          !inspection_.names.faces.empty() &&
+          engine::Sprite::Exists(fmt::format("portraits/{}.{}", speaker, sorvane::CharacterPortraits::kNormal));
+      if (isDrawn || !inspection_.speakersWithoutPortraits.insert(speaker).second) return;
       inspection_.Breach("unknown", fmt::format("{}/{}", speaker, emotion), where,
                          fmt::format("{} has no portraits; give them a line in the table of faces in {}, beside "
                                      "their faces= in content/{}",

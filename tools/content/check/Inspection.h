@@ -14,6 +14,8 @@ class Inspection {
   const Directors& directors;
   const CodeNames& names;
   Output& output;
+  /// Those told of already.
+  std::set<std::string> speakersWithoutPortraits;
 
   /// Reports a breach of a rule that allows exceptions, unless the subject is listed as one.
   void Breach(std::string_view rule, const std::string& subject, const Location& where, std::string_view message);
