@@ -2,7 +2,7 @@
 
 namespace sorvane {
 
-void AudioLibrary::OnCreated() {
+void AudioLibrary::NameUnsetSounds() {
   for (const FieldInfo& field : GetType().fields) {
     auto& asset = *field.In<Asset<AudioAsset>>(Instance());
     if (!asset) asset = Asset<AudioAsset>(field.name);

@@ -6,7 +6,12 @@
 namespace sorvane {
 
 class AudioLibrary : public Component {
-  void OnCreated() override;
+ public:
+  /// Gives each field that content left unset the sound of its own name. The content check asks the same.
+  void NameUnsetSounds();
+
+ private:
+  void OnCreated() override { NameUnsetSounds(); }
 };
 
 /// The music. An intro or a start pairs with a loop.

@@ -80,6 +80,8 @@ std::string_view FaceOf(std::string_view characterId, StorySceneId scene) {
 
 }  // namespace
 
+const std::map<std::string_view, std::vector<std::string_view>>& CharacterPortraits::Faces() { return kFaces; }
+
 void CharacterPortraits::Describe(Type<CharacterPortraits>& type) {
   type.Field("PortraitNotFound", &CharacterPortraits::PortraitNotFound);
 }

@@ -13,6 +13,9 @@ class CharacterPortraits : public Component {
 
   static void Describe(Type<CharacterPortraits>& type);
 
+  /// Every face, with the emotions that it has besides Normal. The content check holds the pictures to it.
+  static const std::map<std::string_view, std::vector<std::string_view>>& Faces();
+
   /// The names of a speaker's portraits in that scene, by emotion. None for an unknown speaker.
   static std::map<std::string_view, std::string> SpritesOf(std::string_view characterId, StorySceneId scene);
 

@@ -93,16 +93,17 @@ Routine SendCaseToPlayerBriskly(Ref<NpcController> sender) {
 
 void SetHeartRate(int beatsPerMinute) { GameCell::Current()->heartRate = beatsPerMinute; }
 
-void AddGlossaryEntries(const std::string& category, std::initializer_list<const char*> ids) {
+void AddGlossaryEntries(std::initializer_list<GlossaryTerm> terms) {
   const auto glossary = FindEvenInactive<GlossaryManager>();
-  for (const char* id : ids) glossary->AddGlossaryEntry(category, id);
+  for (const GlossaryTerm& term : terms)
+    glossary->AddGlossaryEntry(std::string(term.Category()), std::string(term.Id()));
 }
 
-Routine ReplaceGlossaryEntry(std::string category, std::string oldId, std::string newId) {
+Routine ReplaceGlossaryEntry(GlossaryTerm old, GlossaryTerm term) {
   const auto glossary = FindEvenInactive<GlossaryManager>();
-  glossary->RemoveGlossaryEntry(category, oldId);
+  glossary->RemoveGlossaryEntry(std::string(old.Category()), std::string(old.Id()));
   co_await EndOfFrame();
-  glossary->AddGlossaryEntry(category, newId);
+  glossary->AddGlossaryEntry(std::string(term.Category()), std::string(term.Id()));
 }
 
 void AddNews(std::string newsId) { Find<NewsOMat>()->AddNews(std::move(newsId)); }

@@ -7,6 +7,7 @@
 #include "characters/Cast.h"
 #include "characters/NpcController.h"
 #include "characters/PlayerController.h"
+#include "communicator/GlossaryTerm.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogStarter.h"
 #include "dialogs/VoiceoverPack.h"
@@ -61,9 +62,9 @@ Routine SendCaseToPlayerBriskly(Ref<NpcController> sender);
 // --- The communicator and the display
 
 void SetHeartRate(int beatsPerMinute);
-void AddGlossaryEntries(const std::string& category, std::initializer_list<const char*> ids);
+void AddGlossaryEntries(std::initializer_list<GlossaryTerm> terms);
 /// The new entry comes at the end of the frame.
-Routine ReplaceGlossaryEntry(std::string category, std::string oldId, std::string newId);
+Routine ReplaceGlossaryEntry(GlossaryTerm old, GlossaryTerm term);
 /// Puts an article into the scene's news machine.
 void AddNews(std::string newsId);
 /// Does nothing in a scene without a main canvas.

@@ -1,4 +1,5 @@
 #include "app/ComponentTypes.h"
+#include "audio/AudioLibraries.h"
 #include "driver/Text.h"
 #include "engine/core/TypeRegistry.h"
 #include "scenes/SceneDirectorBase.h"
@@ -31,24 +32,53 @@ struct Bell : engine::Component {
   void Ring() {}
 };
 
+/// The code plays these by the names of their fields, unless content names others.
+struct Chimes : sorvane::AudioLibrary {
+  static void Describe(engine::Type<Chimes>& type) {
+    type.Field("chime", &Chimes::chime);
+    type.Field("gong", &Chimes::gong);
+  }
+
+  engine::Asset<sorvane::AudioAsset> chime, gong;
+};
+
+/// The mistakes, and that each comes first and alone but for the note that the story's rules did not run.
+void ExpectAlone(const std::string& report, std::string_view first) {
+  const auto lines = Split(report, '\n');
+  ASSERT_GE(lines.size(), 2) << first << "\n" << report;
+  EXPECT_THAT(lines[0], testing::StartsWith(first)) << report;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    EXPECT_THAT(lines[i], testing::StartsWith("sorvane-content: the rules that need the whole story")) << report;
+  }
+}
+
+/// What a case expects of a report: that it starts so, or that it is empty.
+testing::Matcher<const std::string&> BeginsWith(const std::string& report) {
+  return report.empty() ? testing::Matcher<const std::string&>(testing::IsEmpty()) : testing::StartsWith(report);
+}
+
 /// A small story without a mistake, to which each case adds one.
 class CheckRules : public ContentTest {
  protected:
-  std::string CheckWith(Texts changes) {
+  /// `without` are files of the small story that are left out.
+  std::string CheckWith(Texts changes, const CodeNames& names = {}, std::initializer_list<const char*> without = {}) {
     sorvane::RegisterComponentTypes();
     engine::TypeRegistry::Global().Add<Prop>();
     engine::TypeRegistry::Global().Add<Bell>();
+    engine::TypeRegistry::Global().Add<Chimes>();
     changes.insert({
         {"screenplay/I2.play", "== I_2_Gary_call \"Call\"\ngary: Hello. [then hang-up]"},
         {"scenes/Flat.scene.yaml", "- {name: Door, Prop: {sceneEventId: leave}}"},
         {"strings/a.yaml", "{characters.gary: Gary, characters.athos: Athos, scenes.I2.name: Morning}"},
         {"files/sprites/portraits.json", R"({"frames": {"gary.Normal": {"rect": [0, 0, 1, 1]}}})"},
     });
+    for (const char* file : without) changes.erase(file);
     return Compile(
         changes,
         Directors{{StorySceneId::I1, {.engineScene = "Flat", .events = {"sleep"}}},
                   {StorySceneId::I2,
-                   {"Flat", {"Flat", "hang-up", "leave", "hell"}, {"pin"}, {"bAsked"}, {"scenes.I2.name"}, {"hell"}}}});
+                   {"Flat", {"Flat", "hang-up", "leave", "hell"}, {"pin"}, {"bAsked"}, {"scenes.I2.name"}, {"hell"}}}},
+        names);
   }
 
   /// The same, with `rows` in the flat after the door that leaves it.
@@ -116,7 +146,9 @@ TEST_F(CheckRules, OfDialogues) {
   const std::pair<const char*, const char*> kCases[] = {
       {"garry: a", "2: there is no speaker 'garry'; did you mean 'gary'?"},
       {"gary/Smile: a", "2: gary has no portrait 'Smile'"},
-      {"athos: a", "2: athos has no portrait 'Normal'"},
+      {"athos: a",
+       "2: athos has no portraits; give them a line in the table of faces in src/dialogs/CharacterPortraits.cpp, "
+       "beside their faces= in content/pictures/people/cast.pic"},
       {R"(gary: a\\)", "2: this text does not compile"},
       {R"(gary: \[g:key-none]a)", "2: this text does not compile: Unknown icon"},
       {"gary: a -> end\ngary: b", "3: nothing leads to this line"},
@@ -275,7 +307,7 @@ TEST_F(CheckRules, ADoorLeadsIntoASectionOfTheLevel) {
         "  children: [{{name: In, at: [39, 0], Door: {{targetDoor: Out, iThisDoorsSection: {}}}}}]\n"
         "  at: [1, 0]",
         section);
-    EXPECT_THAT(CheckWith({{"scenes/Flat.scene.yaml", scene}}), testing::StartsWith(report)) << section;
+    EXPECT_THAT(CheckWith({{"scenes/Flat.scene.yaml", scene}}), BeginsWith(report)) << section;
   }
 }
 
@@ -291,7 +323,7 @@ TEST_F(CheckRules, APersonSpeaksADialogueOfTheirScene) {
     EXPECT_THAT(CheckFlatWith(fmt::format("- {{name: Gary, DialogStarter: {{defaultDialog: I_2_Gary_call}}, "
                                           "StorySceneCondition: {{activeInStoryScenes: [{}]}}}}",
                                           scenes)),
-                testing::StartsWith(report))
+                BeginsWith(report))
         << scenes;
   }
 }
@@ -336,6 +368,125 @@ TEST_F(CheckRules, ASourceThatFailedIsReportedOnceAtItsMistake) {
       EXPECT_THAT(lines[i], testing::StartsWith("sorvane-content: the rules that need the whole story")) << first;
     }
   }
+}
+
+// What the source with a mistake could not define is missing with good reason; all else is still told, as a sound of
+// a name does not stand for the sprite of that name, and a file of strings for the strings that it does not name.
+TEST_F(CheckRules, AFailedSourceSilencesOnlyWhatItCouldHaveDefined) {
+  const std::string door = "- {name: Door, Prop: {sceneEventId: leave}}\n";
+  const std::tuple<Texts, const char*, const char*> kCases[] = {
+      {{{"sounds/fx.snd", "patch knock; sien\neffect door-close len=.2; knock c4:.1"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Bell, AudioSource: {clip: door-close}}\n"
+                                          "- {name: Lamp, SpriteRenderer: {sprite: door-close}}"}},
+       "sounds/fx.snd:1: 'sien' is no wave",
+       "scenes/Flat.scene.yaml:3: SpriteRenderer.sprite: there is no Sprite"},
+      {{{"strings/b.yaml", "{ui.lamp: Lamp\nui.bell: Bell"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Lamp, LocalizedUiText: {strRefId: ui.lamp}}\n"
+                                          "- {name: Sign, LocalizedUiText: {strRefId: ui.sign}}"}},
+       "strings/b.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:3: there is no string 'ui.sign'"},
+      {{{"strings/b.yaml", "ui: {lamp: Lamp\nbell: Bell"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Lamp, LocalizedUiText: {strRefId: ui.lamp}}\n"
+                                          "- {name: Sign, LocalizedUiText: {strRefId: ui.sign}}"}},
+       "strings/b.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:3: there is no string 'ui.sign'"},
+      {{{"templates/t.yaml", "Lamp: {Prop: {}\nBell: {}"}, {"scenes/Flat.scene.yaml", door + "- {template: Sign}"}},
+       "templates/t.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:2: there is no template 'Sign'"},
+      {{{"cell/I2.yaml", "clues: {flat: {place: scenes.I2.name, key: Key | A key.}\nnews: {}"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Key, Prop: {locationId: flat, clueId: key}}\n"
+                                          "- {name: Pen, Prop: {locationId: flat, clueId: pen}}"}},
+       "cell/I2.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:3: there is no clue 'pen' at 'flat'; add it to cell/"},
+  };
+  for (const auto& [texts, ofSource, other] : kCases) {
+    const std::string report = CheckWith(texts);
+    EXPECT_THAT(report, testing::AllOf(HasSubstr(ofSource), HasSubstr(other)));
+    EXPECT_EQ(std::ranges::count(report, '\n'), 3) << report;
+  }
+}
+
+// Of what the code names, the check knows what its own tables say, and holds content to them.
+TEST_F(CheckRules, WhatTheCodeNamesIsInTheContent) {
+  // A library of sounds plays each by its field's name, unless content names another.
+  const Texts chimes{{"sounds/fx.snd", "effect chime len=.2; sine c4:.1"}};
+  Texts unset = chimes;
+  unset["templates/t.yaml"] = "Sound One-Shot: {}\nBells: {Chimes: {}}";
+  ExpectAlone(CheckWith(unset),
+              "templates/t.yaml:2: Chimes.gong: there is no AudioAsset 'gong', which the code asks for by this name; "
+              "make it, or give the field another here");
+  Texts given = chimes;
+  given["templates/t.yaml"] = "Sound One-Shot: {}\nBells: {Chimes: {gong: chime}}";
+  EXPECT_EQ(CheckWith(given), "");
+
+  // The glossary terms that directors add are those of a table, and each is in cell/.
+  const Texts glossary{{"cell/I2.yaml", "glossary:\n  people: {name: People, gary: Gary | A friend.}"}};
+  EXPECT_EQ(CheckWith(glossary, {.glossaryTerms = {{"people/gary", 2}}}), "");
+  const std::string report = CheckWith(
+      glossary, {.glossaryTerms = {{"people/gary", 2}, {"people/garry", 3}, {"peple/gary", 4}, {"places/moon", 5}}});
+  EXPECT_EQ(report,
+            "src/communicator/GlossaryTerms.inc:3: a director adds the glossary term 'people/garry', and no file of "
+            "cell/ defines it; did you mean 'people/gary'?\n"
+            "src/communicator/GlossaryTerms.inc:4: there is no glossary category 'peple'; did you mean 'people'?\n"
+            "src/communicator/GlossaryTerms.inc:5: there is no glossary category 'places'; give it its name and terms "
+            "under glossary: in cell/\n"
+            "sorvane-content: the rules that need the whole story (unfired, unwritten) did not run, because of the "
+            "mistakes found; mend those and check again\n");
+
+  // The table of faces and the portraits that are drawn agree.
+  EXPECT_EQ(CheckWith({}, {.faces = {{"gary", {}}}}), "");
+  EXPECT_THAT(CheckWith({}, {.faces = {{"gary", {"Smile"}}}}),
+              testing::StartsWith("src/dialogs/CharacterPortraits.cpp: the table of faces in "
+                                  "src/dialogs/CharacterPortraits.cpp gives gary the faces Smile, which the pictures "
+                                  "do not draw; draw them with faces= in pictures/people/cast.pic, or take them out"));
+  EXPECT_THAT(CheckWith({{"files/sprites/portraits.json",
+                          R"({"frames": {"gary.Normal": {"rect": [0, 0, 1, 1]}, "gary.Smile": {"rect": [0, 0, 1, 1]},
+                                         "athos.Normal": {"rect": [0, 0, 1, 1]}}})"}},
+                        {.faces = {{"gary", {}}}}),
+              testing::AllOf(HasSubstr("the pictures draw athos the faces Normal, and the table of faces in "
+                                       "src/dialogs/CharacterPortraits.cpp has no line for them"),
+                             HasSubstr("the pictures draw gary the faces Smile, which the table of faces in "
+                                       "src/dialogs/CharacterPortraits.cpp lacks")));
+
+  // A speaker without portraits is told of once, and where the pictures draw them, only at the table's mistake.
+  const Texts speaks{{"screenplay/I2.more.play", "== I_1_Horace \"T\"\nathos: a\nathos/Smile: b"}};
+  ExpectAlone(CheckWith(speaks, {.faces = {{"gary", {}}}}), "screenplay/I2.more.play:2: athos has no portraits");
+  Texts drawn = speaks;
+  drawn["files/sprites/portraits.json"] =
+      R"({"frames": {"gary.Normal": {"rect": [0, 0, 1, 1]}, "athos.Normal": {"rect": [0, 0, 1, 1]}}})";
+  ExpectAlone(CheckWith(drawn, {.faces = {{"gary", {}}}}),
+              "src/dialogs/CharacterPortraits.cpp: the pictures draw athos the faces Normal");
+}
+
+// A scene's objects are in the file of its place. Without it nothing can be told of the scene but that.
+TEST_F(CheckRules, AScenesPlaceMustBeThere) {
+  ExpectAlone(CheckWith({}, {}, {"scenes/Flat.scene.yaml"}),
+              "screenplay/I2.play:1: I2 plays in the place Flat, and there is no scenes/Flat.scene.yaml");
+}
+
+// A mistake in a door or in where it leads names the doors that there are, and the file that a door belongs in.
+TEST_F(CheckRules, ADoorFindsTheOneThatItLeadsTo) {
+  const std::string doors =
+      "- {name: Out, Door: {targetDoor: In}}\n"
+      "- {name: In, Door: {targetDoor: Out}, StorySceneCondition: {activeInStoryScenes: [I1, I2]}}\n"
+      "- {name: Hatch, Door: {targetDoor: Out}}\n";
+  const std::pair<const char*, const char*> kCases[] = {
+      {"- {name: Back, Door: {targetDoor: Inn}}",
+       "scenes/Flat.scene.yaml:5: Door.targetDoor: no object 'Inn' with a Door is near in the scene 'Flat'; did you "
+       "mean 'In'?\n"},
+      {"- {name: Back, Door: {targetDoor: Cellar}}",
+       "scenes/Flat.scene.yaml:5: Door.targetDoor: no object 'Cellar' with a Door is near in the scene 'Flat'; those "
+       "with a Door there are 'Back', 'Hatch', 'In', 'Out'\n"},
+      {"- {name: Back, Door: {targetDoor: Upstairs}}\n"
+       "- {name: Upstairs, Door: {targetDoor: Back}, StorySceneCondition: {activeInStoryScenes: I2}}",
+       "scenes/Flat.scene.yaml:5: the door 'Back' leads to 'Upstairs', which is not there in I1 "
+       "(scenes/Flat.scene.yaml has it under a condition of story scenes); write both doors in the place's "
+       "geography.yaml, where every scene has them, and only the people of a scene in its story-*.yaml\n"},
+  };
+  for (const auto& [rows, report] : kCases) {
+    EXPECT_THAT(CheckFlatWith(doors + rows), testing::StartsWith(report)) << rows;
+  }
+  EXPECT_EQ(CheckFlatWith(doors), "");
 }
 
 // What --only leaves out is counted, so that a clean-looking report is never taken for a clean check.

@@ -14,7 +14,8 @@ class ContentTest : public testing::Test {
   using Texts = std::map<std::string, std::string>;
 
   /// The mistakes, a line each. With directors, the check runs too.
-  std::string Compile(const Texts& texts, const std::optional<Directors>& directors = std::nullopt) {
+  std::string Compile(const Texts& texts, const std::optional<Directors>& directors = std::nullopt,
+                      const CodeNames& names = {}) {
     std::vector<Source> sources{{"sounds/bed.snd", "sounds/bed.snd", "voice voice-bed len=1\n  noise"}};
     for (const auto& [name, text] : texts) {
       const bool isLater = name.starts_with('+');
@@ -23,7 +24,7 @@ class ContentTest : public testing::Test {
     std::ranges::stable_sort(sources, {}, &Source::layer);
     Build build(std::move(sources));
     const Script script = RunStages(build);
-    if (directors) Check(build, script, *directors);
+    if (directors) Check(build, script, *directors, names);
 
     files = build.output.files;
     std::string report;

@@ -69,6 +69,10 @@ TEST_F(PictureStage, NamesTheLineOfAMistake) {
       {"pic p 2 2\n  for x 0 w 0; dot x 0 ink", ":2: this loop does not end"},
       {"pic p 2 2\npic p 2 2", ":2: 'test/p' is already drawn"},
       {"pic p 2 2 pivot=middle", ":1: a pivot is"},
+      {"def s 1 1 look=1\n  fill ink\npic p 2 2; put s 1",
+       ":3: an argument is missing: 'put s' takes [X Y [W [H]]] and look=, and was given 1"},
+      {"pic p 2 2\n  lamp 1 1 2",
+       ":2: an argument is missing: 'lamp' takes X Y RADIUS COLOUR [STRENGTH], and was given 3"},
   };
   for (const auto& [source, mistake] : cases) EXPECT_THAT(CompilePicture(source), HasSubstr("test.pic" + mistake));
 }

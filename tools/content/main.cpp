@@ -37,7 +37,7 @@ int Run(const Options& options) {
   // The check runs the game's code, so whoever wants a bundle at any price gets it first.
   if (options.keepGoing) Write(build, options);
   sorvane::RegisterComponentTypes();
-  content::Check(build, script, content::FindDirectors());
+  content::Check(build, script, content::FindDirectors(), content::CodeNames::OfTheGame());
 
   const auto& problems = build.output.problems;
   fmt::print(stderr, "{}", content::Report(build.output, options.only));

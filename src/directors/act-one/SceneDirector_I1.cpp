@@ -249,7 +249,7 @@ class SceneDirector_I1 final : public QuarterDirector {
 
     InstantEvent("gary-call", [this] {
       ZoomAndFollowPlayer(ZoomLevel::Close, 6);
-      AddGlossaryEntries("people", {"gary", "banny"});
+      AddGlossaryEntries({"people/gary", "people/banny"});
       npcGary->StartPhoneCall(true);
     });
     InstantEvent("gary-call-over", [this] {

@@ -172,8 +172,8 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
     objectiveManager->SetLocalizedObjective("objective.talk-to-yeung");
     npcGary->SetNextDialog(Dialog::I_3_Gary_outside_villa_waiting);
     npcGary->TakeOutCell();
-    co_await ReplaceGlossaryEntry("people", "banny", "banny-shot");
-    AddGlossaryEntries("people", {"yeung"});
+    co_await ReplaceGlossaryEntry("people/banny", "people/banny-shot");
+    AddGlossaryEntries({"people/yeung"});
     co_await NextFrame();
   }
 
@@ -323,7 +323,7 @@ class SceneDirector_I3 final : public SceneDirectorCommons {
       npcGary->SetNextDialog(Dialog::I_3_Gary_final);
       DispatchSceneEvent("objective-enter-train");
       bFinishedInvestigation = true;
-      AddGlossaryEntries("people", {"saito"});
+      AddGlossaryEntries({"people/saito"});
     });
     Gate("solved-case-correctly", [this] { return bSolvedBulletCaseCorrectly ? 1 : 2; });
     Gate("get-chosen-building", [this] { return chosenBuilding == "gadle" ? 1 : chosenBuilding == "pixie" ? 2 : 3; });

@@ -108,7 +108,7 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
     npcSaito->SetNextDialog(Dialog::I_4_Saito_waiting_1);
     co_await Seconds(1);
     FindEvenInactive<CasesPanel>()->addNewCase("bannys-murderer");
-    AddGlossaryEntries("people", {"diaz"});
+    AddGlossaryEntries({"people/diaz"});
     audio->FadeTo(Channel::Music1, 0.7f, 2);
   }
 

@@ -127,8 +127,8 @@ class SceneDirector_I6_1 final : public LowerPrecinctDirector {
   Routine ReadGrindelsMail() {
     objectiveManager->SetLocalizedObjective("objective.talk-to-grindel");
     npcGrindel->SetNextDialog(Dialog::I_6_Grindel_read_conversation);
-    co_await ReplaceGlossaryEntry("people", "diaz", "diaz-revealed");
-    AddGlossaryEntries("people", {"zora"});
+    co_await ReplaceGlossaryEntry("people/diaz", "people/diaz-revealed");
+    AddGlossaryEntries({"people/zora"});
     co_await NextFrame();
   }
 

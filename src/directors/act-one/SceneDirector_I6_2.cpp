@@ -379,8 +379,8 @@ class SceneDirector_I6_2 final : public LowerPrecinctDirector {
     AddCutsceneMarker();
     co_await Seconds(1);
     audio->PlayVoiceover(Vo().i6_2_campbell_reveal_monologue);
-    co_await ReplaceGlossaryEntry("people", "zora", "zora-1");
-    AddGlossaryEntries("people", {"chief"});
+    co_await ReplaceGlossaryEntry("people/zora", "people/zora-1");
+    AddGlossaryEntries({"people/chief"});
     co_await NextFrame();
   }
 

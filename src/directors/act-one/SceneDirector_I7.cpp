@@ -151,7 +151,7 @@ class SceneDirector_I7 : public HeadquartersDirector {
     objectiveManager->SetLocalizedObjective("objective.talk-to-chief");
     ZoomAndFollowPlayer(ZoomLevel::Normal, 2);
     audio->FadeOutAndStop(Channel::Music2, 1);
-    AddGlossaryEntries("people", {"kim", "dyson"});
+    AddGlossaryEntries({"people/kim", "people/dyson"});
     co_await NextFrame();
   }
 

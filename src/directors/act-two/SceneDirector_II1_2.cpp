@@ -99,7 +99,7 @@ class SceneDirector_II1_2 final : public QuarterDirector {
     audio->FadeOutAndStop(Channel::Layer1, 2);
     audio->FadeTo(Channel::Layer2, 0.8f, 2);
     PhoneWhenPlayerIsFree(npcGary, true);
-    AddGlossaryEntries("factions", {"liberators"});
+    AddGlossaryEntries({"factions/liberators"});
   }
 
   Routine StartLiberatorsCam() {

@@ -126,7 +126,7 @@ class SceneDirector_II2 : public HeadquartersDirector {
     objectiveManager->AddObjective("objective.talk-to-chief-optional", false);
     objectiveManager->ShowDefaultObjectivesAddedMessage();
     Cast::Gary()->SetNextDialog(Dialog::II_2_Gary_waiting_1);
-    AddGlossaryEntries("people", {"ag", "gonzalez"});
+    AddGlossaryEntries({"people/ag", "people/gonzalez"});
     co_await NextFrame();
   }
 

@@ -172,8 +172,8 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     casesPanel->addNewCase("ad-spot");
     npcGary->SetNextDialog(Dialog::II_3_Gary_waiting_2);
     co_await npcGary->WalkTo(0);
-    AddGlossaryEntries("factions", {"ad-spot-2", "cox-security"});
-    AddGlossaryEntries("people", {"cox", "brown"});
+    AddGlossaryEntries({"factions/ad-spot-2", "factions/cox-security"});
+    AddGlossaryEntries({"people/cox", "people/brown"});
     messagesPanel->addNewMsg("new-message");
   }
 
@@ -190,7 +190,7 @@ class SceneDirector_II3 : public SceneDirectorCommons {
   void TalkedToBrownAboutDoorcards() {
     AskBrown(bAskedBrownAboutDoorCards);
     objectiveManager->ObjectiveCompleted("objective.talk-to-brown");
-    AddGlossaryEntries("people", {"moore"});
+    AddGlossaryEntries({"people/moore"});
   }
 
   void TalkedToBrownSecondTime() {

@@ -274,7 +274,7 @@ class SceneDirector_II4_1 : public SceneDirectorCommons {
     co_await NextFrame();
     bCanEndScene = true;
     if (gameState->bPromisedToHelpEd && !gameState->bPayedForEdsSpot) messagesPanel->addNewMsg("ed-1");
-    AddGlossaryEntries("people", {"evelyn-moore"});
+    AddGlossaryEntries({"people/evelyn-moore"});
   }
 
   Routine DownloadMrsMooreNews() {

@@ -395,7 +395,7 @@ class SceneDirector_II4_2 : public SceneDirectorCommons {
   Routine SceneEndTrain() {
     if (!bCanEndScene) co_return;
     if (SpawnOutgoingTrainOnce(true, bTrainSpawned, "train-to-abduction", 0, 0)) co_await NextFrame();
-    co_await ReplaceGlossaryEntry("people", "cox", "cox-2");
+    co_await ReplaceGlossaryEntry("people/cox", "people/cox-2");
   }
 
   Ref<NpcController> npcGary, npcCox, npcOfficerBlack, npcOfficerMarquez;

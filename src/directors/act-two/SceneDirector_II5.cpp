@@ -287,7 +287,7 @@ class SceneDirector_II5 final : public QuarterDirector {
     objectiveManager->ShowDefaultObjectivesAddedMessage();
     SetBool("bCanSpawnTrain", true);
     npcCatherine->SetNextDialog(Dialog::II_5_Catherine_angry);
-    co_await ReplaceGlossaryEntry("people", "zora-1", "zora-2");
+    co_await ReplaceGlossaryEntry("people/zora-1", "people/zora-2");
   }
 
   Routine SitOnTheBed() {

@@ -124,7 +124,7 @@ class SceneDirector_II6_2 : public HeadquartersDirector {
     objectiveManager->AddObjective("objective.talk-to-gary", false);
     objectiveManager->AddObjective("objective.talk-to-chief-optional", false);
     objectiveManager->ShowDefaultObjectivesAddedMessage();
-    co_await ReplaceGlossaryEntry("people", "chief", "chief-2");
+    co_await ReplaceGlossaryEntry("people/chief", "people/chief-2");
   }
 
   // --- The chief

@@ -136,7 +136,7 @@ class SceneDirector_II8 : public SceneDirectorCommons {
     }
     co_await train;
     objectiveManager->SetLocalizedObjective("objective.enter-the-church");
-    co_await ReplaceGlossaryEntry("people", "moore", "moore-2");
+    co_await ReplaceGlossaryEntry("people/moore", "people/moore-2");
   }
 
   Routine MoorePrepareBomb() {

@@ -82,9 +82,9 @@ void Builder::BuildComponent(const Json& json, Object& object) {
   componentFields_ = &Member(json, "fields");
   fieldSources_ = &Member(json, "sources");
   ReadRecord(*componentFields_, *entry->type, component.Instance());
-  componentFields_ = nullptr;
   object_ = nullptr;
-  if (onComponent) onComponent(component, source_, *fieldSources_);
+  if (onComponent) onComponent(component, source_, *componentFields_, *fieldSources_);
+  componentFields_ = nullptr;
 }
 
 void Builder::ReadData(const Json& data, const TypeInfo& type, void* instance) {
@@ -203,7 +203,8 @@ bool Builder::Resolve(const PendingLink& link) {
 void Builder::Link() {
   for (const PendingLink& link : std::exchange(links_, {})) {
     if (Resolve(link)) continue;
-    sink_(link.source, fmt::format("{}: no object '{}' with a {} is near", link.field, link.path, link.type->name));
+    sink_(link.source, fmt::format("{}: no object '{}' with a {} is near{}", link.field, link.path, link.type->name,
+                                   mendLink ? mendLink(*link.type, link.path) : ""));
   }
 }
 

@@ -39,9 +39,14 @@ class Builder {
   /// means that the name is missing for a reason told elsewhere, and it is not reported. Unset, the mend is general.
   std::function<std::optional<std::string>(const ValueType& type, std::string_view name)> mendName;
 
-  /// Told of every component built, with where it was written, and where those of its fields were that were written
-  /// elsewhere (a map of field name to "file:line").
-  std::function<void(Component& component, std::string_view source, const Json& fieldSources)> onComponent;
+  /// Asked what to add to the mistake of a reference that finds nothing of its type: where it looked, and what it
+  /// could have named. Unset, nothing is added.
+  std::function<std::string(const ValueType& type, std::string_view path)> mendLink;
+
+  /// Told of every component built, with where it was written, the fields that were written for it, and where those
+  /// of them were that were written elsewhere (a map of field name to "file:line").
+  std::function<void(Component& component, std::string_view source, const Json& fields, const Json& fieldSources)>
+      onComponent;
 
  private:
   /// A reference to resolve, once its target may exist.

@@ -28,14 +28,15 @@ void CheckBootArchive(Build& build, Inspection& inspection) {
 
 }  // namespace
 
-void Check(Build& build, const Script& script, const Directors& directors) {
-  Inspection inspection(build, script, directors);
+void Check(Build& build, const Script& script, const Directors& directors, const CodeNames& names) {
+  Inspection inspection(build, script, directors, names);
   build.output.Try([&] {
     const engine::World world;
     Provide(build.output.files);
     CheckObjects(inspection, build.output.files);
     CheckTexts(inspection);
     CheckDialogues(inspection);
+    CheckCodeNames(inspection);
     CheckStory(inspection);
   });
   build.output.Try([&] { CheckBootArchive(build, inspection); });

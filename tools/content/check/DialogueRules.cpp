@@ -130,14 +130,32 @@ class DialogueCheck {
   void CheckPortrait(const std::string& speaker, const std::string& emotion, StorySceneId scene,
                      const Location& where) {
     const auto sprites = sorvane::CharacterPortraits::SpritesOf(speaker, scene);
-    if (!sprites.contains(emotion)) {
+    if (sprites.empty()) {
+      // Told once for each speaker; and not at all for one whom the pictures draw, as the table of faces is told of
+      // that one at the person's own line.
+      const bool isDrawn =
+          !inspection_.names.faces.empty() &&
+          engine::Sprite::Exists(fmt::format("portraits/{}.{}", speaker, sorvane::CharacterPortraits::kNormal));
+      if (isDrawn || !inspection_.speakersWithoutPortraits.insert(speaker).second) return;
+      inspection_.Breach("unknown", fmt::format("{}/{}", speaker, emotion), where,
+                         fmt::format("{} has no portraits; give them a line in the table of faces in {}, beside "
+                                     "their faces= in content/{}",
+                                     speaker, kFacesFile, kCastFile));
+    } else if (!sprites.contains(emotion)) {
       std::vector<std::string_view> emotions;
       for (const auto& entry : sprites) emotions.push_back(entry.first);
       inspection_.Breach("unknown", fmt::format("{}/{}", speaker, emotion), where,
                          fmt::format("{} has no portrait '{}'; {}", speaker, emotion, Suggest(emotion, emotions)));
-    } else if (!engine::Sprite::Exists(sprites.at(emotion))) {
+    } else if (!engine::Sprite::Exists(sprites.at(emotion)) && !IsFaceInTable(sprites.at(emotion))) {
       inspection_.output.Error({"pictures"}, fmt::format("there is no sprite '{}'; draw it", sprites.at(emotion)));
     }
+  }
+
+  /// The check of the table of faces tells of a portrait that the pictures lack, with the line of the person.
+  bool IsFaceInTable(std::string_view sprite) const {
+    constexpr std::string_view kSheet = "portraits/";
+    const std::string_view face = sprite.substr(kSheet.size(), sprite.rfind('.') - kSheet.size());
+    return inspection_.names.faces.contains(face);
   }
 
   void CheckChoices(const XmlDialogNode& node, const Location& where) {

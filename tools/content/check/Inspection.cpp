@@ -4,9 +4,9 @@
 
 namespace content {
 
-Inspection::Inspection(Build& build, const Script& words, const Directors& knownDirectors)
-    : script(words), directors(knownDirectors), output(build.output) {
-  for (const Document& document : ReadDocuments(build, "exceptions")) {
+Inspection::Inspection(Build& run, const Script& words, const Directors& knownDirectors, const CodeNames& codeNames)
+    : build(run), script(words), directors(knownDirectors), names(codeNames), output(run.output) {
+  for (const Document& document : ReadDocuments(run, "exceptions")) {
     output.Try([&] {
       document.root.AllowOnly({"unanswered", "unknown", "unfired", "unwritten"});
       for (const Node& rule : document.root.AsMap()) {
@@ -47,8 +47,7 @@ void Inspection::Fires(const std::string& event, std::span<const sorvane::StoryS
 
 bool Inspection::IsStringKnown(std::string_view id) const {
   // What a file of strings that could not be read defines is missing for the mistake reported there.
-  return script.strings.Find(id) ||
-         std::ranges::any_of(output.failed, [](const std::string& name) { return name.starts_with("strings/"); });
+  return script.strings.Find(id) || output.MayHaveDefined("strings/", id);
 }
 
 void Inspection::RequireString(const std::string& id, const Location& where) {

@@ -7,11 +7,15 @@ namespace content {
 
 class Inspection {
  public:
-  Inspection(Build& build, const Script& words, const Directors& knownDirectors);
+  Inspection(Build& build, const Script& words, const Directors& knownDirectors, const CodeNames& codeNames);
 
+  const Build& build;
   const Script& script;
   const Directors& directors;
+  const CodeNames& names;
   Output& output;
+  /// Those told of already.
+  std::set<std::string> speakersWithoutPortraits;
 
   /// Reports a breach of a rule that allows exceptions, unless the subject is listed as one.
   void Breach(std::string_view rule, const std::string& subject, const Location& where, std::string_view message);
@@ -21,7 +25,7 @@ class Inspection {
   void Fires(const std::string& event, std::span<const sorvane::StorySceneId> scenes, const Location& where);
   bool IsFired(sorvane::StorySceneId scene, const std::string& event) const { return fired_.contains({scene, event}); }
 
-  /// Also true while a file of strings has a mistake, for what it would define.
+  /// Also true of one that a file of strings with a mistake may define.
   bool IsStringKnown(std::string_view id) const;
   void RequireString(const std::string& id, const Location& where);
 
@@ -37,6 +41,7 @@ class Inspection {
 void CheckObjects(Inspection& inspection, const Files& files);
 void CheckTexts(Inspection& inspection);
 void CheckDialogues(Inspection& inspection);
+void CheckCodeNames(Inspection& inspection);
 void CheckStory(Inspection& inspection);
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/AudioLibraries.h"
 #include "check/Inspection.h"
 #include "dialogs/Dialog.h"
 #include "driver/Text.h"
@@ -29,7 +30,7 @@ class AssetNames {
   /// The mend of a name that names nothing of its type. A real one that is a slip away is offered only if it is of
   /// that type, and a name whose source failed is not reported, as that source's mistake says why it is missing.
   std::optional<std::string> Mend(const ValueType& type, std::string_view name) {
-    if (output_.HasFailed(name)) return std::nullopt;
+    if (HasFailed(type, name)) return std::nullopt;
     if (type.choices) {
       const std::vector<std::string_view> choices = type.choices();
       const auto near = NearName(name, {choices.begin(), choices.end()});
@@ -42,6 +43,14 @@ class AssetNames {
   }
 
  private:
+  /// A sprite is missing for a picture that failed, a sound for a score; what else a field names is a file.
+  bool HasFailed(const ValueType& type, std::string_view name) const {
+    if (&type == &engine::ValueTypeOf<engine::Asset<engine::Sprite>>()) return output_.HasFailed(Made::Sprite, name);
+    if (type.name == "AudioClip" || type.name == "AudioAsset") return output_.HasFailed(Made::Sound, name);
+    return output_.HasFailed(Made::File, name) || output_.HasFailed(Made::Sprite, name) ||
+           output_.HasFailed(Made::Sound, name);
+  }
+
   const std::vector<std::string>& All() {
     if (names_) return *names_;
     names_.emplace();
@@ -75,28 +84,50 @@ class TreeCheck : public engine::Tracked {
   }
 
   void Run(const nlohmann::json& roots) {
-    std::string context;
     engine::Builder builder([&](std::string_view source, std::string_view problem) {
-      inspection_.output.Error(Location::Parse(source), std::string(problem) + context);
+      inspection_.output.Error(Location::Parse(source), std::string(problem));
     });
     builder.mendName = [&](const ValueType& type, std::string_view name) { return assets_.Mend(type, name); };
     std::vector<std::pair<engine::Component*, Location>> components;
     std::map<const engine::Component*, std::map<std::string, Location, std::less<>>> fieldPlaces;
-    builder.onComponent = [&](engine::Component& component, std::string_view source, const nlohmann::json& fields) {
+    std::map<const engine::Component*, std::set<std::string, std::less<>>> written;
+    builder.onComponent = [&](engine::Component& component, std::string_view source, const nlohmann::json& fields,
+                              const nlohmann::json& sources) {
       components.emplace_back(&component, Location::Parse(source));
-      for (const auto& [field, where] : fields.items()) {
+      if (fields.is_object()) {
+        for (const auto& [field, value] : fields.items()) written[&component].insert(field);
+      }
+      for (const auto& [field, where] : sources.items()) {
         if (where.is_string()) fieldPlaces[&component][field] = Location::Parse(where.get<std::string>());
       }
     };
+    builder.mendLink = [&](const ValueType& type, std::string_view path) {
+      // Those that have a component of the type, which is what the reference is named for.
+      std::set<std::string> named;
+      for (const auto& [component, where] : components) {
+        if (component->GetType().name == type.name && !component->object.Name().empty()) {
+          named.insert(std::string(component->object.Name()));
+        }
+      }
+      const auto near = NearName(path, {named.begin(), named.end()});
+      if (near) return fmt::format(" in the scene '{}'; did you mean '{}'?", scene_, *near);
+      if (named.empty() || named.size() > 12) return fmt::format(" in the scene '{}'", scene_);
+      return fmt::format(" in the scene '{}'; those with a {} there are '{}'", scene_, type.name,
+                         fmt::join(named, "', '"));
+    };
     for (const auto& root : roots) builder.Build(root, nullptr);
-    context = fmt::format(" in the scene '{}'", scene_);
     if (!scene_.empty()) builder.Link();
 
-    if (!scene_.empty()) CheckDoors(components);
+    if (!scene_.empty()) {
+      CheckDoors(components);
+      CheckDoorsMeet(components);
+    }
     for (auto& [component, where] : components) {
       component_ = component;
       where_ = std::move(where);
       fieldPlaces_ = std::move(fieldPlaces[component]);
+      written_ = std::move(written[component]);
+      if (auto* library = dynamic_cast<sorvane::AudioLibrary*>(component)) library->NameUnsetSounds();
       VisitRecord(component->GetType(), component->Instance());
       if (auto* animator = dynamic_cast<engine::Animator*>(component)) CheckAnimator(*animator);
     }
@@ -105,7 +136,12 @@ class TreeCheck : public engine::Tracked {
 
  private:
   void VisitRecord(const engine::TypeInfo& type, void* instance) {
-    for (const engine::FieldInfo& field : type.fields) Visit(field.name, *field.type, field.locate(instance));
+    for (const engine::FieldInfo& field : type.fields) {
+      if (depth_ == 0) isWritten_ = written_.contains(field.name);
+      ++depth_;
+      Visit(field.name, *field.type, field.locate(instance));
+      --depth_;
+    }
 
     const auto text = [&](std::string_view name) {
       const engine::FieldInfo* field = type.FindField(name);
@@ -114,8 +150,7 @@ class TreeCheck : public engine::Tracked {
     const std::string location = text("locationId"), clue = text("clueId");
     if (clue.empty() || inspection_.script.strings.Find(sorvane::IdUtil::ClueLocationClueText(location, clue))) return;
     // Those of a file of the cell that could not be read are missing for the mistake reported there.
-    const auto isCellFile = [](const std::string& name) { return name.starts_with("cell/"); };
-    if (!std::ranges::any_of(inspection_.output.failed, isCellFile)) CheckClue(location, clue);
+    if (!inspection_.output.MayHaveDefined("cell/", clue)) CheckClue(location, clue);
   }
 
   /// A clue's text is "clues.location:LOCATION.clue:CLUE.text".
@@ -130,6 +165,10 @@ class TreeCheck : public engine::Tracked {
           id.substr(middle + kClue.size(), id.size() - middle - kClue.size() - kText.size()));
     }
     const auto found = cluesAt.find(location);
+    // A location that a file of the cell with a mistake names may be there, but not the clue that it does not name.
+    if (found == cluesAt.end() && inspection_.output.MayHaveDefined("cell/", location)) {
+      return ReportAt("clueId", fmt::format("there is no clue '{}' at '{}'; add it to cell/", clue, location));
+    }
     if (found == cluesAt.end()) {
       std::vector<std::string> locations;
       for (const auto& entry : cluesAt) locations.push_back(entry.first);
@@ -154,7 +193,23 @@ class TreeCheck : public engine::Tracked {
       CheckText(field, *static_cast<std::string*>(value));
     } else if (&type == &engine::ValueTypeOf<sorvane::Dialog>()) {
       CheckDialog(*static_cast<sorvane::Dialog*>(value));
+    } else if (type.kind == ValueType::Kind::Asset) {
+      CheckNamedByCode(field, type, value);
     }
+  }
+
+  /// An asset that the code names, as a library names a sound by its field, is asked for though no content wrote it.
+  /// What content wrote the builder has checked.
+  void CheckNamedByCode(std::string_view field, const ValueType& type, const void* value) {
+    if (isWritten_) return;
+    const std::string name = type.print(value);
+    if (name.empty() || type.exists(name)) return;
+    const std::optional<std::string> mend = assets_.Mend(type, name);
+    if (!mend) return;
+    Report(fmt::format(
+        "{}.{}: there is no {} '{}', which the code asks for by this name; make it, or give the field "
+        "another here{}",
+        component_->GetType().name, field, type.name, name, mend->starts_with("did you") ? " (" + *mend + ")" : ""));
   }
 
   /// A dialogue is played with the director of the story scene: one written for other scenes names what that one
@@ -201,12 +256,13 @@ class TreeCheck : public engine::Tracked {
   }
 
   /// Those played in this scene that no condition above the component rules out.
-  std::vector<StorySceneId> StoryScenesHere() const {
+  std::vector<StorySceneId> StoryScenesHere() const { return StoryScenesOf(component_->object); }
+  std::vector<StorySceneId> StoryScenesOf(engine::Object& of) const {
     std::vector<StorySceneId> scenes;
     for (const auto& [id, director] : inspection_.directors) {
       if (director.engineScene == scene_) scenes.push_back(id);
     }
-    for (engine::Ref<engine::Object> object = component_->object; object; object = object->Parent()) {
+    for (engine::Ref<engine::Object> object = of; object; object = object->Parent()) {
       if (const auto condition = object->Get<sorvane::StorySceneCondition>()) {
         std::erase_if(scenes, [&](StorySceneId id) { return !std::ranges::count(condition->activeInStoryScenes, id); });
       }
@@ -253,6 +309,31 @@ class TreeCheck : public engine::Tracked {
     }
   }
 
+  /// A door must find the one that it leads to in every story scene in which it is there itself. A door written in
+  /// the file of one scene's people is there in that scene only: doors belong with the place's geography.
+  void CheckDoorsMeet(const std::vector<std::pair<engine::Component*, Location>>& components) {
+    std::map<const engine::Component*, Location> places;
+    for (const auto& [component, where] : components) places.emplace(component, where);
+    for (const auto& [component, where] : components) {
+      const auto* door = dynamic_cast<const sorvane::Door*>(component);
+      if (!door || !door->targetDoor) continue;
+      const sorvane::Door& target = *door->targetDoor;
+      std::vector<StorySceneId> missing;
+      const std::vector<StorySceneId> targetScenes = StoryScenesOf(target.object);
+      for (const StorySceneId scene : StoryScenesOf(door->object)) {
+        if (!std::ranges::count(targetScenes, scene)) missing.push_back(scene);
+      }
+      if (missing.empty()) continue;
+      const auto place = places.find(&target);
+      const std::string file = place == places.end() ? scene_ : place->second.file;
+      inspection_.output.Error(
+          where, fmt::format("the door '{}' leads to '{}', which is not there in {} ({} has it under a condition of "
+                             "story scenes); write both doors in the place's geography.yaml, where every scene has "
+                             "them, and only the people of a scene in its story-*.yaml",
+                             door->object.Name(), target.object.Name(), fmt::join(missing, ", "), file));
+    }
+  }
+
   /// Makes every clip as the animator would on entering its state.
   void CheckAnimator(engine::Animator& animator) {
     if (!animator.graph.Get()) return;
@@ -283,6 +364,11 @@ class TreeCheck : public engine::Tracked {
   engine::Component* component_ = nullptr;
   Location where_;
   std::map<std::string, Location, std::less<>> fieldPlaces_;
+  /// The fields that content wrote for the component.
+  std::set<std::string, std::less<>> written_;
+  /// Whether content wrote the component's field that is being visited, at any depth of it.
+  bool isWritten_ = false;
+  int depth_ = 0;
 };
 
 }  // namespace
@@ -291,7 +377,7 @@ void CheckObjects(Inspection& inspection, const Files& files) {
   AssetNames assets(files, inspection.output);
   for (const auto& [name, bytes] : files) {
     // A scene that was made only in part lacks what the rest of it refers to, for the mistake that is reported.
-    if (inspection.output.HasFailed(name)) continue;
+    if (inspection.output.HasFailed(Made::File, name)) continue;
     if (Matches("scenes/*.json", name)) {
       TreeCheck(inspection, assets, std::filesystem::path(name).stem()).Run(nlohmann::json::parse(bytes)["objects"]);
     } else if (Matches("templates/*.json", name)) {

@@ -82,9 +82,37 @@ void CheckEventsAreFired(Inspection& inspection, StorySceneId scene, const Locat
   }
 }
 
+/// A scene is played in the place that its director names. Without that place's file the scene has none of its
+/// objects, so nothing else can be told of it: whatever fires its events is missing for this one reason.
+void CheckPlacesAreThere(Inspection& inspection) {
+  std::map<std::string, std::vector<StorySceneId>> scenesOfPlace;
+  for (const auto& [scene, director] : inspection.directors) {
+    if (!director.engineScene.empty()) scenesOfPlace[director.engineScene].push_back(scene);
+  }
+  for (const auto& [place, scenes] : scenesOfPlace) {
+    const std::string file = fmt::format("scenes/{}.json", place);
+    const std::string source = fmt::format("/{}.scene.yaml", place);
+    const auto wasNotRead = [&](const auto& failed) { return failed.first.ends_with(source); };
+    if (inspection.output.files.contains(file) || inspection.output.HasFailed(Made::File, file) ||
+        std::ranges::any_of(inspection.output.failedSources, wasNotRead)) {
+      continue;
+    }
+    std::vector<StorySceneId> written;
+    std::ranges::copy_if(scenes, std::back_inserter(written),
+                         [&](StorySceneId scene) { return inspection.script.screenplays.contains(scene); });
+    // A place that no written scene plays in is not asked for yet.
+    if (written.empty()) continue;
+    inspection.output.Error(
+        inspection.script.screenplays.at(written.front()),
+        fmt::format("{} {} in the place {}, and there is no scenes/{}.scene.yaml", fmt::join(written, ", "),
+                    written.size() == 1 ? "plays" : "play", place, place));
+  }
+}
+
 }  // namespace
 
 void CheckStory(Inspection& inspection) {
+  CheckPlacesAreThere(inspection);
   // What is fired and what is written can only be told of a story that was read whole: a file with a mistake is
   // partly or wholly left out, and the advice would send the writer to mend what is not broken.
   const bool isReadWhole = inspection.output.problems.empty();

@@ -13,7 +13,7 @@ std::vector<Document> ReadDocuments(Build& build, std::string_view folder) {
     if (outputs[i].problems.empty()) {
       documents.push_back({sources[i], std::move(roots[i])});
     } else {
-      build.output.failed.insert(sources[i]->name);
+      build.output.failedSources.emplace(sources[i]->name, sources[i]->text);
     }
     build.output.Merge(std::move(outputs[i]));
   }

@@ -21,25 +21,37 @@ bool Output::Try(const std::function<void()>& work) {
   return false;
 }
 
-bool Output::HasFailed(std::string_view name) const {
-  if (failed.empty()) return false;
-  if (failed.contains(name)) return true;
+bool Output::HasFailed(Made kind, std::string_view name) const {
+  const auto ofKind = failed.find(kind);
+  if (ofKind == failed.end()) return false;
+  const auto& names = ofKind->second;
+  if (names.contains(name)) return true;
+  if (kind != Made::Sprite) return false;
   const auto slash = name.rfind('/');
   const auto dot = name.rfind('.');
   if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash) &&
-      failed.contains(name.substr(0, dot))) {
+      names.contains(name.substr(0, dot))) {
     return true;
   }
   for (auto end = name.find('/'); end != std::string_view::npos; end = name.find('/', end + 1)) {
-    if (failed.contains(std::string(name.substr(0, end)) + "/*")) return true;
+    if (names.contains(std::string(name.substr(0, end)) + "/*")) return true;
   }
   return false;
+}
+
+bool Output::MayHaveDefined(std::string_view folder, std::string_view name) const {
+  // Maps nest, so "ui.mm.play" may be written as "play" within "ui: {mm: ...}".
+  const std::string_view last = name.substr(name.rfind('.') + 1);
+  return std::ranges::any_of(failedSources, [&](const auto& source) {
+    return source.first.starts_with(folder) && source.second.find(last) != std::string::npos;
+  });
 }
 
 void Output::Merge(Output&& other) {
   for (auto& [name, bytes] : other.files) Add(name, std::move(bytes));
   problems.merge(other.problems);
-  failed.merge(other.failed);
+  for (auto& [kind, names] : other.failed) failed[kind].merge(names);
+  failedSources.merge(other.failedSources);
   std::ranges::move(other.notes, std::back_inserter(notes));
 }
 

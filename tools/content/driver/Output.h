@@ -23,6 +23,9 @@ struct SourceFailed : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// What a name that failed is of.
+enum class Made { Sprite, Sound, File };
+
 /// Files by their name in the bundle.
 using Files = std::map<std::string, std::string, std::less<>>;
 
@@ -31,10 +34,13 @@ struct Output {
   std::set<Problem> problems;
   /// What the reader should know beside the problems, such as a rule that was not applied. Shown after them.
   std::vector<std::string> notes;
-  /// What sources with a mistake would have made, by name: a sprite "props/bench", a sound "door-close", a source
-  /// "scenes/quarter/geography.yaml", the file of a scene "scenes/Harbor.json" that was made only in part. A name
-  /// "props/*" stands for all of a sheet.
-  std::set<std::string, std::less<>> failed;
+  /// What sources with a mistake would have made, by kind and name: a sprite "props/bench", a sound "door-close", the
+  /// file of a scene "scenes/Harbor.json" that was made only in part. A sprite "props/*" stands for all of a sheet.
+  /// A sound and a sprite of one name are two things: one that failed does not hide the other.
+  std::map<Made, std::set<std::string, std::less<>>> failed;
+  /// The sources that could not be read, by name ("scenes/quarter/geography.yaml"), with their text, which tells what
+  /// they may have defined.
+  std::map<std::string, std::string, std::less<>> failedSources;
   /// Whether work that Try ran was left off for a mistake, here or at a source that failed.
   bool leftOff = false;
 
@@ -42,8 +48,13 @@ struct Output {
   void Error(Location where, std::string message) { problems.insert({std::move(where), std::move(message)}); }
   /// Records what the work throws and answers false, so that one mistake does not hide the next.
   bool Try(const std::function<void()>& work);
-  /// Whether the name, or the sheet or sprite that it is a frame of ("props/doors/hatch.2"), is of one that failed.
-  bool HasFailed(std::string_view name) const;
+  void Fail(Made kind, std::string name) { failed[kind].insert(std::move(name)); }
+  /// Whether the name, or for a sprite the sheet or sprite that it is a frame of ("props/doors/hatch.2"), is of one
+  /// that failed.
+  bool HasFailed(Made kind, std::string_view name) const;
+  /// Whether a source of the folder ("strings/") that could not be read may have defined the name: whether the name,
+  /// or the last of its dotted parts, is in its text.
+  bool MayHaveDefined(std::string_view folder, std::string_view name) const;
   /// Takes over what another has made, found and failed.
   void Merge(Output&& other);
 };

@@ -1,6 +1,7 @@
 #include "pictures/Painter.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +18,45 @@ constexpr int kDeepestStamp = 24;
 constexpr int kLargestPicture = 4096;
 constexpr int kLongestLoop = 100000;
 
+/// What each command takes, for the mistake of one that was given too few.
+std::string_view UsageOf(std::string_view command) {
+  static const std::map<std::string_view, std::string_view> kUsages = {
+      {"rect", "X Y W H PAINT..."},
+      {"box", "X Y W H PAINT..."},
+      {"oval", "X Y W H PAINT..."},
+      {"fill", "PAINT..."},
+      {"dot", "X Y [X Y...] PAINT"},
+      {"line", "X Y X Y... PAINT"},
+      {"poly", "X Y X Y X Y... PAINT"},
+      {"wire", "X Y X Y SAG PAINT"},
+      {"ridge", "X Y W H SPAN PAINT"},
+      {"text", "X Y \"TEXT\" PAINT"},
+      {"label", "X Y \"TEXT\" PAINT"},
+      {"put", "[X Y [W [H]]]"},
+      {"stand", "X Y [W [H]]"},
+      {"figure", "X Y \"PERSON\""},
+      {"recolour", "RAMP RAMP"},
+      {"reflect", "X Y W H"},
+      {"lamp", "X Y RADIUS COLOUR [STRENGTH]"},
+      {"keep", "X Y W H"},
+  };
+  const auto found = kUsages.find(command);
+  return found == kUsages.end() ? std::string_view() : found->second;
+}
+
 /// A command's arguments, evaluated.
 struct Call {
   std::vector<Value> values;
   Variables options;
+  /// "rect", or for a stamp "put window", with what the stamp takes besides.
+  std::string command, takes;
 
   const Value& operator[](size_t index) const {
-    if (index >= values.size()) throw PictureError("an argument is missing");
+    if (index >= values.size()) {
+      const std::string_view usage = UsageOf(command.substr(0, command.find(' ')));
+      throw PictureError(fmt::format("an argument is missing: '{}' takes {}{}, and was given {}", command,
+                                     usage.empty() ? "more" : usage, takes, values.size()));
+    }
     return values[index];
   }
   int Whole(size_t index) const { return (*this)[index].Whole(); }
@@ -75,7 +108,7 @@ class Painter {
       return;
     }
     if (command == "for") return Loop(statement);
-    Call call;
+    Call call{.command = command};
     for (const Expression& argument : statement.arguments) call.values.push_back(argument(scope));
     for (const auto& [key, value] : statement.options) call.options.insert_or_assign(key, value(scope));
 
@@ -171,6 +204,9 @@ class Painter {
   void Put(const Statement& statement, Call& call) {
     const bool computed = statement.subject.starts_with('(');
     const std::string name = computed ? ParseExpression(statement.subject)(scope).Text() : statement.subject;
+    const Picture& stamped = library.Find(name, picture.sheet);
+    call.command = fmt::format("{} {}", statement.command, name);
+    call.takes = TakesOf(stamped);
     const bool flip = call.Take("flip", 0).IsTrue();
     const int turn = call.Take("turn", 0).Whole();
     const int tone = call.Take("tone", 0).Whole();
@@ -178,8 +214,7 @@ class Painter {
     call.options.emplace("f", scope.variables.at("f"));
     if (call.values.size() > 2) call.options.emplace("w", call[2]);
     if (call.values.size() > 3) call.options.emplace("h", call[3]);
-    Drawing stamp = DrawNested(library, library.Find(name, picture.sheet), std::move(call.options), NextSeed(),
-                               scope.shared, depth + 1);
+    Drawing stamp = DrawNested(library, stamped, std::move(call.options), NextSeed(), scope.shared, depth + 1);
 
     for (Pixel& pixel : stamp.canvas.pixels) {
       if (!pixel.IsColour()) continue;
@@ -198,6 +233,15 @@ class Painter {
       lamp.at = {corner.x + (flip ? image.width - lamp.at.x : lamp.at.x), corner.y + lamp.at.y};
       drawing.lamps.push_back(lamp);
     }
+  }
+
+  /// The options that a stamp declares, as ", and k=v...".
+  static std::string TakesOf(const Picture& stamp) {
+    std::vector<std::string> options;
+    for (const auto& [key, value] : stamp.source.options) {
+      if (key != "layer" && key != "order" && key != "pivot") options.push_back(key + "=");
+    }
+    return options.empty() ? "" : fmt::format(" and {}", fmt::join(options, " "));
   }
 
   void PutFigure(Call& call) {

@@ -23,7 +23,7 @@ void Reporting(Output& out, const Location& where, std::string_view failing, Wor
     work();
   } catch (const PictureError& error) {
     out.Error(error.line ? Location{error.file, error.line} : where, error.what());
-    if (!failing.empty()) out.failed.emplace(failing);
+    if (!failing.empty()) out.Fail(Made::Sprite, std::string(failing));
   }
 }
 

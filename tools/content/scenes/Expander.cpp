@@ -130,12 +130,6 @@ class Opening {
 
 }  // namespace
 
-bool Library::HasFailed(std::string_view name) const {
-  Output failures;
-  failures.failed = failed;
-  return failures.HasFailed(name);
-}
-
 bool IsComponent(const Node& member) { return !member.key.empty() && member.key[0] >= 'A' && member.key[0] <= 'Z'; }
 
 void Merge(Node& base, const Node& over) {
@@ -209,7 +203,7 @@ void Expander::Include(const Node& entry, const Scope& scope, std::vector<Node>&
   }
   const std::string pattern = scope.Apply(entry["include"]).AsText();
   // A file that was not read is reported as it is, and its objects are missing with good reason.
-  for (const std::string& failed : library_.failed) {
+  for (const auto& [failed, text] : library_.failures.failedSources) {
     if (failed.starts_with("scenes/") && failed.ends_with(".yaml") &&
         Matches(pattern, std::filesystem::path(failed.substr(7)).replace_extension())) {
       throw SourceFailed(failed);
@@ -234,9 +228,11 @@ Node Expander::ExpandObject(const Node& written, const Scope& scope) {
     const std::string name = scope.Apply(*use).AsText();
     const auto found = library_.templates.find(name);
     if (found == library_.templates.end()) {
-      // A template from a picture that failed, or from a file that was not read, is missing with good reason.
-      const auto isTemplateFile = [](const std::string& source) { return source.starts_with("templates/"); };
-      if (library_.HasFailed(name) || std::ranges::any_of(library_.failed, isTemplateFile)) throw SourceFailed(name);
+      // A template from a picture that failed, or from a file that was not read and names it, is missing with good
+      // reason.
+      if (library_.failures.HasFailed(Made::Sprite, name) || library_.failures.MayHaveDefined("templates/", name)) {
+        throw SourceFailed(name);
+      }
       throw Mistake(use->where,
                     fmt::format("there is no template '{}'; {}", name, Suggest(name, KeysOf(library_.templates))));
     }

@@ -14,10 +14,8 @@ struct Library {
   /// The files below scenes/ that are no scenes themselves, by their path from there without ".yaml".
   Definitions includes;
   Scope colors;
-  /// Of the build's sources and pictures that have mistakes.
-  std::set<std::string, std::less<>> failed;
-
-  bool HasFailed(std::string_view name) const;
+  /// Of the build's sources and pictures that have mistakes: only its failed and failedSources are filled.
+  Output failures;
 };
 
 /// An expanded object is a map of its properties, its components and "children", with no `$` left in it.

@@ -92,12 +92,13 @@ void CompileScenes(Build& build) {
   const auto library = std::make_shared<Library>();
   library->colors = PaletteColors(build);
   library->templates = ByKey(ReadDefinitions(build, "templates"));
-  library->failed = build.output.failed;
+  library->failures.failed = build.output.failed;
+  library->failures.failedSources = build.output.failedSources;
   library->templates.merge(ByKey(TakePictureTemplates(build)));
 
   Definitions<Node> scenes;
   std::vector<Document> documents = ReadDocuments(build, "scenes");
-  library->failed.insert(build.output.failed.begin(), build.output.failed.end());
+  library->failures.failedSources = build.output.failedSources;
   for (auto& [source, document] : documents) {
     if (source->name.ends_with(kSceneSuffix)) {
       document.key = source->Stem();
@@ -117,7 +118,7 @@ void CompileScenes(Build& build) {
       const std::string file = fmt::format("scenes/{}.json", scene.key);
       out.Add(file, Dump({{"objects", std::move(objects)}}));
       // What it lacks would be reported as missing by every reference to it.
-      if (out.leftOff || !out.problems.empty()) out.failed.insert(file);
+      if (out.leftOff || !out.problems.empty()) out.Fail(Made::File, file);
     });
   }
   for (const auto& entry : library->templates) {

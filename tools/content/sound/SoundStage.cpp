@@ -39,8 +39,8 @@ void QueueJob(Build& build, const Score& score, const std::vector<Score>& intros
   for (const Score& intro : intros) key.Add(intro.name).Add(intro.recipe);
   build.Job(key, [score, intros](Output& out) {
     // Until it is rendered, its clips are failed ones: what names them is not told that they are missing.
-    out.failed.insert(score.name);
-    for (const Score& intro : intros) out.failed.insert(intro.name);
+    out.Fail(Made::Sound, score.name);
+    for (const Score& intro : intros) out.Fail(Made::Sound, intro.name);
     const auto encode = [&](const Signal& take) { return score.loops ? EncodeOggWithoutSeam(take) : EncodeOgg(take); };
     const Signal first = Render(score);
     out.Add(FileName(score.name), encode(first));
@@ -71,7 +71,7 @@ void CompileSounds(Build& build) {
         })) {
       continue;
     }
-    build.output.failed.insert(block.key);
+    build.output.Fail(Made::Sound, block.key);
   }
   std::ranges::stable_sort(scores, std::greater(), &Score::seconds);
   for (const Score& score : scores) {
