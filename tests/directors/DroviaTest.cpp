@@ -146,6 +146,22 @@ class DroviaWayHome : public BundleTest {
     player = Find<PlayerController>();
   }
 
+  /// Whether the object shows in the picture: whether its place changes when it is taken far away.
+  bool Drawn(Object& thing) {
+    const auto renderer = thing.Get<SpriteRenderer>();
+    const Rect place = renderer->Bounds();
+    const auto with = PixelsWithin(host.Picture(), place);
+    const Vec2 at = thing.Position();
+    thing.SetPosition(at + Vec2(0, 1000));
+    const auto without = PixelsWithin(host.Picture(), place);
+    thing.SetPosition(at);
+    return Differing(with, without) > 0;
+  }
+
+  bool AWaymarkIsDrawn() {
+    return std::ranges::any_of(FindAll<ObjectiveArrow>(), [&](const auto& arrow) { return Drawn(arrow->object); });
+  }
+
   /// Puts Dora there, with the camera on her.
   void Stand(Vec2 place) {
     player->SetPosition(place);
@@ -241,6 +257,41 @@ TEST_F(DroviaWayHome, TheLiftsLandingDoorIsDrawnShutUntilAPressOpensItInSight) {
   ASSERT_FALSE(door->IsOpen());
   Stand({93.25f, 4.5f});
   EXPECT_LT(Differing(shut, PixelsWithin(host.Picture(), cab)), opened / 10) << "shut again as it was";
+}
+
+// Dora who does not follow Noah stands in the market with her way home to find. Wherever she runs on its floor, a
+// waymark in sight shows her the stairs up to the lift: under the terrace the pay office is a dead end.
+TEST_F(DroviaWayHome, TheWayHomeIsMarkedWhereverDoraRunsInTheMarket) {
+  Stand({54.5f, 1});
+  DispatchSceneEvent("decided-not-to-follow-noah");
+  // The cell's lessons: the one card that shows at once wants the key held.
+  ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Tutorial; }, 5));
+  StepSeconds(1);
+  TestInput::Hold(Key::E);
+  const bool free = StepUntil([] { return PlayerHasControl(); }, 10);
+  TestInput::Release(Key::E);
+  ASSERT_TRUE(free) << fmt::format("the scopes are {}", InputScopes::StackContents());
+  StepSeconds(1);
+  EXPECT_TRUE(AWaymarkIsDrawn()) << "where the lessons leave her";
+
+  const auto where = [&] { return fmt::format("Dora at {}, {}", player->Position().x, player->Position().y); };
+  for (const float x : {70.f, 64.f, 47.f, 40.f, 62.f, 70.f}) {
+    RunTo(x);
+    EXPECT_TRUE(AWaymarkIsDrawn()) << where();
+  }
+  Stand({31, 3});
+  EXPECT_TRUE(AWaymarkIsDrawn()) << where() << ", on the pithead";
+
+  // Up the flight, the way is taken: nothing then points back down into the market.
+  Stand({56, 1});
+  TestInput::Hold(Key::W);
+  TestInput::Hold(Key::D);
+  EXPECT_TRUE(StepUntil([&] { return player->Position().x > 68; }, 10)) << where();
+  TestInput::Release(Key::D);
+  TestInput::Release(Key::W);
+  StepSeconds(1.5f);
+  EXPECT_EQ(player->Position().y, 4.5f);
+  EXPECT_FALSE(AWaymarkIsDrawn()) << where() << ", on the terrace";
 }
 
 }  // namespace
