@@ -88,6 +88,8 @@ void WSPrompt::OnLateUpdate() {
   StandWithinReach();
   const bool inTheWay = IsInTheWay();
   if (inTheWay) alpha = 0;
+  // Told to go while out of sight, it does not come back afterwards to teach what has just been done.
+  if (inTheWay && leaving) gone = true;
   if (wanted && !gone && !inTheWay) {
     alpha = std::min(alpha + kAlphaStep, kShownAlpha);
   } else {

@@ -41,8 +41,14 @@ void Elevator::OnCreated() {
   }
   SceneHandler::OnStorySceneLoaded.Subscribe(this, [this](ISceneDirector&) { wallPanel->SetUsable(true); });
   if (fSpeed == 0) fSpeed = kDefaultSpeed;
-  SetFrontOpen(true);
+  // The landing door where it stands is shut, and the front shows it: a cab that looked open would seem to need no
+  // press.
+  SetFrontOpen(false);
   JumpToPosition(bDown);
+}
+
+void Elevator::LandingDoorMoved(const SameLevelDoor& door, bool open) {
+  if (StandsAt(door)) SetFrontOpen(open);
 }
 
 void Elevator::JumpToPosition(bool down) {

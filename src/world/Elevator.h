@@ -24,6 +24,8 @@ class Elevator : public Component {
   bool StandsAt(const SameLevelDoor& door) const;
   /// Whether the player stands on the cab's floor.
   bool HasPlayerAboard() const;
+  /// A front of its own is what shows of the landing door where the cab stands: it opens and shuts with that.
+  void LandingDoorMoved(const SameLevelDoor& door, bool open);
 
   /// The wall panel stays dead after the next ride.
   bool bOnlyOneRide = false;

@@ -87,6 +87,7 @@ void SameLevelDoor::DoorOpens(bool stayOpenUntilITellYouOtherwise, bool suppress
   Get<Animator>()->SetBool("DoorIsOpen", true);
   fDoorOpenedAtTime = Time::Now();
   bDoorOpen = true;
+  if (elevator) elevator->LandingDoorMoved(*this, true);
   // One that is closed by hand stays within reach for the press that closes it.
   if (!ClosesByHand()) {
     SetPromptBusy(true);
@@ -106,6 +107,7 @@ Routine SameLevelDoor::CloseWhenAllowed() {
   SetUsable(true);
   Get<Animator>()->SetBool("DoorIsOpen", false);
   CloseDoor();
+  if (elevator) elevator->LandingDoorMoved(*this, false);
   const auto [nearSection, farSection] = NearAndFarSection();
   LevelSectionManager::Instance()->SetSpecificSection(farSection, false);
   LevelSectionManager::Instance()->SetSpecificSection(nearSection, true);

@@ -1,13 +1,23 @@
 // How the prologue ends when Dora does not reach the shelter in time.
+#include "cameras/CameraManager.h"
 #include "cameras/Fading.h"
 #include "characters/PlayerController.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Layout.h"
 #include "game-support/BundleTest.h"
 #include "investigation/ObjectiveArrow.h"
 #include "persistence/GameState.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
+#include "ui/PromptIcon.h"
+#include "ui/WSPrompt.h"
+#include "world/Elevator.h"
+#include "world/Prop.h"
+#include "world/SameLevelDoor.h"
 
 namespace sorvane {
 namespace {
@@ -100,6 +110,188 @@ TEST_F(DroviaTest, AWaymarkGoesFromThePictureWhenThePlayerLosesControl) {
   ASSERT_TRUE(StepUntil([] { return InputScopes::CurrentPlayerState() != InputState::Normal; }, 5));
   Step();
   EXPECT_FALSE(drawn()) << "beside Dora's body, before the white has come";
+}
+
+/// The picture's pixels within a part of the world, row by row; none of what lies off the screen.
+std::vector<Pixel> PixelsWithin(const Texture& picture, const Rect& world) {
+  std::vector<Pixel> pixels;
+  const auto onScreen = WorldOnScreen::Now();
+  if (!onScreen) return pixels;
+  const Rect area = (*onScreen)(world);
+  // The screen counts upwards, the picture's rows downwards.
+  const int left = std::max(0, static_cast<int>(std::floor(area.x)));
+  const int right = std::min(picture.Size().x, static_cast<int>(std::ceil(area.x + area.width)));
+  const int top = std::max(0, picture.Size().y - static_cast<int>(std::ceil(area.y + area.height)));
+  const int bottom = std::min(picture.Size().y, picture.Size().y - static_cast<int>(std::floor(area.y)));
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) pixels.push_back(picture.At(x, y));
+  }
+  return pixels;
+}
+
+int Differing(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+  if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()));
+  int differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b;
+  return differing;
+}
+
+// The way home from the dome, played from where Dora has control after the opening.
+class DroviaWayHome : public BundleTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I0_1));
+    // The opening's pan and logos.
+    ASSERT_TRUE(StepUntil([] { return !SceneHandler::Instance()->IsSwitching() && PlayerHasControl(); }, 120));
+    player = Find<PlayerController>();
+  }
+
+  /// Whether the object shows in the picture: whether its place changes when it is taken far away.
+  bool Drawn(Object& thing) {
+    const auto renderer = thing.Get<SpriteRenderer>();
+    const Rect place = renderer->Bounds();
+    const auto with = PixelsWithin(host.Picture(), place);
+    const Vec2 at = thing.Position();
+    thing.SetPosition(at + Vec2(0, 1000));
+    const auto without = PixelsWithin(host.Picture(), place);
+    thing.SetPosition(at);
+    return Differing(with, without) > 0;
+  }
+
+  bool AWaymarkIsDrawn() {
+    return std::ranges::any_of(FindAll<ObjectiveArrow>(), [&](const auto& arrow) { return Drawn(arrow->object); });
+  }
+
+  /// Puts Dora there, with the camera on her.
+  void Stand(Vec2 place) {
+    player->SetPosition(place);
+    Find<CameraManager>()->BeginSchedule().SkipToPlayer().AndAfterwards().FollowPlayer(true).Execute();
+    StepSeconds(1);
+  }
+
+  /// Runs along the floor until Dora is there or stops against something.
+  void RunTo(float x) {
+    const bool left = x < player->Position().x;
+    TestInput::Hold(Key::Shift);
+    TestInput::Hold(left ? Key::A : Key::D);
+    float last = player->Position().x;
+    int still = 0;
+    (void)StepUntil(
+        [&] {
+          still = player->Position().x == last ? still + 1 : 0;
+          last = player->Position().x;
+          return left == (player->Position().x <= x) || still > 10;
+        },
+        20);
+    TestInput::Release(left ? Key::A : Key::D);
+    TestInput::Release(Key::Shift);
+    StepSeconds(1.5f);
+  }
+
+  HeadlessHost host{{640, 360}};
+  Ref<PlayerController> player;
+};
+
+// The cab stands behind its landing door: while that is shut the lift is drawn shut, a press opens it in sight, and
+// once Dora has gone it shuts again as it was. Nothing then offers to open it again.
+TEST_F(DroviaWayHome, TheLiftsLandingDoorIsDrawnShutUntilAPressOpensItInSight) {
+  const auto cabin = Find<Elevator>();
+  const auto door = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();
+  ASSERT_TRUE(cabin && door && !cabin->bDown);
+  DispatchSceneEvent("prompt-interact");
+  Stand({93.25f, 4.5f});
+  ASSERT_EQ(player->CurrentInteractable(), &door->object);
+  const Rect cab = cabin->Get<SpriteRenderer>()->Bounds();
+  const auto shut = PixelsWithin(host.Picture(), cab);
+  ASSERT_FALSE(shut.empty());
+
+  const auto hint = FindObject("WSPrompt Dora Interact");
+  ASSERT_TRUE(hint);
+  const auto hintDrawn = [&] {
+    const auto words = hint->FindChild("Words");
+    const Rect place = VisibleScreenRectOf(*words);
+    const auto inThePicture = [&] {
+      const Texture picture = host.Picture();
+      std::vector<Pixel> pixels;
+      for (int y = picture.Size().y - static_cast<int>(place.y + place.height);
+           y < picture.Size().y - static_cast<int>(place.y); ++y) {
+        for (int x = static_cast<int>(place.x); x < static_cast<int>(place.x + place.width); ++x) {
+          if (x >= 0 && y >= 0 && x < picture.Size().x && y < picture.Size().y) pixels.push_back(picture.At(x, y));
+        }
+      }
+      return pixels;
+    };
+    const auto with = inThePicture();
+    words->SetActive(false);
+    const auto without = inThePicture();
+    words->SetActive(true);
+    return Differing(with, without) > 0;
+  };
+  ASSERT_TRUE(hintDrawn()) << "the hint beside the lift";
+
+  TestInput::Press(Key::E);
+  bool hintCameBack = false, offeredAgain = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (PlayerHasControl()) {
+          hintCameBack |= hint && hint->IsActive() && hintDrawn();
+          const auto prompt = PlayerPrompt();
+          offeredAgain |= prompt->BVisible && prompt->PromptIconName() == "PromptIcon Lift Open";
+        }
+        return PlayerHasControl() && door->IsOpen() && !hint;
+      },
+      5));
+  StepSeconds(1);
+  EXPECT_FALSE(hintCameBack) << "the hint to open the door, once it has opened";
+  EXPECT_FALSE(offeredAgain);
+  const int opened = Differing(shut, PixelsWithin(host.Picture(), cab));
+  EXPECT_GT(opened, static_cast<int>(shut.size()) / 5)
+      << "pixels of the cab that the opening changed, of " << shut.size();
+  // The next prompt is the next step, once she is aboard.
+  RunTo(95.75f);
+  EXPECT_TRUE(PlayerPrompt()->BVisible && PlayerPrompt()->PromptIconName() == "PromptIcon Lift Down")
+      << PlayerPrompt()->PromptIconName() << " at " << player->Position().x;
+
+  RunTo(88);
+  StepSeconds(door->fDoorOpenForSeconds + 1);
+  ASSERT_FALSE(door->IsOpen());
+  Stand({93.25f, 4.5f});
+  EXPECT_LT(Differing(shut, PixelsWithin(host.Picture(), cab)), opened / 10) << "shut again as it was";
+}
+
+// Dora who does not follow Noah stands in the market with her way home to find. Wherever she runs on its floor, a
+// waymark in sight shows her the stairs up to the lift: under the terrace the pay office is a dead end.
+TEST_F(DroviaWayHome, TheWayHomeIsMarkedWhereverDoraRunsInTheMarket) {
+  Stand({54.5f, 1});
+  DispatchSceneEvent("decided-not-to-follow-noah");
+  // The cell's lessons: the one card that shows at once wants the key held.
+  ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Tutorial; }, 5));
+  StepSeconds(1);
+  TestInput::Hold(Key::E);
+  const bool free = StepUntil([] { return PlayerHasControl(); }, 10);
+  TestInput::Release(Key::E);
+  ASSERT_TRUE(free) << fmt::format("the scopes are {}", InputScopes::StackContents());
+  StepSeconds(1);
+  EXPECT_TRUE(AWaymarkIsDrawn()) << "where the lessons leave her";
+
+  const auto where = [&] { return fmt::format("Dora at {}, {}", player->Position().x, player->Position().y); };
+  for (const float x : {70.f, 64.f, 47.f, 40.f, 62.f, 70.f}) {
+    RunTo(x);
+    EXPECT_TRUE(AWaymarkIsDrawn()) << where();
+  }
+  Stand({31, 3});
+  EXPECT_TRUE(AWaymarkIsDrawn()) << where() << ", on the pithead";
+
+  // Up the flight, the way is taken: nothing then points back down into the market.
+  Stand({56, 1});
+  TestInput::Hold(Key::W);
+  TestInput::Hold(Key::D);
+  EXPECT_TRUE(StepUntil([&] { return player->Position().x > 68; }, 10)) << where();
+  TestInput::Release(Key::D);
+  TestInput::Release(Key::W);
+  StepSeconds(1.5f);
+  EXPECT_EQ(player->Position().y, 4.5f);
+  EXPECT_FALSE(AWaymarkIsDrawn()) << where() << ", on the terrace";
 }
 
 }  // namespace
