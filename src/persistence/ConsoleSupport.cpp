@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/host/Platform.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/SaveLoad.h"
 
 namespace sorvane {
@@ -20,6 +21,8 @@ void ConsoleSupport::LoadDataFromFile() {
   // Where there is no folder there is no file to keep: the player is told of the folder alone.
   if (folderProblem_) fileIsUnreadable_ = false;
   if (fileIsUnreadable_) SetUnreadableFileAside();
+  // What the slot menu shows now.
+  DiskKnowledge::Current().ReadAll(generalData_);
   OnDataLoaded(hadContent);
 }
 
@@ -41,6 +44,8 @@ bool ConsoleSupport::ReadFile() {
     }
   }
   generalData_ = {};
+  DiskKnowledge::Current().SetFile(saveLoad_->GetSaveFilePath(saveFileName));
+  DiskKnowledge::Current().SawFile();
   if (!bytes.empty()) {
     std::optional<GeneralData> container = ConvertFromBinary<GeneralData>(bytes);
     fileIsUnreadable_ = !container;
@@ -63,11 +68,19 @@ void ConsoleSupport::ClaimFile() {
   };
   // Should another game have got in where the folder was removed under this one, or where this one could not lock it
   // at start, its savegames are its own.
-  if (!ClaimDataFolderForWriting(readUnder_, readAgain)) {
+  DiskKnowledge& disk = DiskKnowledge::Current();
+  if (!ClaimDataFolderForWriting(disk.readUnder, readAgain)) {
     // There is a folder now, and the player has not been told that another game has it.
     hasNoFolder_ = false;
     throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
                             fmt::format("Another game holds {}", Platform::DataDirectory().string()));
+  }
+  // The file is not the one that this game last read or wrote: the folder was removed, or another copy put in its
+  // place. What it holds now is what the write must keep.
+  if (disk.FileChangedSince()) {
+    Log::Info("The savegame file has changed since this game last read or wrote it");
+    ReadFile();
+    if (fileIsUnreadable_) SetUnreadableFileAside();
   }
 }
 
@@ -163,6 +176,7 @@ void ConsoleSupport::WriteFile() {
   try {
     if (fileIsUnreadable_) KeepUnreadableFileAside();
     saveLoad_->WriteToFile(saveFileName, ConvertToBinary(generalData_));
+    DiskKnowledge::Current().SawFile();
     // The way to the folder has been cleared: what fails from now on is news to the player.
     hasNoFolder_ = false;
   } catch (const std::system_error& error) {

@@ -52,6 +52,9 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// the file) and both the file and the container are as they were.
   void Commit(const std::function<void()>& writes);
 
+  /// What the file held when last read, with the writes since.
+  const GeneralData& Container() const { return generalData_; }
+
   /// In memory only.
   void ClearAllSlotData() { generalData_.allDataBytes.clear(); }
 
@@ -91,8 +94,8 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   bool Write(Entries& entries, std::string_view key, std::optional<std::string> data);
   /// Answers whether it had content.
   bool ReadFile();
-  /// Before every write, under the rule of ClaimDataFolderForWriting. Throws std::system_error where another game
-  /// holds the folder.
+  /// Before every write, under the rule of ClaimDataFolderForWriting and of DiskKnowledge. Throws std::system_error
+  /// where another game holds the folder.
   void ClaimFile();
   /// Logs and throws std::system_error.
   void WriteFile();
@@ -110,7 +113,6 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   std::optional<std::string> keptUnreadableFileAs_;
   std::optional<std::string> folderProblem_;
   bool hasNoFolder_ = false;
-  std::uint64_t readUnder_ = 0;
 };
 
 }  // namespace sorvane

@@ -68,6 +68,7 @@ std::string ErrorMessageUi::ReasonToString(ErrorCode code) {
   switch (code) {
     using enum ErrorCode;
     case AccessDenied: return "ui.error.messages.reason-fragment.access-denied";
+    case HeldByAnotherGame: return "ui.error.messages.reason-fragment.another-game";
     case DataCorrupt: return "ui.error.messages.reason-fragment.data-corrupt";
     case FileMissing: return "ui.error.messages.reason-fragment.file-missing";
     case OutOfSpace: return "ui.error.messages.reason-fragment.out-of-space";
@@ -85,7 +86,8 @@ bool ErrorMessageUi::ShowErrorMessage(SavegameAction action, ErrorCode code) {
     case SavegameAction::LoadSettings:
     case SavegameAction::LoadMetadata: return false;
     case SavegameAction::DetectSavegame: return code == ErrorCode::UnknownError;
-    case SavegameAction::DeleteSavegame: return code == ErrorCode::UnknownError || code == ErrorCode::AccessDenied;
+    case SavegameAction::DeleteSavegame:
+      return code == ErrorCode::UnknownError || code == ErrorCode::AccessDenied || code == ErrorCode::HeldByAnotherGame;
     default: return true;
   }
 }
@@ -132,6 +134,9 @@ void ErrorMessageUi::ShowUnusableFolder(std::string_view problem) {
 void ErrorMessageUi::OnCreated() {
   SavegameManager::OnWriteError.Subscribe(this, &ErrorMessageUi::OnError);
   SavegameManager::OnReadError.Subscribe(this, &ErrorMessageUi::OnError);
+  SavegameManager::OnWriteCompleted.Subscribe(this, [this](SavegameAction action, int) {
+    if (action == SavegameAction::WriteSettings) settingsFailure_.reset();
+  });
   SettingsManager::OnUnreadableSettingsReplaced.Subscribe(
       this, [this](int) { ShowNotice(Localized("ui.error.messages.settings-reset") + '\n'); });
 }
@@ -140,10 +145,11 @@ void ErrorMessageUi::OnError(int /*slotIndex*/, const SavegameManagerException& 
   if (TestingVariables::Current().bSuppressSavegameErrorPopups) return;
   using enum SavegameAction;
   // The main menu keeps the settings each time it opens: a failure that the last one told already is not told again.
-  const bool sameAsLast = exception.action == WriteSettings && lastException &&
-                          lastException->action == WriteSettings && lastException->code == exception.code &&
-                          lastException->cause == exception.cause;
+  // Until a write of the settings goes through: one that fails after it is news.
+  const bool sameAsLast = exception.action == WriteSettings && settingsFailure_ &&
+                          settingsFailure_->code == exception.code && settingsFailure_->cause == exception.cause;
   lastException = exception;
+  if (exception.action == WriteSettings) settingsFailure_ = exception;
   // The slot menu has told the player that nothing will be saved: he is not told again as he starts a game, nor each
   // time the settings are kept. A scene's save is told, as he may have cleared the way to the folder since.
   const bool toldAlready = sameAsLast || ((exception.action == CreateSavegame || exception.action == WriteSettings) &&

@@ -74,6 +74,8 @@ class ErrorMessageUi : public Component {
   void ClaimInput();
 
   std::optional<SavegameManagerException> lastException;
+  /// The last failure of a write of the settings that was told, until one goes through.
+  std::optional<SavegameManagerException> settingsFailure_;
   /// Empty while the pop-up is closed.
   Told showing_;
   std::deque<Told> waiting_;

@@ -244,7 +244,7 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartWritesNothingWhere
   ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
 
   first.ChangeASetting();
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
   EXPECT_EQ(SlotsOnDisk(data), std::set{2}) << "written over the second game's savegames";
   first.Press({Key::Enter});
   ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
@@ -284,7 +284,7 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartKeepsAStoryThatAno
 
   first.ChangeASetting();
   EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
   // Closed, and on in the menus, which keep the settings again.
   first.Press({Key::Enter, Key::Escape});
   first.Step(kFramesPerSecond);
@@ -309,7 +309,7 @@ TEST(SavegameWritesTest, ANewGameOnASlotThatAnotherGameFilledSinceTheSlotMenuWas
   first.Tap("Slot 1/Choose");
   first.Step(kFramesPerSecond);
   EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
 }
 
 TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsAStoryThatAnotherStoredInTheSameSlotMeanwhile) {
@@ -434,7 +434,7 @@ TEST(SavegameWritesTest, AWriteThatTheSystemRefusesIsToldAsRefused) {
   const DataDirectoryLock second(data);
   EXPECT_FALSE(SavegameManager::Instance()->WriteEverything());
   ASSERT_FALSE(codes.empty());
-  EXPECT_EQ(codes.back(), SavegameManagerException::ErrorCode::AccessDenied) << "another game holds the folder";
+  EXPECT_EQ(codes.back(), SavegameManagerException::ErrorCode::HeldByAnotherGame) << "another game holds the folder";
 }
 
 }  // namespace

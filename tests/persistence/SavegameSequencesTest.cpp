@@ -240,7 +240,9 @@ class SecondGame {
     bool Commit(int at, bool remove) {
       const std::optional<std::uint64_t> taken = lock->Claim();
       if (!taken) return false;
-      if (std::exchange(readUnder, *taken) != *taken) Read();
+      // Read again where a lock was taken since, or the file is another: in the way the game asks, more often.
+      readUnder = *taken;
+      Read();
       if (MetadataOf(at) != known[at]) return false;
       const GeneralData before = container;
       const SavegameParts& of = (*parts)[id % parts->size()];
@@ -746,6 +748,15 @@ int SequencesToWalk() {
 }
 
 TEST(SavegameSequencesTest, NoSequenceOfGamesAndDisksLosesAStoryOrTellsAnUntruth) {
+  // Thousands of flushed writes: in memory, where the system has a folder there.
+  const char* wasTemporary = std::getenv("TMPDIR");
+  const std::string temporary = wasTemporary ? wasTemporary : "";
+  if (fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
+  struct PutBack {
+    const char* was;
+    std::string temporary;
+    ~PutBack() { was ? setenv("TMPDIR", temporary.c_str(), 1) : unsetenv("TMPDIR"); }
+  } putBack{wasTemporary, temporary};
   const std::vector<SavegameParts> parts = MakeSecondGamesParts();
   const char* seedText = std::getenv("SORVANE_SEQUENCE_SEED");
   const std::uint32_t firstSeed = seedText ? static_cast<std::uint32_t>(std::strtoul(seedText, nullptr, 10)) : 1;
