@@ -91,13 +91,13 @@ void ConsoleSupport::FindFolderProblem() {
     saveLoad_->MakeFolder();
   } catch (const std::filesystem::filesystem_error& error) {
     Log::Error("The savegames cannot be kept: {}", error.what());
-    folderProblem_ = error.path1() == folder
-                         ? fmt::format("{} ({})", folder.string(), error.code().message())
-                         : fmt::format("{}, as {} is not a folder", folder.string(), error.path1().string());
+    folderProblem_ = {error.path1() == folder
+                          ? fmt::format("{} ({})", folder.string(), error.code().message())
+                          : fmt::format("{}, as {} is not a folder", folder.string(), error.path1().string())};
     return;
   } catch (const std::system_error& error) {
     Log::Error("The savegames cannot be kept: {}", error.what());
-    folderProblem_ = error.what();
+    folderProblem_ = {error.what()};
     return;
   }
   // A folder that is there but takes no file, as on a read-only disk, is told as one that cannot be made.
@@ -105,7 +105,7 @@ void ConsoleSupport::FindFolderProblem() {
     ProveWritable(saveLoad_->GetSaveFilePath(saveFileName));
   } catch (const std::system_error& error) {
     Log::Error("The savegames cannot be kept: {}", error.what());
-    folderProblem_ = fmt::format("{} ({})", folder.string(), error.code().message());
+    folderProblem_ = {fmt::format("{} ({})", folder.string(), error.code().message()), true};
   }
 }
 

@@ -126,17 +126,16 @@ void ErrorMessageUi::Tell(Told told) {
   if (told != showing_ && std::ranges::find(waiting_, told) == waiting_.end()) waiting_.push_back(std::move(told));
 }
 
-void ErrorMessageUi::ShowUnusableFolder(std::string_view problem) {
-  ShowNotice(fmt::format("{}\n{}\n", Format(Localized("ui.error.messages.unusable-folder"), std::string(problem)),
+void ErrorMessageUi::ShowUnusableFolder(const ConsoleSupport::FolderProblem& problem) {
+  const char* words = problem.isThere ? "ui.error.messages.unwritable-folder" : "ui.error.messages.unusable-folder";
+  ShowNotice(fmt::format("{}\n{}\n", Format(Localized(words), problem.text),
                          Localized("ui.error.messages.unusable-folder-advice")));
 }
 
 void ErrorMessageUi::OnCreated() {
   SavegameManager::OnWriteError.Subscribe(this, &ErrorMessageUi::OnError);
   SavegameManager::OnReadError.Subscribe(this, &ErrorMessageUi::OnError);
-  SavegameManager::OnWriteCompleted.Subscribe(this, [this](SavegameAction action, int) {
-    if (action == SavegameAction::WriteSettings) settingsFailure_.reset();
-  });
+  SavegameManager::OnWriteCompleted.Subscribe(this, [this](SavegameAction, int) { writeFailure_.reset(); });
   SettingsManager::OnUnreadableSettingsReplaced.Subscribe(
       this, [this](int) { ShowNotice(Localized("ui.error.messages.settings-reset") + '\n'); });
 }
@@ -144,16 +143,18 @@ void ErrorMessageUi::OnCreated() {
 void ErrorMessageUi::OnError(int /*slotIndex*/, const SavegameManagerException& exception) {
   if (TestingVariables::Current().bSuppressSavegameErrorPopups) return;
   using enum SavegameAction;
-  // The main menu keeps the settings each time it opens: a failure that the last one told already is not told again.
-  // Until a write of the settings goes through: one that fails after it is news.
-  const bool sameAsLast = exception.action == WriteSettings && settingsFailure_ &&
-                          settingsFailure_->code == exception.code && settingsFailure_->cause == exception.cause;
+  const bool isWrite = exception.action == CreateSavegame || exception.action == WriteSettings ||
+                       exception.action == WriteSavegame || exception.action == DeleteSavegame;
+  // The main menu keeps the settings each time it opens, and each scene saves: a write that fails as the last one did,
+  // with none gone through since, is not told again. One that fails after a write went through is news.
+  const bool sameAsLast =
+      isWrite && writeFailure_ && writeFailure_->code == exception.code && writeFailure_->cause == exception.cause;
   lastException = exception;
-  if (exception.action == WriteSettings) settingsFailure_ = exception;
-  // The slot menu has told the player that nothing will be saved: he is not told again as he starts a game, nor each
-  // time the settings are kept. A scene's save is told, as he may have cleared the way to the folder since.
-  const bool toldAlready = sameAsLast || ((exception.action == CreateSavegame || exception.action == WriteSettings) &&
-                                          ConsoleSupport::Instance() && ConsoleSupport::Instance()->HasNoFolder());
+  if (isWrite) writeFailure_ = exception;
+  // The slot menu has told the player that nothing will be saved: he is not told again as he starts a game, plays it or
+  // changes a setting, until a write goes through.
+  const bool toldAlready = sameAsLast || (isWrite && exception.action != DeleteSavegame && ConsoleSupport::Instance() &&
+                                          ConsoleSupport::Instance()->HasNoFolder());
   if (!toldAlready && ShowErrorMessage(exception.action, exception.code)) ShowLastError();
 }
 
