@@ -485,7 +485,8 @@ TEST(SavegameWritesTest, ADeleteAfterTheLockWasLostKeepsTheStoryThatAnotherGameS
   ASSERT_TRUE(theirs);
 
   EXPECT_FALSE(SavegameManager::Instance()->DeleteSavegame(0)) << "answered as done";
-  EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's story is gone";
+  EXPECT_TRUE(SlotsOnDisk(data).contains(0)) << "the second game's story is gone";
+  EXPECT_EQ(MetadataOnDisk(data, 0), theirs);
 }
 
 TEST(SavegameWritesTest, TheQuitDialogSaysAStoryThatIsStoredNowhereIsLostIfTheGameIsQuit) {
