@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/Nrbf.h"
 #include "utility/Singletons.h"
 
@@ -60,17 +61,7 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
 
   /// The name under which the last file that could not be read is kept, once; then nothing until another is found.
   std::optional<std::string> TakeNameOfUnreadableFile() { return std::exchange(keptUnreadableFileAs_, std::nullopt); }
-  struct FolderProblem {
-    /// The folder, and why.
-    std::string text;
-    /// It is there, and takes no file, as on a read-only disk.
-    bool isThere = false;
-  };
-  /// Why the folder of the file can neither be found nor made, as when the data folder is a file, or takes no file;
-  /// nothing can be saved then. Once, as the name above.
-  std::optional<FolderProblem> TakeFolderProblem() { return std::exchange(folderProblem_, std::nullopt); }
-  /// Whether the last reading found no folder for the file, told or not yet, and nothing has been written since.
-  bool HasNoFolder() const { return hasNoFolder_; }
+  using FolderProblem = DiskKnowledge::FolderProblem;
 
  protected:
   void OnInstanceCreated() override;
@@ -117,8 +108,6 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// The file could not be read. It may still be someone's savegames, so it is set aside before any write.
   bool fileIsUnreadable_ = false;
   std::optional<std::string> keptUnreadableFileAs_;
-  std::optional<FolderProblem> folderProblem_;
-  bool hasNoFolder_ = false;
 };
 
 }  // namespace sorvane

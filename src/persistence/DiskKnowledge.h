@@ -40,6 +40,18 @@ class DiskKnowledge {
     return slots_.at(slot) && StoryIn(container, slot) == slots_.at(slot);
   }
 
+  struct FolderProblem {
+    /// The folder, and why.
+    std::string text;
+    /// It is there, and takes no file, as on a read-only disk.
+    bool isThere = false;
+  };
+  /// Why there can be no folder for the container, found at the last reading and not yet told at the slot menu.
+  std::optional<FolderProblem> untoldFolderProblem;
+  /// Whether the last reading found no folder for the container, told or not, and nothing has been written since: the
+  /// player knows that nothing is saved, and is not told so again at each write.
+  bool noFolder = false;
+
   /// The current story's; Nowhere while there is none.
   Place place = Place::Nowhere;
 

@@ -126,7 +126,7 @@ void ErrorMessageUi::Tell(Told told) {
   if (told != showing_ && std::ranges::find(waiting_, told) == waiting_.end()) waiting_.push_back(std::move(told));
 }
 
-void ErrorMessageUi::ShowUnusableFolder(const ConsoleSupport::FolderProblem& problem) {
+void ErrorMessageUi::ShowUnusableFolder(const DiskKnowledge::FolderProblem& problem) {
   const char* words = problem.isThere ? "ui.error.messages.unwritable-folder" : "ui.error.messages.unusable-folder";
   ShowNotice(fmt::format("{}\n{}\n", Format(Localized(words), problem.text),
                          Localized("ui.error.messages.unusable-folder-advice")));
@@ -153,8 +153,8 @@ void ErrorMessageUi::OnError(int /*slotIndex*/, const SavegameManagerException& 
   if (isWrite) writeFailure_ = exception;
   // The slot menu has told the player that nothing will be saved: he is not told again as he starts a game, plays it or
   // changes a setting, until a write goes through.
-  const bool toldAlready = sameAsLast || (isWrite && exception.action != DeleteSavegame && ConsoleSupport::Instance() &&
-                                          ConsoleSupport::Instance()->HasNoFolder());
+  const bool toldAlready =
+      sameAsLast || (isWrite && exception.action != DeleteSavegame && DiskKnowledge::Current().noFolder);
   if (!toldAlready && ShowErrorMessage(exception.action, exception.code)) ShowLastError();
 }
 
