@@ -376,9 +376,15 @@ constexpr std::array kWeights = {4, 4, 3, 5, 2, 1, 1, 2, 3, 1, 2, 1, 1, 1, 4, 4,
 /// One sequence: the games, the disk, and what the test knows of them.
 class Sequence {
  public:
-  Sequence(const fs::path& data, const std::vector<SavegameParts>& parts, std::uint32_t seed)
-      : data_(data), parts_(parts), first_(data), random_(seed) {
-    second_.emplace(data, parts);
+  /// On an empty `data`, with a second game that has not started; it goes on with the next sequence.
+  Sequence(const fs::path& data, const std::vector<SavegameParts>& parts, std::optional<SecondGame>& second,
+           std::uint32_t seed)
+      : data_(data), parts_(parts), first_(data), second_(second), random_(seed) {
+    if (!second_) second_.emplace(data, parts);
+  }
+  ~Sequence() {
+    first_.Stop();
+    if (second_) second_->Do('q');
   }
 
   /// The failures, with the steps that led to them.
@@ -719,7 +725,7 @@ class Sequence {
   fs::path data_;
   const std::vector<SavegameParts>& parts_;
   FirstGame first_;
-  std::optional<SecondGame> second_;
+  std::optional<SecondGame>& second_;
   std::mt19937 random_;
   std::string steps_, failure_;
   Disk before_;
@@ -762,10 +768,15 @@ TEST(SavegameSequencesTest, NoSequenceOfGamesAndDisksLosesAStoryOrTellsAnUntruth
   const std::uint32_t firstSeed = seedText ? static_cast<std::uint32_t>(std::strtoul(seedText, nullptr, 10)) : 1;
   const int sequences = seedText ? 1 : SequencesToWalk();
   std::vector<std::string> failed;
+  // One folder and one second game for all: each sequence begins with the folder empty and the second game stopped.
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  std::optional<SecondGame> second;
   for (int index = 0; index < sequences; ++index) {
     const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(index);
-    const TemporaryFolder folder;
-    const std::string failure = Sequence(folder.path / "data", parts, seed).Run(16);
+    std::error_code ignored;
+    fs::remove_all(data, ignored);
+    const std::string failure = Sequence(data, parts, second, seed).Run(16);
     if (failure.empty()) continue;
     if (failed.size() < 3) ADD_FAILURE() << "seed " << seed << ": " << failure;
     failed.push_back(fmt::format("seed {}: {}", seed, failure.substr(0, failure.find('\n'))));
