@@ -35,6 +35,12 @@ std::optional<std::string> DiskKnowledge::StoryIn(const GeneralData& container, 
   return metadata ? StoryOf(*metadata) : std::string();
 }
 
+std::optional<std::string> DiskKnowledge::MetadataIn(const GeneralData& container, int slot) {
+  const std::string* metadata =
+      EntryOf(container, DirectorySavegameManager::GetSlotDirectory(slot) + std::string(FilenameMetadata));
+  return metadata ? std::optional(*metadata) : std::nullopt;
+}
+
 void DiskKnowledge::ReadAll(const GeneralData& container) {
   for (int slot = 0; slot < std::ssize(slots_); ++slot) Saw(slot, container);
 }

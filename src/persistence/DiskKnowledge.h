@@ -31,7 +31,10 @@ class DiskKnowledge {
   /// The container as the player is shown it, at start: each slot's story is one that he has seen.
   void ReadAll(const GeneralData& container);
   /// After a write of the slot went through, or a load of it.
-  void Saw(int slot, const GeneralData& container) { slots_.at(slot) = StoryIn(container, slot); }
+  void Saw(int slot, const GeneralData& container) {
+    slots_.at(slot) = StoryIn(container, slot);
+    metadata_.at(slot) = MetadataIn(container, slot);
+  }
   /// Before any write over the slot: throws SavegameManagerException unless the slot holds the story that this game
   /// last read or wrote there. A slot that lost the story this game knows there is no other's: it may be written.
   void RequireNoOtherStory(int slot, const GeneralData& container) const;
@@ -51,6 +54,11 @@ class DiskKnowledge {
   /// Whether the last reading found no folder for the container, told or not, and nothing has been written since: the
   /// player knows that nothing is saved, and is not told so again at each write.
   bool noFolder = false;
+
+  /// Whether it holds that story as this game last read or wrote it, and no older or newer copy of it.
+  bool HoldsItAsItSawIt(int slot, const GeneralData& container) const {
+    return HoldsItsStory(slot, container) && MetadataIn(container, slot) == metadata_.at(slot);
+  }
 
   /// The current story's; Nowhere while there is none.
   Place place = Place::Nowhere;
@@ -74,7 +82,9 @@ class DiskKnowledge {
   };
   std::optional<FileIdentity> IdentityOfFile() const;
 
-  std::array<std::optional<std::string>, 3> slots_;
+  static std::optional<std::string> MetadataIn(const GeneralData& container, int slot);
+
+  std::array<std::optional<std::string>, 3> slots_, metadata_;
   std::filesystem::path file_;
   std::optional<FileIdentity> seen_;
 };

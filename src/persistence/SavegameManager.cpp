@@ -148,12 +148,13 @@ bool SavegameManager::WriteStory(Action action) {
     const DateTime now = DateTime::Now();
     if (action == Action::WriteSavegame) {
       WriteEverything0(savegame, slot, now);
-    } else if (Disk().place != Place::Nowhere) {
+    } else if (Disk().place != Place::Nowhere && Disk().HoldsItAsItSawIt(slot, Container())) {
       WriteSettings0(savegame, slot, now);
       stored = Disk().place;
     } else {
-      // Its settings alone would make a slot that looks whole and cannot be loaded: the story goes with them, as it
-      // stood when it was last to be saved, which is where Play would take it back to.
+      // Its settings alone would make a slot that looks whole and cannot be loaded, or one that holds an older copy of
+      // the story than the game tells of: the story goes with them, as it stood when this scene began, which is where
+      // Play would take it back to.
       const std::shared_ptr<ISavegame> kept =
           CreateSavegame0(*savegame.settings, sceneStart_.gameState, sceneStart_.gameCell);
       kept->version = savegame.version;

@@ -720,6 +720,21 @@ class Sequence {
     if (stored && looked && (is.kind != SlotOnDisk::Whole || is.story.id != current_->story.id)) {
       Fail(fmt::format("the game says its story is saved, and slot {} holds {}", current_->slot + 1, Describe(is)));
     }
+    // The quit dialog: from the beginning of this scene, or of an earlier one.
+    using Place = DiskKnowledge::Place;
+    const Place place = DiskKnowledge::Current().place;
+    const bool scene = is.kind == SlotOnDisk::Whole && is.story.id == current_->story.id;
+    if (looked && place == Place::ThisScene && (!scene || is.story.scene != current_->story.scene)) {
+      Fail(fmt::format("the game says its story is saved at this scene ({}), and slot {} holds {}",
+                       current_->story.scene, current_->slot + 1, Describe(is)));
+    }
+    if (looked && place == Place::EarlierScene && (!scene || is.story.scene >= current_->story.scene)) {
+      Fail(fmt::format("the game says its story is saved at a scene before this one ({}), and slot {} holds {}",
+                       current_->story.scene, current_->slot + 1, Describe(is)));
+    }
+    if (step == SceneSave && answered_ == false && place == Place::ThisScene) {
+      Fail("a scene's save failed, and the game says the story is saved at this scene");
+    }
   }
 
   fs::path data_;
