@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/host/Platform.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/SaveLoad.h"
 
 namespace sorvane {
@@ -16,10 +17,13 @@ void ConsoleSupport::OnInstanceCreated() {
 void ConsoleSupport::LoadDataFromFile() {
   const bool hadContent = ReadFile();
   FindFolderProblem();
-  hasNoFolder_ = folderProblem_.has_value();
+  DiskKnowledge& disk = DiskKnowledge::Current();
+  disk.noFolder = disk.untoldFolderProblem.has_value();
   // Where there is no folder there is no file to keep: the player is told of the folder alone.
-  if (folderProblem_) fileIsUnreadable_ = false;
+  if (disk.noFolder) fileIsUnreadable_ = false;
   if (fileIsUnreadable_) SetUnreadableFileAside();
+  // What the slot menu shows now.
+  DiskKnowledge::Current().ReadAll(generalData_);
   OnDataLoaded(hadContent);
 }
 
@@ -41,6 +45,8 @@ bool ConsoleSupport::ReadFile() {
     }
   }
   generalData_ = {};
+  DiskKnowledge::Current().SetFile(saveLoad_->GetSaveFilePath(saveFileName));
+  DiskKnowledge::Current().SawFile();
   if (!bytes.empty()) {
     std::optional<GeneralData> container = ConvertFromBinary<GeneralData>(bytes);
     fileIsUnreadable_ = !container;
@@ -57,34 +63,43 @@ void ConsoleSupport::ClaimFile() {
   const auto readAgain = [this] {
     Log::Info("The savegames are read again, as another game may have written them since");
     // A lock was taken there, so the folder is there now: what fails from now on is news to the player.
-    hasNoFolder_ = false;
+    DiskKnowledge::Current().noFolder = false;
     ReadFile();
     if (fileIsUnreadable_) SetUnreadableFileAside();
   };
   // Should another game have got in where the folder was removed under this one, or where this one could not lock it
   // at start, its savegames are its own.
-  if (!ClaimDataFolderForWriting(readUnder_, readAgain)) {
+  DiskKnowledge& disk = DiskKnowledge::Current();
+  if (!ClaimDataFolderForWriting(disk.readUnder, readAgain)) {
     // There is a folder now, and the player has not been told that another game has it.
-    hasNoFolder_ = false;
+    DiskKnowledge::Current().noFolder = false;
     throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
                             fmt::format("Another game holds {}", Platform::DataDirectory().string()));
+  }
+  // The file is not the one that this game last read or wrote: the folder was removed, or another copy put in its
+  // place. What it holds now is what the write must keep.
+  if (disk.FileChangedSince()) {
+    Log::Info("The savegame file has changed since this game last read or wrote it");
+    ReadFile();
+    if (fileIsUnreadable_) SetUnreadableFileAside();
   }
 }
 
 void ConsoleSupport::FindFolderProblem() {
-  folderProblem_.reset();
+  std::optional<FolderProblem>& problem = DiskKnowledge::Current().untoldFolderProblem;
+  problem.reset();
   const std::filesystem::path folder = saveLoad_->GetSaveFilePath(saveFileName).parent_path();
   try {
     saveLoad_->MakeFolder();
   } catch (const std::filesystem::filesystem_error& error) {
     Log::Error("The savegames cannot be kept: {}", error.what());
-    folderProblem_ = error.path1() == folder
-                         ? fmt::format("{} ({})", folder.string(), error.code().message())
-                         : fmt::format("{}, as {} is not a folder", folder.string(), error.path1().string());
+    problem = {error.path1() == folder
+                   ? fmt::format("{} ({})", folder.string(), error.code().message())
+                   : fmt::format("{}, as {} is not a folder", folder.string(), error.path1().string())};
     return;
   } catch (const std::system_error& error) {
     Log::Error("The savegames cannot be kept: {}", error.what());
-    folderProblem_ = error.what();
+    problem = {error.what()};
     return;
   }
   // A folder that is there but takes no file, as on a read-only disk, is told as one that cannot be made.
@@ -92,7 +107,7 @@ void ConsoleSupport::FindFolderProblem() {
     ProveWritable(saveLoad_->GetSaveFilePath(saveFileName));
   } catch (const std::system_error& error) {
     Log::Error("The savegames cannot be kept: {}", error.what());
-    folderProblem_ = fmt::format("{} ({})", folder.string(), error.code().message());
+    problem = {fmt::format("{} ({})", folder.string(), error.code().message()), true};
   }
 }
 
@@ -163,8 +178,9 @@ void ConsoleSupport::WriteFile() {
   try {
     if (fileIsUnreadable_) KeepUnreadableFileAside();
     saveLoad_->WriteToFile(saveFileName, ConvertToBinary(generalData_));
+    DiskKnowledge::Current().SawFile();
     // The way to the folder has been cleared: what fails from now on is news to the player.
-    hasNoFolder_ = false;
+    DiskKnowledge::Current().noFolder = false;
   } catch (const std::system_error& error) {
     Log::Error("exception is WriteToFile {}", error.what());
     throw;

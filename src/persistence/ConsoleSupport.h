@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/Nrbf.h"
 #include "utility/Singletons.h"
 
@@ -52,16 +53,15 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// the file) and both the file and the container are as they were.
   void Commit(const std::function<void()>& writes);
 
+  /// What the file held when last read, with the writes since.
+  const GeneralData& Container() const { return generalData_; }
+
   /// In memory only.
   void ClearAllSlotData() { generalData_.allDataBytes.clear(); }
 
   /// The name under which the last file that could not be read is kept, once; then nothing until another is found.
   std::optional<std::string> TakeNameOfUnreadableFile() { return std::exchange(keptUnreadableFileAs_, std::nullopt); }
-  /// Why the folder of the file can neither be found nor made, as when the data folder is a file; nothing can be saved
-  /// then. Once, as the name above.
-  std::optional<std::string> TakeFolderProblem() { return std::exchange(folderProblem_, std::nullopt); }
-  /// Whether the last reading found no folder for the file, told or not yet, and nothing has been written since.
-  bool HasNoFolder() const { return hasNoFolder_; }
+  using FolderProblem = DiskKnowledge::FolderProblem;
 
  protected:
   void OnInstanceCreated() override;
@@ -91,8 +91,8 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   bool Write(Entries& entries, std::string_view key, std::optional<std::string> data);
   /// Answers whether it had content.
   bool ReadFile();
-  /// Before every write, under the rule of ClaimDataFolderForWriting. Throws std::system_error where another game
-  /// holds the folder.
+  /// Before every write, under the rule of ClaimDataFolderForWriting and of DiskKnowledge. Throws std::system_error
+  /// where another game holds the folder.
   void ClaimFile();
   /// Logs and throws std::system_error.
   void WriteFile();
@@ -108,9 +108,6 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// The file could not be read. It may still be someone's savegames, so it is set aside before any write.
   bool fileIsUnreadable_ = false;
   std::optional<std::string> keptUnreadableFileAs_;
-  std::optional<std::string> folderProblem_;
-  bool hasNoFolder_ = false;
-  std::uint64_t readUnder_ = 0;
 };
 
 }  // namespace sorvane

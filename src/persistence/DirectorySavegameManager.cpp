@@ -1,6 +1,9 @@
 #include "persistence/DirectorySavegameManager.h"
 
+#include <random>
+
 #include "persistence/ConsoleSupport.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/GameCell.h"
 #include "persistence/GameState.h"
 #include "persistence/XmlSavegame.h"
@@ -53,9 +56,10 @@ void WriteSavegamePart(std::string bytes, int slotIndex, std::string_view partFi
 ErrorCode CodeOf(std::error_code error) {
   using enum std::errc;
   if (error == no_space_on_device || error == file_too_large || error.value() == EDQUOT) return ErrorCode::OutOfSpace;
-  // The system keeps the game from the file: its name is too long for it, too, or another game holds its folder.
+  if (error == device_or_resource_busy) return ErrorCode::HeldByAnotherGame;
+  // The system keeps the game from the file: its name is too long for it, too.
   for (const auto refusal : {permission_denied, operation_not_permitted, read_only_file_system, file_exists,
-                             not_a_directory, is_a_directory, filename_too_long, device_or_resource_busy}) {
+                             not_a_directory, is_a_directory, filename_too_long}) {
     if (error == refusal) return ErrorCode::AccessDenied;
   }
   if (error == invalid_argument || error == not_supported) return ErrorCode::OurFault;
@@ -123,23 +127,30 @@ std::unique_ptr<ISavegame> DirectorySavegameManager::CreateSavegame0(const GameS
                                                                      const GameCell& gameCell) {
   auto savegame = std::make_unique<XmlSavegame>(RequiredSavegameVersion, gameSettings, gameState, gameCell);
   const DateTime now = DateTime::Now();
-  *savegame->metadata = {.created = now, .modified = {now, now}};
+  std::random_device random;
+  *savegame->metadata = {
+      .created = now, .story = fmt::format("{:08x}{:08x}", random(), random()), .modified = {now, now}};
   return savegame;
 }
 
 void DirectorySavegameManager::WriteEverything0(ISavegame& savegame, int slotIndex, const DateTime& timestamp) {
   savegame.metadata->modified.game = timestamp;
   WriteSettings0(savegame, slotIndex, timestamp);
-  SaveRawGameState(slotIndex, savegame.SerializeGameState());
-  SaveRawCellState(slotIndex, savegame.SerializeGameCell());
+  WriteSavegamePart(savegame.SerializeGameState(), slotIndex, FilenameGameState);
+  WriteSavegamePart(savegame.SerializeGameCell(), slotIndex, FilenameGameCell);
 }
 
 void DirectorySavegameManager::WriteSettings0(ISavegame& savegame, int slotIndex, const DateTime& timestamp) {
   savegame.metadata->modified.settings = timestamp;
   savegame.metadata->locale = savegame.settings->locale;
   WriteSavegameVersion0(slotIndex, savegame.version);
-  SaveRawMetadata(slotIndex, savegame.SerializeMetadata());
-  SaveRawSettings(slotIndex, savegame.SerializeSettings());
+  WriteSavegamePart(savegame.SerializeMetadata(), slotIndex, FilenameMetadata);
+  WriteSavegamePart(savegame.SerializeSettings(), slotIndex, FilenameSettings);
+}
+
+void DirectorySavegameManager::SaveRawVersion(int slotIndex, SavegameVersion version) {
+  WriteSavegameVersion0(slotIndex, version);
+  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 std::optional<std::string> DirectorySavegameManager::LoadRawMetadata(int slotIndex) {
@@ -148,6 +159,7 @@ std::optional<std::string> DirectorySavegameManager::LoadRawMetadata(int slotInd
 
 void DirectorySavegameManager::SaveRawMetadata(int slotIndex, std::string rawData) {
   WriteSavegamePart(std::move(rawData), slotIndex, FilenameMetadata);
+  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 std::optional<std::string> DirectorySavegameManager::LoadRawSettings(int slotIndex) {
@@ -156,6 +168,7 @@ std::optional<std::string> DirectorySavegameManager::LoadRawSettings(int slotInd
 
 void DirectorySavegameManager::SaveRawSettings(int slotIndex, std::string rawData) {
   WriteSavegamePart(std::move(rawData), slotIndex, FilenameSettings);
+  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 std::optional<std::string> DirectorySavegameManager::LoadRawGameState(int slotIndex) {
@@ -164,6 +177,7 @@ std::optional<std::string> DirectorySavegameManager::LoadRawGameState(int slotIn
 
 void DirectorySavegameManager::SaveRawGameState(int slotIndex, std::string rawData) {
   WriteSavegamePart(std::move(rawData), slotIndex, FilenameGameState);
+  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 std::optional<std::string> DirectorySavegameManager::LoadRawCellState(int slotIndex) {
@@ -172,6 +186,7 @@ std::optional<std::string> DirectorySavegameManager::LoadRawCellState(int slotIn
 
 void DirectorySavegameManager::SaveRawCellState(int slotIndex, std::string rawData) {
   WriteSavegamePart(std::move(rawData), slotIndex, FilenameGameCell);
+  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 }  // namespace sorvane

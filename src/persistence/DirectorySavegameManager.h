@@ -23,7 +23,7 @@ class DirectorySavegameManager final : public SavegameManager {
   void SaveRawSettings(int slotIndex, std::string rawData) override;
   void SaveRawGameState(int slotIndex, std::string rawData) override;
   void SaveRawCellState(int slotIndex, std::string rawData) override;
-  void SaveRawVersion(int slotIndex, SavegameVersion version) override { WriteSavegameVersion0(slotIndex, version); }
+  void SaveRawVersion(int slotIndex, SavegameVersion version) override;
 
  private:
   void Commit(const std::function<void()>& writes) override;

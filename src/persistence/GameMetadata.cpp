@@ -14,6 +14,7 @@ void GameMetadata::ModifiedDates::Describe(Type<ModifiedDates>& type) {
 void GameMetadata::Describe(Type<GameMetadata>& type) {
   type.XmlRoot("metadata");
   type.Field("created", &GameMetadata::created);
+  type.Field("story", &GameMetadata::story);
   type.Field("modified", &GameMetadata::modified);
   type.Field("locale", &GameMetadata::locale);
   type.Field("lastStoryScene", &GameMetadata::lastStoryScene);

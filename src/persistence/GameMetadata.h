@@ -18,6 +18,8 @@ struct GameMetadata {
   };
 
   DateTime created;
+  /// Tells this story from every other, whichever game made it and whatever its clock said; empty in older savegames.
+  std::string story;
   ModifiedDates modified;
   /// The text locale at the last write.
   std::optional<GameSettings::LocaleSettings> locale;

@@ -1,5 +1,7 @@
 #include "persistence/SavegameManager.h"
 
+#include "persistence/ConsoleSupport.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/GameCell.h"
 #include "persistence/GameMetadata.h"
 #include "persistence/SavegameConverter.h"
@@ -13,6 +15,7 @@ void SavegameManager::Describe(Type<SavegameManager>& type) {
 }
 
 void SavegameManager::OnInstanceCreated() {
+  Disk().place = DiskKnowledge::Place::Nowhere;
   SceneHandler::OnStorySceneLoading.Subscribe(this, [this](auto, StorySceneId next) { OnStorySceneLoading(next); });
 }
 
@@ -42,7 +45,16 @@ SavegameConversionResult SavegameManager::ConvertSavegame(int slotIndex, Savegam
   bool converted = false;
   // Asked first, because even a commit of nothing rewrites the file.
   if (!savegameConverter.FindConversionChain(from, to).empty()) {
-    Commit([&] { converted = savegameConverter.TryConvert(*this, slotIndex, from, to); });
+    try {
+      Commit([&] {
+        Disk().RequireNoOtherStory(slotIndex, Container());
+        converted = savegameConverter.TryConvert(*this, slotIndex, from, to);
+      });
+      if (converted) Disk().Saw(slotIndex, Container());
+    } catch (const std::exception& error) {
+      Log::Info("Could not update savegame in slot {}: {}", slotIndex, error.what());
+      converted = false;
+    }
   }
   if (!converted) {
     Log::Info("Could not update savegame in slot {0} from version {1} to {2}", slotIndex, from, to);
@@ -66,12 +78,13 @@ std::optional<GameSettings> SavegameManager::LoadSavegameSettings(int slotIndex)
 
 bool SavegameManager::LoadSavegame(int slotIndex) {
   // Not on the disk, it goes back to where it was to be saved last, as one that is would.
-  if (unstoredStory_ && currentSavegame_ && slotIndex == currentSlotIndex_ && !currentIsStored_) {
+  if (currentSavegame_ && slotIndex == currentSlotIndex_ && Disk().place == DiskKnowledge::Place::Nowhere) {
     return Read(Action::LoadSavegame, slotIndex, [&] {
       std::shared_ptr<ISavegame> savegame =
-          CreateSavegame0(*currentSavegame_->settings, unstoredStory_->gameState, unstoredStory_->gameCell);
+          CreateSavegame0(*currentSavegame_->settings, sceneStart_.gameState, sceneStart_.gameCell);
       *savegame->metadata = *currentSavegame_->metadata;
       currentSavegame_ = std::move(savegame);
+      sceneStartIsCurrent_ = true;
       OnCurrentSavegameChanged(*currentSavegame_, slotIndex, false);
       currentSavegame_->gameCell->Sanitize();
     });
@@ -79,37 +92,38 @@ bool SavegameManager::LoadSavegame(int slotIndex) {
   return Read(Action::LoadSavegame, slotIndex, [&] {
     currentSavegame_ = LoadSavegame0(slotIndex);
     currentSlotIndex_ = slotIndex;
-    currentIsStored_ = true;
-    unstoredStory_.reset();
-    metadataInSlot_ = LoadRawMetadata(slotIndex);
+    sceneStart_ = {*currentSavegame_->gameState, *currentSavegame_->gameCell};
+    sceneStartIsCurrent_ = true;
+    Disk().place = DiskKnowledge::Place::ThisScene;
+    Disk().Saw(slotIndex, Container());
     OnCurrentSavegameChanged(*currentSavegame_, slotIndex, false);
     currentSavegame_->gameCell->Sanitize();
   });
 }
 
 bool SavegameManager::DeleteSavegame(int slotIndex) {
-  return Write(Action::DeleteSavegame, slotIndex, [&] { DeleteSavegame0(slotIndex); });
+  const bool deleted = Write(Action::DeleteSavegame, slotIndex, [&] {
+    Disk().RequireNoOtherStory(slotIndex, Container());
+    DeleteSavegame0(slotIndex);
+  });
+  if (deleted) Disk().Saw(slotIndex, Container());
+  return deleted;
 }
 
 bool SavegameManager::CreateSavegame(int slotIndex, const GameSettings& gameSettings, const GameState& gameState,
                                      const GameCell& gameCell) {
-  bool made = false;
-  // The slot as the player chose it: another game may store a story there before this one takes the folder.
-  const std::optional<std::string> chosen = LoadRawMetadata(slotIndex);
+  // Current before anything is written: one that cannot be written, whatever keeps it from the disk, is played unsaved.
+  currentSavegame_ = CreateSavegame0(gameSettings, gameState, gameCell);
+  currentSlotIndex_ = slotIndex;
+  sceneStart_ = {gameState, gameCell};
+  sceneStartIsCurrent_ = true;
+  Disk().place = DiskKnowledge::Place::Nowhere;
   const bool created = Write(Action::CreateSavegame, slotIndex, [&] {
-    currentSavegame_ = CreateSavegame0(gameSettings, gameState, gameCell);
-    currentSlotIndex_ = slotIndex;
-    currentIsStored_ = false;
-    unstoredStory_ = {gameState, gameCell};
-    metadataInSlot_ = chosen;
-    made = true;
-    RequireSlotOfTheStory(slotIndex);
+    Disk().RequireNoOtherStory(slotIndex, Container());
     WriteEverything0(*currentSavegame_, slotIndex, DateTime::Now());
   });
-  if (created) StoryStored();
-  // One that cannot be written is current all the same, for everything that reads it: where nothing can be saved, the
-  // player plays unsaved.
-  if (made) OnCurrentSavegameChanged(*currentSavegame_, slotIndex, true);
+  if (created) StoryStored(DiskKnowledge::Place::ThisScene);
+  OnCurrentSavegameChanged(*currentSavegame_, slotIndex, true);
   return created;
 }
 
@@ -118,54 +132,64 @@ bool SavegameManager::WriteEverything() { return WriteStory(Action::WriteSavegam
 bool SavegameManager::WriteSettings() { return WriteStory(Action::WriteSettings); }
 
 bool SavegameManager::WriteStory(Action action) {
+  using Place = DiskKnowledge::Place;
   const int slot = currentSlotIndex_;
+  Place stored = Place::ThisScene;
   const bool written = Write(action, slot, [&] {
     ISavegame& savegame = RequireSavegame();
-    RequireSlotOfTheStory(slot);
+    // The container is as the disk holds it now, read again where another game may have written it.
+    if (Disk().place != Place::Nowhere && !Disk().HoldsItsStory(slot, Container())) {
+      // Its slot has lost it, as where the folder was removed, or holds another game's story: as far as the disk
+      // knows, it was never saved.
+      Log::Info("The story of slot {} is no longer on the disk", slot);
+      Disk().place = Place::Nowhere;
+    }
+    Disk().RequireNoOtherStory(slot, Container());
     const DateTime now = DateTime::Now();
     if (action == Action::WriteSavegame) {
       WriteEverything0(savegame, slot, now);
-    } else if (currentIsStored_ || !unstoredStory_) {
+    } else if (Disk().place != Place::Nowhere && Disk().HoldsItAsItSawIt(slot, Container())) {
       WriteSettings0(savegame, slot, now);
+      stored = Disk().place;
     } else {
-      // Its settings alone would make a slot that looks whole and cannot be loaded: the story goes with them, as it
-      // stood when it was last to be saved, which is where Play would take it back to.
+      // Its settings alone would make a slot that looks whole and cannot be loaded, or one that holds an older copy of
+      // the story than the game tells of: the story goes with them, as it stood when this scene began, which is where
+      // Play would take it back to.
       const std::shared_ptr<ISavegame> kept =
-          CreateSavegame0(*savegame.settings, unstoredStory_->gameState, unstoredStory_->gameCell);
+          CreateSavegame0(*savegame.settings, sceneStart_.gameState, sceneStart_.gameCell);
       kept->version = savegame.version;
       kept->metadata = savegame.metadata;
       kept->settings = savegame.settings;
       WriteEverything0(*kept, slot, now);
+      stored = sceneStartIsCurrent_ ? Place::ThisScene : Place::EarlierScene;
     }
     WriteLastSavedSlotIndex0(slot);
   });
-  if (written) StoryStored();
+  if (written) {
+    if (action == Action::WriteSavegame) {
+      sceneStart_ = {*currentSavegame_->gameState, *currentSavegame_->gameCell};
+      sceneStartIsCurrent_ = true;
+    }
+    StoryStored(stored);
+  } else if (action == Action::WriteSavegame && currentSavegame_) {
+    // The scene has moved on from what the disk holds, if it holds the story at all.
+    sceneStartIsCurrent_ = false;
+    if (Disk().place == Place::ThisScene) Disk().place = Place::EarlierScene;
+  }
   return written;
 }
 
-void SavegameManager::StoryStored() {
-  if (!currentIsStored_ && unstoredStory_) Log::Info("The story of slot {} is on the disk now", currentSlotIndex_);
-  currentIsStored_ = true;
-  unstoredStory_.reset();
-  metadataInSlot_ = LoadRawMetadata(currentSlotIndex_);
+void SavegameManager::StoryStored(DiskKnowledge::Place place) {
+  if (Disk().place == DiskKnowledge::Place::Nowhere) {
+    Log::Info("The story of slot {} is on the disk now", currentSlotIndex_);
+  }
+  Disk().place = place;
+  Disk().Saw(currentSlotIndex_, Container());
 }
 
-void SavegameManager::RequireSlotOfTheStory(int slotIndex) {
-  bool holdsOne = true;
-  try {
-    holdsOne = DetectSavegame0(slotIndex).has_value();
-  } catch (const std::exception&) {
-  }
-  // A slot that the player emptied, or never filled, is free for it.
-  if (!holdsOne || LoadRawMetadata(slotIndex) == metadataInSlot_) return;
-  if (currentIsStored_ && currentSavegame_) {
-    // As far as the disk knows, the story is where this game last stored it, which is gone: Play goes back to here.
-    currentIsStored_ = false;
-    unstoredStory_ = {*currentSavegame_->gameState, *currentSavegame_->gameCell};
-  }
-  throw SavegameManagerException(SavegameManagerException::ErrorCode::AccessDenied, fmt::format("slot {}", slotIndex),
-                                 "Another game has stored a story in this slot since this one last wrote it");
-}
+DiskKnowledge& SavegameManager::Disk() { return DiskKnowledge::Current(); }
+
+const GeneralData& SavegameManager::Container() { return ConsoleSupport::Instance()->Container(); }
 
 ISavegame& SavegameManager::RequireSavegame() const {
   if (!currentSavegame_) throw std::logic_error("No savegame is current");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/GameCell.h"
 #include "persistence/GameState.h"
 #include "persistence/ISavegameManager.h"
@@ -41,7 +42,9 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
                       const GameCell& gameCell) override;
   ISavegame* CurrentSavegame() const override { return currentSavegame_.get(); }
   int CurrentSlotIndex() const override { return currentSlotIndex_; }
-  bool IsCurrentSavegameStored() const override { return currentSavegame_ && currentIsStored_; }
+  bool IsCurrentSavegameStored() const override {
+    return currentSavegame_ && DiskKnowledge::Current().place != DiskKnowledge::Place::Nowhere;
+  }
   bool WriteEverything() override;
   bool WriteSettings() override;
 
@@ -74,30 +77,30 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
   /// Runs `undo` before the error is announced.
   bool Attempt(Action action, int slotIndex, const Event<int, const SavegameManagerException&>& onError,
                const std::function<void()>& work, const std::function<void()>& undo = {});
-  /// The rule for a write of the current story: a stored one is written as `action` asks (all of it, or its metadata
-  /// and settings); one that is not yet on the disk is stored whole or not at all, so that no slot is left that looks
-  /// whole and cannot be loaded. Which locks the write takes and when it reads the disk again is the container's.
+  /// The rule for a write of the current story: one that is on the disk is written as `action` asks (all of it, or its
+  /// metadata and settings); one that is not, whose slot is empty or has lost it, is stored whole or not at all, so
+  /// that no slot is left that looks whole and cannot be loaded. Nothing is written over another game's story. Which
+  /// locks the write takes and when it reads the disk again is the container's.
   bool WriteStory(Action action);
-  /// After a write of the current story went through.
-  void StoryStored();
-  /// Throws where the slot holds a story that this game neither read nor wrote there: another game stored it while this
-  /// one did not hold the data folder, and it is kept. The current story then plays as one that is not on the disk.
-  void RequireSlotOfTheStory(int slotIndex);
+  /// After a write of the current story went through, which stored it so.
+  void StoryStored(DiskKnowledge::Place place);
+  static DiskKnowledge& Disk();
+  /// The container as the disk holds it, once a write has claimed it.
+  static const GeneralData& Container();
   ISavegame& RequireSavegame() const;
   void OnStorySceneLoading(StorySceneId next);
 
   std::shared_ptr<ISavegame> currentSavegame_;
   int currentSlotIndex_ = kNoSlot;
-  bool currentIsStored_ = false;
-  /// The story of a current savegame that is not on the disk, as it was when it was made: where the disk would take
-  /// it back to.
-  struct UnstoredStory {
+  /// The story as it was when its scene began, or when it was made or loaded: where Play takes a story back to that is
+  /// not on the disk, and what a write of the settings stores with them.
+  struct SceneStart {
     GameState gameState;
     GameCell gameCell;
   };
-  std::optional<UnstoredStory> unstoredStory_;
-  /// The current story's metadata in its slot, as this game last read or wrote it there.
-  std::optional<std::string> metadataInSlot_;
+  SceneStart sceneStart_;
+  /// Whether that is the beginning of the scene that is being played, or of one before it whose save failed.
+  bool sceneStartIsCurrent_ = true;
 };
 
 }  // namespace sorvane

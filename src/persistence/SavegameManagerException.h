@@ -30,6 +30,8 @@ class SavegameManagerException : public std::runtime_error {
     OurFault,
     UnsupportedVersion,
     InvalidVersion,
+    /// Another game runs on the same data folder, or has stored a story in the slot since this one last saw it.
+    HeldByAnotherGame,
   };
 
   explicit SavegameManagerException(ErrorCode errorCode, std::string errorDetail = {}, std::string errorCause = {})

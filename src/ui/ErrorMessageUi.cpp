@@ -68,6 +68,7 @@ std::string ErrorMessageUi::ReasonToString(ErrorCode code) {
   switch (code) {
     using enum ErrorCode;
     case AccessDenied: return "ui.error.messages.reason-fragment.access-denied";
+    case HeldByAnotherGame: return "ui.error.messages.reason-fragment.another-game";
     case DataCorrupt: return "ui.error.messages.reason-fragment.data-corrupt";
     case FileMissing: return "ui.error.messages.reason-fragment.file-missing";
     case OutOfSpace: return "ui.error.messages.reason-fragment.out-of-space";
@@ -85,7 +86,8 @@ bool ErrorMessageUi::ShowErrorMessage(SavegameAction action, ErrorCode code) {
     case SavegameAction::LoadSettings:
     case SavegameAction::LoadMetadata: return false;
     case SavegameAction::DetectSavegame: return code == ErrorCode::UnknownError;
-    case SavegameAction::DeleteSavegame: return code == ErrorCode::UnknownError || code == ErrorCode::AccessDenied;
+    case SavegameAction::DeleteSavegame:
+      return code == ErrorCode::UnknownError || code == ErrorCode::AccessDenied || code == ErrorCode::HeldByAnotherGame;
     default: return true;
   }
 }
@@ -124,14 +126,16 @@ void ErrorMessageUi::Tell(Told told) {
   if (told != showing_ && std::ranges::find(waiting_, told) == waiting_.end()) waiting_.push_back(std::move(told));
 }
 
-void ErrorMessageUi::ShowUnusableFolder(std::string_view problem) {
-  ShowNotice(fmt::format("{}\n{}\n", Format(Localized("ui.error.messages.unusable-folder"), std::string(problem)),
+void ErrorMessageUi::ShowUnusableFolder(const DiskKnowledge::FolderProblem& problem) {
+  const char* words = problem.isThere ? "ui.error.messages.unwritable-folder" : "ui.error.messages.unusable-folder";
+  ShowNotice(fmt::format("{}\n{}\n", Format(Localized(words), problem.text),
                          Localized("ui.error.messages.unusable-folder-advice")));
 }
 
 void ErrorMessageUi::OnCreated() {
   SavegameManager::OnWriteError.Subscribe(this, &ErrorMessageUi::OnError);
   SavegameManager::OnReadError.Subscribe(this, &ErrorMessageUi::OnError);
+  SavegameManager::OnWriteCompleted.Subscribe(this, [this](SavegameAction, int) { writeFailure_.reset(); });
   SettingsManager::OnUnreadableSettingsReplaced.Subscribe(
       this, [this](int) { ShowNotice(Localized("ui.error.messages.settings-reset") + '\n'); });
 }
@@ -139,15 +143,18 @@ void ErrorMessageUi::OnCreated() {
 void ErrorMessageUi::OnError(int /*slotIndex*/, const SavegameManagerException& exception) {
   if (TestingVariables::Current().bSuppressSavegameErrorPopups) return;
   using enum SavegameAction;
-  // The main menu keeps the settings each time it opens: a failure that the last one told already is not told again.
-  const bool sameAsLast = exception.action == WriteSettings && lastException &&
-                          lastException->action == WriteSettings && lastException->code == exception.code &&
-                          lastException->cause == exception.cause;
+  const bool isWrite = exception.action == CreateSavegame || exception.action == WriteSettings ||
+                       exception.action == WriteSavegame || exception.action == DeleteSavegame;
+  // The main menu keeps the settings each time it opens, and each scene saves: a write that fails as the last one did,
+  // with none gone through since, is not told again. One that fails after a write went through is news.
+  const bool sameAsLast =
+      isWrite && writeFailure_ && writeFailure_->code == exception.code && writeFailure_->cause == exception.cause;
   lastException = exception;
-  // The slot menu has told the player that nothing will be saved: he is not told again as he starts a game, nor each
-  // time the settings are kept. A scene's save is told, as he may have cleared the way to the folder since.
-  const bool toldAlready = sameAsLast || ((exception.action == CreateSavegame || exception.action == WriteSettings) &&
-                                          ConsoleSupport::Instance() && ConsoleSupport::Instance()->HasNoFolder());
+  if (isWrite) writeFailure_ = exception;
+  // The slot menu has told the player that nothing will be saved: he is not told again as he starts a game, plays it or
+  // changes a setting, until a write goes through.
+  const bool toldAlready =
+      sameAsLast || (isWrite && exception.action != DeleteSavegame && DiskKnowledge::Current().noFolder);
   if (!toldAlready && ShowErrorMessage(exception.action, exception.code)) ShowLastError();
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include "Game.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/SavegameManagerException.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ class ErrorMessageUi : public Component {
   /// That a scene could not be reached, and where that has left the player.
   void ShowFailedSwitch(FailedSwitch outcome);
   /// That nothing can be saved, as the folder for the savegames cannot be made, and why.
-  void ShowUnusableFolder(std::string_view problem);
+  void ShowUnusableFolder(const DiskKnowledge::FolderProblem& problem);
   /// Something that the player is told once.
   void ShowNotice(std::string message, std::string titleId = "ui.error.title");
   void Btn_Close() { HideErrorMessagePanel(); }
@@ -74,6 +75,8 @@ class ErrorMessageUi : public Component {
   void ClaimInput();
 
   std::optional<SavegameManagerException> lastException;
+  /// The last failure of a write, until one goes through.
+  std::optional<SavegameManagerException> writeFailure_;
   /// Empty while the pop-up is closed.
   Told showing_;
   std::deque<Told> waiting_;

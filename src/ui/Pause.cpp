@@ -13,6 +13,7 @@
 #include "investigation/NumberPadManager.h"
 #include "localization/LocalizedUiText.h"
 #include "persistence/GameMetadata.h"
+#include "persistence/SavegameManager.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneHandler.h"
 #include "scenes/TestingVariables.h"
@@ -161,6 +162,11 @@ void Pause::OpenBackToMenuDialog() {
 void Pause::ShowWhereTheGameGoesOn(LocalizedUiText& warning) {
   const auto metadata = GameMetadata::Current();
   const auto handler = SceneHandler::Instance();
+  const auto savegames = SavegameManager::Instance();
+  // What the disk holds of the story, as far as the game has seen it.
+  if (savegames && savegames->CurrentSavegame() && !savegames->IsCurrentSavegameStored()) {
+    return warning.UpdateText("ui.pause.progress-warning-not-saved");
+  }
   const StorySceneId resumeAt = metadata ? metadata->StorySceneToResume() : StorySceneId::None;
   if (!metadata || !handler || resumeAt == handler->CurrentStoryScene()) {
     return warning.UpdateText("ui.pause.progress-warning");

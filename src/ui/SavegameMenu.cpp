@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "input/GameInput.h"
 #include "persistence/ConsoleSupport.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/GameCell.h"
 #include "persistence/GameState.h"
 #include "persistence/SavegameManager.h"
@@ -86,7 +87,8 @@ void SavegameMenu::OnStarted() {
   EventSystem::Current().Reselect(slotButtons.at(0)->btnSlot->object);
   const auto popUp = Find<ErrorMessageUi>(Search::IncludeInactive);
   // Before a new game that could not be kept.
-  if (const auto problem = ConsoleSupport::Instance()->TakeFolderProblem(); problem && popUp) {
+  if (const auto problem = std::exchange(DiskKnowledge::Current().untoldFolderProblem, std::nullopt);
+      problem && popUp) {
     popUp->ShowUnusableFolder(*problem);
   }
   // Its slots now read as empty; the player must not think his savegames lost.

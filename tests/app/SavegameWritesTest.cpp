@@ -244,7 +244,7 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartWritesNothingWhere
   ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
 
   first.ChangeASetting();
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
   EXPECT_EQ(SlotsOnDisk(data), std::set{2}) << "written over the second game's savegames";
   first.Press({Key::Enter});
   ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
@@ -284,7 +284,7 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartKeepsAStoryThatAno
 
   first.ChangeASetting();
   EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
   // Closed, and on in the menus, which keep the settings again.
   first.Press({Key::Enter, Key::Escape});
   first.Step(kFramesPerSecond);
@@ -309,7 +309,7 @@ TEST(SavegameWritesTest, ANewGameOnASlotThatAnotherGameFilledSinceTheSlotMenuWas
   first.Tap("Slot 1/Choose");
   first.Step(kFramesPerSecond);
   EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied")));
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
 }
 
 TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsAStoryThatAnotherStoredInTheSameSlotMeanwhile) {
@@ -434,7 +434,143 @@ TEST(SavegameWritesTest, AWriteThatTheSystemRefusesIsToldAsRefused) {
   const DataDirectoryLock second(data);
   EXPECT_FALSE(SavegameManager::Instance()->WriteEverything());
   ASSERT_FALSE(codes.empty());
-  EXPECT_EQ(codes.back(), SavegameManagerException::ErrorCode::AccessDenied) << "another game holds the folder";
+  EXPECT_EQ(codes.back(), SavegameManagerException::ErrorCode::HeldByAnotherGame) << "another game holds the folder";
+}
+
+/// Whether the container on the disk holds that entry.
+bool EntryOnDisk(const fs::path& dataDirectory, std::string_view key) {
+  const auto container = ConvertFromBinary<GeneralData>(ReadWholeFile(dataDirectory / "Sorvane/saveData"));
+  return container && std::ranges::count(container->allDataBytes, key, &DataBytes::key) > 0;
+}
+
+/// What the quit dialog of the pause menu says, opened by keyboard in the scene.
+std::string QuitDialogText(Player& player) {
+  player.Press({Key::Escape});
+  player.Tap("Quit");
+  const auto text = FindObject("Quit Dialog/Question/Text");
+  return text ? text->Get<Text>()->text : "";
+}
+
+TEST(SavegameWritesTest, ASettingsWriteAfterTheFolderWasRemovedStoresTheStoryWholeAndTheNextStartPlaysIt) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  {
+    Player first(data);
+    first.NewGameOn(0);
+    ASSERT_TRUE(first.Play());
+    fs::remove_all(data);
+    EXPECT_TRUE(SavegameManager::Instance()->WriteSettings());
+    EXPECT_TRUE(EntryOnDisk(data, "0_gamestate.xml")) << "the slot's settings are stored without its story";
+    EXPECT_TRUE(SavegameManager::Instance()->IsCurrentSavegameStored());
+  }
+  Player again(data);
+  again.Tap("Slot 1/Choose");
+  again.Step(kFramesPerSecond);
+  EXPECT_EQ(PopUp(), "") << "the slot looks whole and cannot be loaded";
+  ASSERT_TRUE(again.AwaitScene(StorySceneId::MainMenu));
+  EXPECT_TRUE(again.Play());
+}
+
+TEST(SavegameWritesTest, ADeleteAfterTheLockWasLostKeepsTheStoryThatAnotherGameStoredInTheSlotMeanwhile) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data, 0);
+  Player first(data);
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  fs::remove_all(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  const auto theirs = MetadataOnDisk(data, 0);
+  ASSERT_TRUE(theirs);
+
+  EXPECT_FALSE(SavegameManager::Instance()->DeleteSavegame(0)) << "answered as done";
+  EXPECT_TRUE(SlotsOnDisk(data).contains(0)) << "the second game's story is gone";
+  EXPECT_EQ(MetadataOnDisk(data, 0), theirs);
+}
+
+TEST(SavegameWritesTest, TheQuitDialogSaysAStoryThatIsStoredNowhereIsLostIfTheGameIsQuit) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  MakeUnusable(data);
+  Player first(data, InputScope::ErrorMsg);
+  first.Press({Key::Enter});
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  EXPECT_EQ(QuitDialogText(first), Localized("ui.pause.progress-warning-not-saved"));
+}
+
+TEST(SavegameWritesTest, ANewGameWhereAnotherGameHoldsTheFolderIsPlayedUnsavedAndToldInWordsOfItsOwn) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data);
+  MakeUnusable(data);
+  Player first(data, InputScope::ErrorMsg);
+  first.Press({Key::Enter});
+  ClearTheWay(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+
+  first.Tap("Slot 1/Choose");
+  first.Step(kFramesPerSecond);
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
+  first.Press({Key::Enter});
+  EXPECT_TRUE(first.AwaitScene(StorySceneId::MainMenu)) << "kept on the slot menu";
+  EXPECT_TRUE(SavegameManager::Instance()->CurrentSavegame());
+  EXPECT_EQ(SlotsOnDisk(data), std::set{2});
+}
+
+TEST(SavegameWritesTest, EachFailureOfTheSettingsAfterOneWentThroughIsToldAndARepeatedOneOnce) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  Player first(data);
+  first.NewGameOn(0);
+  const auto failing = [&](bool fails) {
+    const fs::path temporary = TemporaryPathFor(data / "Sorvane/saveData");
+    fails ? fs::create_directories(temporary) : fs::remove(temporary);
+  };
+  // Each with the pop-up closed after it: whether it was told.
+  const auto told = [&] {
+    first.ChangeASetting();
+    first.Step(kFramesPerSecond);
+    const bool shown = PopUp() != "";
+    if (shown) first.Press({Key::Enter});
+    return shown;
+  };
+  failing(true);
+  EXPECT_TRUE(told());
+  EXPECT_FALSE(told()) << "the same failure again";
+  failing(false);
+  EXPECT_FALSE(told());
+  failing(true);
+  EXPECT_TRUE(told()) << "a failure after a write that went through";
+}
+
+TEST(SavegameWritesTest, AReadOnlyFolderIsToldOnceAtTheSlotMenuInWordsTrueToIt) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  fs::create_directories(data / "Sorvane");
+  // As on a read-only disk, whoever runs the test: the folder is there and takes no file.
+  fs::create_directories(TemporaryPathFor(data / "Sorvane/saveData"));
+  Player first(data, InputScope::ErrorMsg);
+  EXPECT_THAT(PopUp(), testing::Not(HasSubstr("there can be no folder")));
+  EXPECT_THAT(PopUp(), HasSubstr((data / "Sorvane").string()));
+  first.Press({Key::Enter});
+  first.NewGameOn(0);
+  first.Press({Key::Enter});
+  int told = 0;
+  for (int frames = 0; frames < 20 * kFramesPerSecond; ++frames) {
+    first.Step(1);
+    if (PopUp() != "") {
+      ++told;
+      first.Press({Key::Enter});
+    }
+    if (SceneHandler::Instance()->CurrentStoryScene() == StorySceneId::I0_1 && !SceneHandler::Instance()->IsSwitching())
+      break;
+  }
+  EXPECT_EQ(told, 0) << "told again as the first scene is saved";
+  SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::MainMenu, FadeSettings::FadeWithAudio);
+  ASSERT_TRUE(first.AwaitScene(StorySceneId::MainMenu));
+  EXPECT_EQ(PopUp(), "") << "told again at the next scene";
 }
 
 }  // namespace

@@ -373,19 +373,17 @@ TEST_F(MenusTest, WhereNothingCanBeSavedTheGameIsToldOnceAndPlayedUnsaved) {
     EXPECT_EQ(GameMetadata::Current()->StorySceneToResume(), StorySceneId::I0_1) << "the story from its beginning";
     ASSERT_EQ(Selected(), "Play");
     Press({Key::Enter});
-    // The save as the first scene begins fails, and says so.
-    for (int frames = 0; frames < 10 * kFramesPerSecond && !FindObject("Screen Blocker"); ++frames) host->Step();
-    ASSERT_TRUE(FindObject("Screen Blocker"));
-    EXPECT_THAT(TextOf("Message"), HasSubstr(Localized("ui.error.messages.action-fragment.write-sg")));
-    Press({Key::Enter});
+    // The save as the first scene begins fails for the cause that the slot menu told: it is not told again.
+    bool toldAgain = false;
     for (int frames = 0;
          frames < 10 * kFramesPerSecond && SceneHandler::Instance()->CurrentStoryScene() != StorySceneId::I0_1;
          ++frames) {
       host->Step();
+      toldAgain = toldAgain || FindObject("Screen Blocker");
     }
     host->Step(kFramesPerSecond);
     EXPECT_EQ(SceneHandler::Instance()->CurrentStoryScene(), StorySceneId::I0_1);
-    EXPECT_FALSE(FindObject("Screen Blocker"));
+    EXPECT_FALSE(toldAgain || FindObject("Screen Blocker")) << "told again as the first scene is saved";
   }
 }
 
@@ -396,11 +394,9 @@ TEST_F(MenusTest, ASlotThatCannotBeCreatedIsToldAndPlayedUnsaved) {
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_THAT(TextOf("Message"), HasSubstr(Localized("ui.error.messages.action-fragment.create-sg")));
   Press({Key::Enter});
-  // The main menu's own write of the settings fails as well, and is told as well.
-  AwaitScene(StorySceneId::MainMenu, InputScope::ErrorMsg);
-  EXPECT_THAT(TextOf("Message"), HasSubstr(Localized("ui.error.messages.action-fragment.write-settings")));
-  Press({Key::Enter});
+  // The main menu's own write of the settings fails as well, for the same cause: that is not told again.
   AwaitScene(StorySceneId::MainMenu);
+  EXPECT_FALSE(FindObject("Screen Blocker"));
   EXPECT_EQ(SavegameManager::Instance()->CurrentSlotIndex(), 0);
 }
 

@@ -1,0 +1,66 @@
+#include "persistence/DiskKnowledge.h"
+
+#include "persistence/DirectorySavegameManager.h"
+#include "persistence/SavegameManagerException.h"
+#include "persistence/XmlSavegame.h"
+
+namespace sorvane {
+namespace {
+
+const std::string* EntryOf(const GeneralData& container, const std::string& key) {
+  const auto entry = std::ranges::find(container.allDataBytes, key, &DataBytes::key);
+  return entry == container.allDataBytes.end() || !entry->data ? nullptr : &*entry->data;
+}
+
+}  // namespace
+
+DiskKnowledge& DiskKnowledge::Current() { return PerWorld<DiskKnowledge>(); }
+
+std::string DiskKnowledge::StoryOf(const std::string& rawMetadata) {
+  const auto element = [&](std::string_view name) -> std::optional<std::string> {
+    const std::size_t from = rawMetadata.find(fmt::format("<{}>", name));
+    const std::size_t to = rawMetadata.find(fmt::format("</{}>", name));
+    if (from == std::string::npos || to == std::string::npos || to < from) return std::nullopt;
+    return rawMetadata.substr(from, to - from);
+  };
+  const auto created = element("created");
+  return created ? *created + element("story").value_or("") : rawMetadata;
+}
+
+std::optional<std::string> DiskKnowledge::StoryIn(const GeneralData& container, int slot) {
+  const std::string directory = DirectorySavegameManager::GetSlotDirectory(slot);
+  if (!EntryOf(container, directory + std::string(DirectorySavegameManager::FilenameVersion))) return std::nullopt;
+  const std::string* metadata = EntryOf(container, directory + std::string(FilenameMetadata));
+  // A slot that holds a version and no metadata is one all the same: nobody writes over it unseen.
+  return metadata ? StoryOf(*metadata) : std::string();
+}
+
+std::optional<std::string> DiskKnowledge::MetadataIn(const GeneralData& container, int slot) {
+  const std::string* metadata =
+      EntryOf(container, DirectorySavegameManager::GetSlotDirectory(slot) + std::string(FilenameMetadata));
+  return metadata ? std::optional(*metadata) : std::nullopt;
+}
+
+void DiskKnowledge::ReadAll(const GeneralData& container) {
+  for (int slot = 0; slot < std::ssize(slots_); ++slot) Saw(slot, container);
+}
+
+void DiskKnowledge::RequireNoOtherStory(int slot, const GeneralData& container) const {
+  const std::optional<std::string> there = StoryIn(container, slot);
+  if (!there || there == slots_.at(slot)) return;
+  throw SavegameManagerException(SavegameManagerException::ErrorCode::HeldByAnotherGame, fmt::format("slot {}", slot),
+                                 "Another game has stored a story in this slot since this one last read or wrote it");
+}
+
+std::optional<DiskKnowledge::FileIdentity> DiskKnowledge::IdentityOfFile() const {
+  struct stat status{};
+  if (file_.empty() || stat(file_.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino, status.st_size,
+                      status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+bool DiskKnowledge::FileChangedSince() const { return IdentityOfFile() != seen_; }
+
+void DiskKnowledge::SawFile() { seen_ = IdentityOfFile(); }
+
+}  // namespace sorvane

@@ -1,0 +1,92 @@
+// What this game knows of the savegames on the disk, and the one place that every write of them asks and tells.
+#pragma once
+
+#include <sys/stat.h>
+
+#include "Game.h"
+#include "persistence/Nrbf.h"
+
+namespace sorvane {
+
+class DiskKnowledge {
+ public:
+  /// Where the current story is on the disk, as far as this game has seen it.
+  enum class Place {
+    /// Nowhere: quit now, it is lost.
+    Nowhere,
+    /// As it was at an earlier scene: the save at the beginning of this one failed.
+    EarlierScene,
+    /// As it was when this scene began.
+    ThisScene,
+  };
+
+  static DiskKnowledge& Current();
+
+  /// Tells one story from another: the date in its metadata at which it was created, which no later write changes. The
+  /// bytes themselves where they hold no such date.
+  static std::string StoryOf(const std::string& rawMetadata);
+  /// The story of each slot of the container; nothing for an empty one.
+  static std::optional<std::string> StoryIn(const GeneralData& container, int slot);
+
+  /// The container as the player is shown it, at start: each slot's story is one that he has seen.
+  void ReadAll(const GeneralData& container);
+  /// After a write of the slot went through, or a load of it.
+  void Saw(int slot, const GeneralData& container) {
+    slots_.at(slot) = StoryIn(container, slot);
+    metadata_.at(slot) = MetadataIn(container, slot);
+  }
+  /// Before any write over the slot: throws SavegameManagerException unless the slot holds the story that this game
+  /// last read or wrote there. A slot that lost the story this game knows there is no other's: it may be written.
+  void RequireNoOtherStory(int slot, const GeneralData& container) const;
+  /// Whether the slot holds the story that this game knows there.
+  bool HoldsItsStory(int slot, const GeneralData& container) const {
+    return slots_.at(slot) && StoryIn(container, slot) == slots_.at(slot);
+  }
+
+  struct FolderProblem {
+    /// The folder, and why.
+    std::string text;
+    /// It is there, and takes no file, as on a read-only disk.
+    bool isThere = false;
+  };
+  /// Why there can be no folder for the container, found at the last reading and not yet told at the slot menu.
+  std::optional<FolderProblem> untoldFolderProblem;
+  /// Whether the last reading found no folder for the container, told or not, and nothing has been written since: the
+  /// player knows that nothing is saved, and is not told so again at each write.
+  bool noFolder = false;
+
+  /// Whether it holds that story as this game last read or wrote it, and no older or newer copy of it.
+  bool HoldsItAsItSawIt(int slot, const GeneralData& container) const {
+    return HoldsItsStory(slot, container) && MetadataIn(container, slot) == metadata_.at(slot);
+  }
+
+  /// The current story's; Nowhere while there is none.
+  Place place = Place::Nowhere;
+
+  /// The generation of the data folder's locks under which the container was last read.
+  std::uint64_t readUnder = 0;
+  /// Whether the container file is another than the one that this game last read or wrote, as where the folder was
+  /// removed or an older copy put in its place: then it is read again before a write.
+  bool FileChangedSince() const;
+  /// After the file was read or written.
+  void SawFile();
+  void SetFile(std::filesystem::path file) { file_ = std::move(file); }
+
+ private:
+  struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified = 0;
+    bool operator==(const FileIdentity&) const = default;
+  };
+  std::optional<FileIdentity> IdentityOfFile() const;
+
+  static std::optional<std::string> MetadataIn(const GeneralData& container, int slot);
+
+  std::array<std::optional<std::string>, 3> slots_, metadata_;
+  std::filesystem::path file_;
+  std::optional<FileIdentity> seen_;
+};
+
+}  // namespace sorvane
