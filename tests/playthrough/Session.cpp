@@ -73,8 +73,9 @@ void Session::Launch() {
   host_.reset();
   window_.reset();
   game_.reset();
-  game_.emplace(Options{.dataDirectory = dataDirectory_, .verbose = verbose_},
-                Surroundings{.programFolder = Surroundings::Real().programFolder, .seed = seed_});
+  game_.emplace(
+      Options{.dataDirectory = dataDirectory_, .verbose = verbose_},
+      Surroundings{.programFolder = archives.empty() ? Surroundings::Real().programFolder : archives, .seed = seed_});
   if (windowed_) window_.emplace(WindowOptions{.title = "Sorvane", .size = screen_, .waitForRefresh = false});
   host_.emplace(screen_);
   game_->Start();

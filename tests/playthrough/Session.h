@@ -82,6 +82,8 @@ class Session : public Tracked {
   bool misbehaving = false;
   /// Runs after every frame.
   std::function<void()> afterFrame;
+  /// The folder of the boot archive and the bundle, if not those beside the program.
+  std::filesystem::path archives;
 
  private:
   void OnLogLine(LogLevel level, std::string_view text);

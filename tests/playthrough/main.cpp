@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Arguments {
-  fs::path route, dataDirectory, report;
+  fs::path route, dataDirectory, report, archives;
   InputDevice input = InputDevice::Keyboard;
   bool verbose = false, windowed = false;
   Vec2i screen = Session::kScreen;
@@ -38,6 +38,9 @@ void Declare(CLI::App& app, Arguments& arguments) {
   app.add_option("--shots", arguments.options.shots, "Save pictures here");
   app.add_option("--every", arguments.options.shotInterval, "Also take a picture every so many seconds");
   app.add_option("--report", arguments.report, "Write what happened here, as JSON");
+  app.add_option("--archives", arguments.archives,
+                 "Play the boot archive and the bundle in this folder, such as the tests' fixture-bundle")
+      ->check(CLI::ExistingDirectory);
   app.add_flag("--verbose", arguments.verbose, "Print the whole log");
   app.add_flag("--window", arguments.windowed, "Also draw a frame in twenty in a real window, and take pictures there");
   app.add_option_function<std::string>(
@@ -57,6 +60,7 @@ void Declare(CLI::App& app, Arguments& arguments) {
 /// Plays the route undisturbed, to learn where the bursts can fall.
 SceneLengths Rehearse(const Arguments& arguments, const std::vector<Step>& route, const fs::path& dataDirectory) {
   Session session(dataDirectory, arguments.options.seed, false, false, arguments.screen);
+  session.archives = arguments.archives;
   RouteRunner(session, arguments.input, {.wishes = arguments.options.wishes}).Run(route);
   return session.report.sceneLengths;
 }
@@ -64,6 +68,7 @@ SceneLengths Rehearse(const Arguments& arguments, const std::vector<Step>& route
 bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::path& dataDirectory) {
   const auto start = std::chrono::steady_clock::now();
   Session session(dataDirectory, arguments.options.seed, arguments.verbose, arguments.windowed, arguments.screen);
+  session.archives = arguments.archives;
   RouteRunner runner(session, arguments.input, arguments.options);
   bool passed = true;
   try {
