@@ -26,8 +26,9 @@ struct Seen {
   /// The outermost canvas of the text's own, which lays out its texts side by side; none for painted words.
   const Canvas* canvas = nullptr;
   bool inWorld = false;
-  /// A marker's object, on which its own interface may lie.
+  /// A marker's object, on which its own interface may lie, and its renderer, with which that interface moves.
   const Object* owner = nullptr;
+  const SpriteRenderer* marker = nullptr;
   /// The words of an interface line, as it reads.
   std::string words;
 };
@@ -83,7 +84,7 @@ void Read(const Text& text, const Frame& frame, const Canvas& outermost, std::ve
     if (empty || line.opacity < kSeen || line.end <= line.begin || line.end > characters.size()) continue;
     std::string words = Reading(rich, line);
     texts.push_back({fmt::format("\"{}\" ({})", words, text.object.Path()), line.onScreen, &outermost,
-                     outermost.space == CanvasSpace::World, nullptr, std::move(words)});
+                     outermost.space == CanvasSpace::World, nullptr, nullptr, std::move(words)});
   }
 }
 
@@ -131,7 +132,8 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
         renderer->color.a <= 0 || !renderer->MayShowIn(seenOfWorld))
       continue;
     if (const Rect seen = (*onScreen)(renderer->Bounds()); seen.Overlaps(screen))
-      painted.push_back({.what = marker->object.Path(), .onScreen = seen, .owner = &marker->object});
+      painted.push_back(
+          {.what = marker->object.Path(), .onScreen = seen, .owner = &marker->object, .marker = renderer.Get()});
   }
   return painted;
 }
@@ -167,6 +169,23 @@ std::optional<std::string> WordsInTheWay() {
     if (const auto frame = frames.Of(text->object)) Read(*text, *frame, *canvas, texts);
   }
   const std::vector<Seen> painted = PaintedWords(Rect::FromCorners({0, 0}, Screen::Size()));
+  // A marker and its own interface are one prompt: the one stands beside the other as they stand in the world, wherever
+  // they are drawn. By more than a pixel of the world picture they have come apart.
+  if (const auto world = WorldOnScreen::Now()) {
+    const float apart = 2 * CanvasScale() + kSlack;
+    for (const Seen& marker : painted) {
+      const auto own = std::ranges::find_if(texts, [&](const Seen& text) {
+        return marker.marker && text.inWorld && text.canvas->object.IsWithin(*marker.owner);
+      });
+      const auto frame = own == texts.end() ? std::nullopt : frames.Of(own->canvas->object);
+      if (!frame) continue;
+      const Vec2 drawn = frame->corner - frame->rect.Min() * frame->scale - (*world)(marker.marker->DrawnAt());
+      const Vec2 laidOut = (*world)(own->canvas->object.Position()) - (*world)(marker.marker->Position());
+      if (const float off = glm::length(drawn - laidOut); off > apart)
+        return fmt::format("{} stands {:.0f} px away from where it belongs beside the marker {}", own->what, off,
+                           marker.what);
+    }
+  }
   for (const Seen& text : texts) {
     if (!text.inWorld) continue;
     for (const Seen& words : painted) {

@@ -39,7 +39,9 @@ class SpriteRenderer : public Renderer {
  public:
   static void Describe(Type<SpriteRenderer>& type);
 
-  /// What it covers of the world, rotation aside.
+  /// Where its pivot is drawn: its object's position, and `aside`.
+  Vec2 DrawnAt() const { return Position() + aside; }
+  /// What it covers of the world as it is drawn, rotation aside.
   Rect Bounds() const;
   /// Where the sprite shown now is lettered, in the world, as it is drawn: simple, sliced or tiled; turned, what the
   /// turned words cover.
@@ -66,6 +68,9 @@ class SpriteRenderer : public Renderer {
   Color outline = kClear;
   /// Laid over the sprite's shape.
   Color highlight = kClear;
+  /// How far from its object's position it is drawn, in the world, as when the interface that belongs to it makes
+  /// way; whoever sets it sets it anew every frame.
+  Vec2 aside;
 
  private:
   /// Relative to the pivot, with flips and the object's scale applied.

@@ -80,20 +80,25 @@ bool WithinWorldCanvas(const Object& object) {
   return false;
 }
 
-/// Where the world shows what must stay in sight: the words painted on the sprites that are drawn, and the markers,
-/// each with the object of a marker, on which its own interface may lie.
-std::vector<std::pair<const Object*, Rect>> WorldSights(const Rect& picture) {
-  std::vector<std::pair<const Object*, Rect>> seen;
-  const auto onScreen = WorldOnScreen::Now();
-  if (!onScreen) return seen;
+/// What the world shows that must stay in sight: the words painted on a sprite that is drawn, or a marker, with the
+/// object and the renderer of a marker, on which its own interface may lie and which moves with it.
+struct Sight {
+  const Object* owner = nullptr;
+  Ref<SpriteRenderer> marker;
+  Rect area;
+};
+
+std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& picture) {
+  std::vector<Sight> seen;
   const auto cameras = FindAll<Camera>();
   // What a camera of its own draws into a picture is not where the world is.
   const auto staged = [&](const Object& object) {
     return std::ranges::any_of(
         cameras, [&](const Ref<Camera>& camera) { return camera->stage && object.IsWithin(*camera->stage); });
   };
-  const auto add = [&](const Object* owner, const Rect& world) {
-    if (const Rect area = (*onScreen)(world); area.Overlaps(picture)) seen.emplace_back(owner, area);
+  const auto add = [&](const Ref<SpriteRenderer>& marker, const Rect& world) {
+    if (const Rect area = onScreen(world); area.Overlaps(picture))
+      seen.push_back({marker ? &marker->object : nullptr, marker, area});
   };
   for (const auto& renderer : SpriteRenderer::Lettered()) {
     if (renderer->color.a <= 0 || staged(renderer->object)) continue;
@@ -104,22 +109,24 @@ std::vector<std::pair<const Object*, Rect>> WorldSights(const Rect& picture) {
     if (!marker->IsEnabled() || !renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() ||
         renderer->color.a <= 0 || staged(marker->object))
       continue;
-    add(&marker->object, renderer->Bounds());
+    add(renderer, renderer->Bounds());
   }
   return seen;
+}
+
+Rect Spanned(const Rect& a, const Rect& b) {
+  return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
 }  // namespace
 
 KeepOffWords& KeepOffWords::Current() { return PerWorld<KeepOffWords>(); }
 
-void KeepOffWords::Start() {
-  KeepOffWords& rule = Current();
-  if (std::exchange(rule.started_, true)) return;
-  World::Current().OnPhase(Phase::Cleanup, [&rule] {
-    rule.making_ = true;
-    rule.MakeWays();
-    rule.making_ = false;
+KeepOffWords::KeepOffWords() {
+  World::Current().OnPhase(Phase::Cleanup, [this] {
+    making_ = true;
+    MakeWays();
+    making_ = false;
   });
 }
 
@@ -142,6 +149,9 @@ Vec2 KeepOffWords::MoveOf(const Canvas& canvas) const {
 
 void KeepOffWords::MakeWays() {
   moves_.clear();
+  for (const auto& marker : std::exchange(asides_, {})) {
+    if (marker) marker->aside = {};
+  }
   std::erase_if(canvases_, [](const Ref<Canvas>& each) { return !each; });
   // Most frames show no interface in the world, and then there is nothing else to look at.
   // Each with the frame where it would be without a way, laid out once.
@@ -157,10 +167,11 @@ void KeepOffWords::MakeWays() {
   const Rect picture = PictureArea();
   // Two pixels of the world picture apart.
   const float gap = 4 * CanvasScale();
-  const auto sights = WorldSights(picture);
+  const auto onScreen = WorldOnScreen::Now();
+  const auto sights = onScreen ? WorldSights(*onScreen, picture) : std::vector<Sight>();
   std::vector<Rect> taken;
-  for (const auto& [owner, area] : sights) {
-    if (!owner) taken.push_back(area);
+  for (const Sight& sight : sights) {
+    if (!sight.owner) taken.push_back(sight.area);
   }
   Frames frames;
   for (const auto& text : FindAll<Text>()) {
@@ -185,14 +196,28 @@ void KeepOffWords::MakeWays() {
     std::vector<Rect> lines;
     ShownLines(natural, lines);
     Rect area = natural.OnScreen();
-    for (const Rect& line : lines)
-      area = Rect::FromCorners(glm::min(area.Min(), line.Min()), glm::max(area.Max(), line.Max()));
+    for (const Rect& line : lines) area = Spanned(area, line);
+    // A marker's own interface stands beside it, and the two move as one.
+    const Sight* own = nullptr;
     std::vector<Rect> avoided = taken;
-    for (const auto& [owner, marked] : sights) {
-      if (owner && !canvas->object.IsWithin(*owner)) avoided.push_back(marked);
+    for (const Sight& sight : sights) {
+      if (!sight.owner) continue;
+      if (!canvas->object.IsWithin(*sight.owner)) {
+        avoided.push_back(sight.area);
+      } else if (!own) {
+        own = &sight;
+        area = Spanned(area, sight.area);
+      }
     }
     const Vec2 move = WayAmong(area, avoided, picture, gap);
-    if (move != Vec2(0)) moves_[canvas->Serial()] = move;
+    if (move != Vec2(0)) {
+      moves_[canvas->Serial()] = move;
+      if (own && own->marker) {
+        const float perUnit = (*onScreen)(Vec2(0, 1)).y - (*onScreen)(Vec2(0, 0)).y;
+        own->marker->aside = {0, move.y / perUnit};
+        asides_.push_back(own->marker);
+      }
+    }
     taken.push_back(Rect::FromCorners(area.Min() + move, area.Max() + move));
   }
 }
