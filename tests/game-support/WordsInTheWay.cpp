@@ -92,8 +92,8 @@ void Read(const Text& text, const Frame& frame, const Canvas& outermost, std::ve
 std::vector<Rect> ScreenPanels(Frames& frames) {
   constexpr float kOpaque = 0.9f;
   std::vector<Rect> panels;
-  for (const auto& image : FindAll<Image>()) {
-    if (!image->IsEnabled() || image->color.a < kOpaque) continue;
+  for (const Image* image : Image::Live()) {
+    if (image->color.a < kOpaque) continue;
     const Above above = AboveOf(image->object);
     if (above.alpha < kOpaque || !above.canvasesShow) continue;
     const Canvas* canvas = above.outermost;
@@ -113,7 +113,7 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
   const auto drawing =
       std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return !each->stage && each->IsEnabled(); });
   const Rect seenOfWorld = drawing == cameras.end() ? Rect{} : (*drawing)->GetView().bounds;
-  for (const auto& renderer : FindAll<SpriteRenderer>()) {
+  for (const auto& renderer : SpriteRenderer::Live()) {
     const auto staged = [&](const Ref<Camera>& camera) {
       return camera->stage && renderer->object.IsWithin(*camera->stage);
     };
@@ -126,10 +126,10 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
         painted.push_back({renderer->sprite.Name(), seen});
     }
   }
-  for (const auto& marker : FindAll<KeptClear>()) {
+  for (const KeptClear* marker : KeptClear::Live()) {
     const auto renderer = marker->Get<SpriteRenderer>();
-    if (!marker->IsEnabled() || !renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() ||
-        renderer->color.a <= 0 || !renderer->MayShowIn(seenOfWorld))
+    if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() || renderer->color.a <= 0 ||
+        !renderer->MayShowIn(seenOfWorld))
       continue;
     if (const Rect seen = (*onScreen)(renderer->Bounds()); seen.Overlaps(screen))
       painted.push_back(
@@ -147,12 +147,12 @@ std::optional<std::string> WordsInTheWay() {
 
   // Most of the time no interface shows in the world, and then nothing else is looked at.
   std::vector<std::pair<const Text*, const Canvas*>> inWorld, onScreen;
-  for (const auto& text : FindAll<Text>()) {
-    if (!text->IsEnabled() || text->text.empty() || text->color.a <= 0) continue;
+  for (const Text* text : Text::Live()) {
+    if (text->text.empty() || text->color.a <= 0) continue;
     const Above above = AboveOf(text->object);
     if (above.alpha < kSeen || !above.canvasesShow) continue;
     if (const Canvas* canvas = above.outermost)
-      (canvas->space == CanvasSpace::World ? inWorld : onScreen).emplace_back(text.Get(), canvas);
+      (canvas->space == CanvasSpace::World ? inWorld : onScreen).emplace_back(text, canvas);
   }
   Frames frames;
   std::vector<Seen> texts;
@@ -223,8 +223,8 @@ std::optional<std::string> WordsInTheWay() {
   for (const Seen& text : texts) {
     if (text.inWorld) said.emplace_back(text.canvas, text.words);
   }
-  for (const auto& image : FindAll<Image>()) {
-    if (!image->IsEnabled() || !image->sprite.Get()) continue;
+  for (const Image* image : Image::Live()) {
+    if (!image->sprite.Get()) continue;
     const Above above = AboveOf(image->object);
     const Canvas* canvas = above.outermost;
     if (!canvas || canvas->space != CanvasSpace::World || &image->object == &canvas->object ||

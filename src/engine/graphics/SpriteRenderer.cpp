@@ -142,15 +142,10 @@ const Asset<Texture>* SpriteRenderer::Picture() const {
   return shown ? &shown->texture : nullptr;
 }
 
-std::vector<Ref<SpriteRenderer>> SpriteRenderer::Lettered() {
+const std::vector<Ref<SpriteRenderer>>& SpriteRenderer::Live() {
   auto& all = PerWorld<ShownRenderers>().renderers;
   std::erase_if(all, [](const Ref<SpriteRenderer>& each) { return !each || !each->IsActiveAndEnabled(); });
-  std::vector<Ref<SpriteRenderer>> lettered;
-  for (const auto& each : all) {
-    // Whatever it shows now, after an animation has changed its frame or a director its sprite.
-    if (const Sprite* shown = each->sprite.Get(); shown && !shown->words.empty()) lettered.push_back(each);
-  }
-  return lettered;
+  return all;
 }
 
 void SpriteRenderer::OnEnabled() {

@@ -46,8 +46,8 @@ class SpriteRenderer : public Renderer {
   /// Where the sprite shown now is lettered, in the world, as it is drawn: simple, sliced or tiled; turned, what the
   /// turned words cover.
   std::vector<Rect> Words() const;
-  /// The enabled renderers whose sprites are lettered now, whichever frame they show.
-  static std::vector<Ref<SpriteRenderer>> Lettered();
+  /// The enabled renderers, whatever they show.
+  static const std::vector<Ref<SpriteRenderer>>& Live();
   void SetPaletteSwap(const PaletteSwap& swap);
 
   void Draw(Painter& painter, const View& view) override;

@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+Rect Spanned(const Rect& a, const Rect& b) {
+  return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 bool Shows(const Text& text) { return text.IsEnabled() && !text.text.empty() && text.color.a > 0; }
 
 /// Whether the object or any below it has a text to show, before anything is laid out.
@@ -23,27 +27,24 @@ bool MayShowText(const Object& object) {
   return std::ranges::any_of(object.Children(), [](const Object* child) { return MayShowText(*child); });
 }
 
-/// Whether a text at or below the frame is drawn.
-bool ShowsText(const Frame& frame) {
-  if (frame.alpha <= 0 || !frame.clip.Overlaps(frame.OnScreen())) return false;
-  for (const auto& text : frame.object->GetAll<Text>()) {
-    if (Shows(*text)) return true;
-  }
-  return std::ranges::any_of(frame.Children(), ShowsText);
-}
-
 void AddLines(const Text& text, const Frame& frame, std::vector<Rect>& lines) {
   for (const Text::ShownLine& line : text.ShownLines(frame)) {
     if (line.end > line.begin && line.onScreen.width > 0 && line.onScreen.height > 0) lines.push_back(line.onScreen);
   }
 }
 
-void ShownLines(const Frame& frame, std::vector<Rect>& lines) {
-  if (frame.alpha <= 0) return;
+/// The lines of the texts at or below the frame, and whether any of them is drawn: one within what the masks leave.
+bool ShownLines(const Frame& frame, bool inSight, std::vector<Rect>& lines) {
+  if (frame.alpha <= 0) return false;
+  inSight = inSight && frame.clip.Overlaps(frame.OnScreen());
+  bool shows = false;
   for (const auto& text : frame.object->GetAll<Text>()) {
-    if (text->IsEnabled() && !text->text.empty()) AddLines(*text, frame, lines);
+    if (!text->IsEnabled() || text->text.empty()) continue;
+    AddLines(*text, frame, lines);
+    shows = shows || (inSight && text->color.a > 0);
   }
-  for (const Frame& child : frame.Children()) ShownLines(child, lines);
+  for (const Frame& child : frame.Children()) shows = ShownLines(child, inSight, lines) || shows;
+  return shows;
 }
 
 /// Upwards as little as it can, or failing that downwards, so that `area` overlaps none of `taken`.
@@ -100,25 +101,37 @@ std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& pictur
     if (const Rect area = onScreen(world); area.Overlaps(picture))
       seen.push_back({marker ? &marker->object : nullptr, marker, area});
   };
-  for (const auto& renderer : SpriteRenderer::Lettered()) {
-    if (renderer->color.a <= 0 || staged(renderer->object)) continue;
+  for (const auto& renderer : SpriteRenderer::Live()) {
+    // Whatever it shows now, after an animation has changed its frame or a director its sprite.
+    const Sprite* shown = renderer->sprite.Get();
+    if (!shown || shown->words.empty() || !renderer->MayShowIn(onScreen.Seen()) || staged(renderer->object)) continue;
     for (const Rect& words : renderer->Words()) add(nullptr, words);
   }
-  for (const auto& marker : FindAll<KeptClear>()) {
+  for (const KeptClear* marker : KeptClear::Live()) {
     const auto renderer = marker->Get<SpriteRenderer>();
-    if (!marker->IsEnabled() || !renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() ||
-        renderer->color.a <= 0 || staged(marker->object))
+    if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() || renderer->color.a <= 0 ||
+        staged(marker->object))
       continue;
     add(renderer, renderer->Bounds());
   }
   return seen;
 }
 
-Rect Spanned(const Rect& a, const Rect& b) {
-  return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
+}  // namespace
+
+namespace {
+
+struct LiveMarkers {
+  std::vector<KeptClear*> markers;
+};
 
 }  // namespace
+
+const std::vector<KeptClear*>& KeptClear::Live() { return PerWorld<LiveMarkers>().markers; }
+
+void KeptClear::OnEnabled() { PerWorld<LiveMarkers>().markers.push_back(this); }
+
+void KeptClear::OnDisabled() { std::erase(PerWorld<LiveMarkers>().markers, this); }
 
 KeepOffWords& KeepOffWords::Current() { return PerWorld<KeepOffWords>(); }
 
@@ -154,14 +167,18 @@ void KeepOffWords::MakeWays() {
   }
   std::erase_if(canvases_, [](const Ref<Canvas>& each) { return !each; });
   // Most frames show no interface in the world, and then there is nothing else to look at.
-  // Each with the frame where it would be without a way, laid out once.
-  std::vector<std::pair<const Canvas*, Frame>> movers;
+  // Each with the box where it would be without a way, and whatever of its texts reaches beyond it.
+  std::vector<std::pair<const Canvas*, Rect>> movers;
   for (const auto& canvas : canvases_) {
     if (canvas->space != CanvasSpace::World || !canvas->IsActiveAndEnabled() || WithinWorldCanvas(canvas->object) ||
         !MayShowText(canvas->object))
       continue;
-    if (auto natural = Frame::Of(canvas->object); natural && ShowsText(*natural))
-      movers.emplace_back(canvas.Get(), *std::move(natural));
+    const auto natural = Frame::Of(canvas->object);
+    std::vector<Rect> lines;
+    if (!natural || !ShownLines(*natural, true, lines)) continue;
+    Rect area = natural->OnScreen();
+    for (const Rect& line : lines) area = Spanned(area, line);
+    movers.emplace_back(canvas.Get(), area);
   }
   if (movers.empty()) return;
   const Rect picture = PictureArea();
@@ -174,7 +191,7 @@ void KeepOffWords::MakeWays() {
     if (!sight.owner) taken.push_back(sight.area);
   }
   Frames frames;
-  for (const auto& text : FindAll<Text>()) {
+  for (const Text* text : Text::Live()) {
     if (!Shows(*text)) continue;
     const Canvas* canvas = ShowingScreenCanvas(text->object);
     if (!canvas) continue;
@@ -191,12 +208,7 @@ void KeepOffWords::MakeWays() {
     }
   }
   std::ranges::sort(movers, {}, [](const auto& each) { return std::pair(each.first->order, each.first->Serial()); });
-  for (const auto& [canvas, natural] : movers) {
-    // The box, and whatever of its texts reaches beyond it.
-    std::vector<Rect> lines;
-    ShownLines(natural, lines);
-    Rect area = natural.OnScreen();
-    for (const Rect& line : lines) area = Spanned(area, line);
+  for (auto [canvas, area] : movers) {
     // A marker's own interface stands beside it, and the two move as one.
     const Sight* own = nullptr;
     std::vector<Rect> avoided = taken;

@@ -14,7 +14,15 @@ class SpriteRenderer;
 
 /// A sprite that shows the way or a key in the world, such as a waymark or an arrow on the stairs: the interface in
 /// the world keeps off it while it shows, as off painted words.
-class KeptClear : public Component {};
+class KeptClear : public Component {
+ public:
+  /// Those that are enabled on active objects.
+  static const std::vector<KeptClear*>& Live();
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
 
 class KeepOffWords {
  public:
