@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include "engine/host/HeadlessHost.h"
-#include "engine/ui/KeepOffWords.h"
 #include "game-support/Street.h"
 
 namespace sorvane {
@@ -14,7 +13,6 @@ void StreetFrame(benchmark::State& state) {
   {
     World world({.dataDirectory = dataDirectory});
     HeadlessHost host;
-    KeepOffWords::Start();
     EnterStreet();
     host.Post(KeyEvent{Key::Shift, true});
     constexpr int kFramesEachWay = 8 * kFramesPerSecond;

@@ -9,7 +9,6 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Files.h"
 #include "engine/host/Platform.h"
-#include "engine/ui/KeepOffWords.h"
 #include "persistence/ConsoleSupport.h"
 
 namespace sorvane {
@@ -97,8 +96,6 @@ Application::Application(const Options& options, const Surroundings& surrounding
   }
   Platform::Current().claimDataDirectory = [this] { return dataDirectoryLock_.Claim(); };
   RegisterComponentTypes();
-  // The interface in the world keeps off what must be read beneath it from the first frame on.
-  KeepOffWords::Start();
   Catalogue::Current().Open(surroundings.programFolder, options.contentUrl);
   if (!options.debugSettings.empty()) {
     Content::Current().Put(kDebugSettingsResource, ReadDebugSettings(options.debugSettings));

@@ -14,32 +14,37 @@ namespace {
 constexpr Vec2 kAbovePlayer{0, 1.3f};
 
 /// The id of what a label of a prompt says; none without one.
-std::string_view Says(const Object* prompt, std::string_view label) {
-  const auto child = prompt ? prompt->FindChild(label) : nullptr;
-  const auto text = child ? child->Get<LocalizedUiText>() : nullptr;
+std::string_view Says(const Ref<Text>& label) {
+  const auto text = label ? label->Get<LocalizedUiText>() : nullptr;
   return text ? std::string_view(text->StrRefId()) : std::string_view();
 }
 
 /// Whether another prompt in the world shows now, or is coming into sight, with what the icon would say: its key (and
 /// its words, if it has any). A hint about a thing says it of that thing only, `within` being the thing in reach.
 bool ShownElsewhere(const Object& icon, const Object* within) {
-  const std::string_view key = Says(&icon, "Key");
+  const auto own = icon.Get<PromptWords>();
+  const std::string_view key = own ? Says(own->key) : std::string_view();
   if (key.empty()) return false;
-  const std::string_view words = Says(&icon, "Action");
-  return std::ranges::any_of(FindAll<Canvas>(), [&](const Ref<Canvas>& canvas) {
-    const Object& other = canvas->object;
-    if (canvas->space != CanvasSpace::World || &other == &icon || !canvas->IsActiveAndEnabled()) return false;
-    const auto label = other.FindChild("Key");
-    const auto text = label ? label->Get<Text>() : nullptr;
-    if (!text || !text->IsEnabled() || text->color.a <= 0 || Says(&other, "Key") != key) return false;
-    if (!words.empty() && Says(&other, "Action") != words) return false;
-    const auto hint = other.Parent() ? other.Parent()->Get<WSPrompt>() : nullptr;
-    const Object* thing = hint ? hint->Target().Get() : nullptr;
+  const std::string_view words = Says(own->action);
+  return std::ranges::any_of(FindAll<PromptWords>(), [&](const Ref<PromptWords>& other) {
+    if (other == own) return false;
+    const auto canvas = other->Get<Canvas>();
+    if (!canvas || canvas->space != CanvasSpace::World || !canvas->IsActiveAndEnabled()) return false;
+    const auto& label = other->key;
+    if (!label || !label->IsActiveAndEnabled() || label->color.a <= 0 || Says(label) != key) return false;
+    if (!words.empty() && Says(other->action) != words) return false;
+    const Object* thing = other->hint ? other->hint->Target().Get() : nullptr;
     return !thing || (within && (within->IsWithin(*thing) || thing->IsWithin(*within)));
   });
 }
 
 }  // namespace
+
+void PromptWords::Describe(Type<PromptWords>& type) {
+  type.Field("key", &PromptWords::key);
+  type.Field("action", &PromptWords::action);
+  type.Field("hint", &PromptWords::hint);
+}
 
 void PromptIcon::OnEnabled() {
   GameInput::interactButton.ButtonDown.Subscribe(this, [this](const ActionEvent&) { DestroyPromptIcon(); });

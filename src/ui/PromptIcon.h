@@ -3,7 +3,23 @@
 
 #include "Game.h"
 
+namespace engine {
+class Text;
+}
+
 namespace sorvane {
+
+class WSPrompt;
+
+/// What a prompt in the world says: its key, and the words beside it if it has any. A hint's words name their hint,
+/// which tells what they are about.
+class PromptWords : public Component {
+ public:
+  static void Describe(Type<PromptWords>& type);
+
+  Ref<Text> key, action;
+  Ref<WSPrompt> hint;
+};
 
 class PromptIcon : public Component {
  public:

@@ -28,6 +28,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<InformationUI>();
   types.Add<InstructionUIController>();
   types.Add<PromptIcon>();
+  types.Add<PromptWords>();
   types.Add<RollingCredits>();
   types.Add<SSPrompt>();
   types.Add<ScreenLogger>();

@@ -26,8 +26,9 @@ struct Seen {
   /// The outermost canvas of the text's own, which lays out its texts side by side; none for painted words.
   const Canvas* canvas = nullptr;
   bool inWorld = false;
-  /// A marker's object, on which its own interface may lie.
+  /// A marker's object, on which its own interface may lie, and its renderer, with which that interface moves.
   const Object* owner = nullptr;
+  const SpriteRenderer* marker = nullptr;
   /// The words of an interface line, as it reads.
   std::string words;
 };
@@ -83,7 +84,7 @@ void Read(const Text& text, const Frame& frame, const Canvas& outermost, std::ve
     if (empty || line.opacity < kSeen || line.end <= line.begin || line.end > characters.size()) continue;
     std::string words = Reading(rich, line);
     texts.push_back({fmt::format("\"{}\" ({})", words, text.object.Path()), line.onScreen, &outermost,
-                     outermost.space == CanvasSpace::World, nullptr, std::move(words)});
+                     outermost.space == CanvasSpace::World, nullptr, nullptr, std::move(words)});
   }
 }
 
@@ -91,8 +92,8 @@ void Read(const Text& text, const Frame& frame, const Canvas& outermost, std::ve
 std::vector<Rect> ScreenPanels(Frames& frames) {
   constexpr float kOpaque = 0.9f;
   std::vector<Rect> panels;
-  for (const auto& image : FindAll<Image>()) {
-    if (!image->IsEnabled() || image->color.a < kOpaque) continue;
+  for (const Image* image : Image::Live()) {
+    if (image->color.a < kOpaque) continue;
     const Above above = AboveOf(image->object);
     if (above.alpha < kOpaque || !above.canvasesShow) continue;
     const Canvas* canvas = above.outermost;
@@ -112,7 +113,7 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
   const auto drawing =
       std::ranges::find_if(cameras, [](const Ref<Camera>& each) { return !each->stage && each->IsEnabled(); });
   const Rect seenOfWorld = drawing == cameras.end() ? Rect{} : (*drawing)->GetView().bounds;
-  for (const auto& renderer : FindAll<SpriteRenderer>()) {
+  for (const auto& renderer : SpriteRenderer::Live()) {
     const auto staged = [&](const Ref<Camera>& camera) {
       return camera->stage && renderer->object.IsWithin(*camera->stage);
     };
@@ -125,13 +126,14 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
         painted.push_back({renderer->sprite.Name(), seen});
     }
   }
-  for (const auto& marker : FindAll<KeptClear>()) {
+  for (const KeptClear* marker : KeptClear::Live()) {
     const auto renderer = marker->Get<SpriteRenderer>();
-    if (!marker->IsEnabled() || !renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() ||
-        renderer->color.a <= 0 || !renderer->MayShowIn(seenOfWorld))
+    if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() || renderer->color.a <= 0 ||
+        !renderer->MayShowIn(seenOfWorld))
       continue;
     if (const Rect seen = (*onScreen)(renderer->Bounds()); seen.Overlaps(screen))
-      painted.push_back({.what = marker->object.Path(), .onScreen = seen, .owner = &marker->object});
+      painted.push_back(
+          {.what = marker->object.Path(), .onScreen = seen, .owner = &marker->object, .marker = renderer.Get()});
   }
   return painted;
 }
@@ -145,12 +147,12 @@ std::optional<std::string> WordsInTheWay() {
 
   // Most of the time no interface shows in the world, and then nothing else is looked at.
   std::vector<std::pair<const Text*, const Canvas*>> inWorld, onScreen;
-  for (const auto& text : FindAll<Text>()) {
-    if (!text->IsEnabled() || text->text.empty() || text->color.a <= 0) continue;
+  for (const Text* text : Text::Live()) {
+    if (text->text.empty() || text->color.a <= 0) continue;
     const Above above = AboveOf(text->object);
     if (above.alpha < kSeen || !above.canvasesShow) continue;
     if (const Canvas* canvas = above.outermost)
-      (canvas->space == CanvasSpace::World ? inWorld : onScreen).emplace_back(text.Get(), canvas);
+      (canvas->space == CanvasSpace::World ? inWorld : onScreen).emplace_back(text, canvas);
   }
   Frames frames;
   std::vector<Seen> texts;
@@ -167,6 +169,23 @@ std::optional<std::string> WordsInTheWay() {
     if (const auto frame = frames.Of(text->object)) Read(*text, *frame, *canvas, texts);
   }
   const std::vector<Seen> painted = PaintedWords(Rect::FromCorners({0, 0}, Screen::Size()));
+  // A marker and its own interface are one prompt: the one stands beside the other as they stand in the world, wherever
+  // they are drawn. By more than a pixel of the world picture they have come apart.
+  if (const auto world = WorldOnScreen::Now()) {
+    const float apart = 2 * CanvasScale() + kSlack;
+    for (const Seen& marker : painted) {
+      const auto own = std::ranges::find_if(texts, [&](const Seen& text) {
+        return marker.marker && text.inWorld && text.canvas->object.IsWithin(*marker.owner);
+      });
+      const auto frame = own == texts.end() ? std::nullopt : frames.Of(own->canvas->object);
+      if (!frame) continue;
+      const Vec2 drawn = frame->corner - frame->rect.Min() * frame->scale - (*world)(marker.marker->DrawnAt());
+      const Vec2 laidOut = (*world)(own->canvas->object.Position()) - (*world)(marker.marker->Position());
+      if (const float off = glm::length(drawn - laidOut); off > apart)
+        return fmt::format("{} stands {:.0f} px away from where it belongs beside the marker {}", own->what, off,
+                           marker.what);
+    }
+  }
   for (const Seen& text : texts) {
     if (!text.inWorld) continue;
     for (const Seen& words : painted) {
@@ -204,8 +223,8 @@ std::optional<std::string> WordsInTheWay() {
   for (const Seen& text : texts) {
     if (text.inWorld) said.emplace_back(text.canvas, text.words);
   }
-  for (const auto& image : FindAll<Image>()) {
-    if (!image->IsEnabled() || !image->sprite.Get()) continue;
+  for (const Image* image : Image::Live()) {
+    if (!image->sprite.Get()) continue;
     const Above above = AboveOf(image->object);
     const Canvas* canvas = above.outermost;
     if (!canvas || canvas->space != CanvasSpace::World || &image->object == &canvas->object ||

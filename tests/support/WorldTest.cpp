@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/Types.h"
-#include "engine/ui/KeepOffWords.h"
 
 namespace engine {
 namespace {
@@ -31,10 +30,7 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() { EXPECT_THAT(problems_, testing::IsEmpty()) << "The log has unexpected warnings or errors"; }
 
-WorldTest::WorldTest() : world({.dataDirectory = dataFolder.path}) {
-  RegisterEngineTypes();
-  KeepOffWords::Start();
-}
+WorldTest::WorldTest() : world({.dataDirectory = dataFolder.path}) { RegisterEngineTypes(); }
 
 void WorldTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) world.Step();

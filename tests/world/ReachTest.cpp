@@ -124,6 +124,30 @@ TEST_P(ReachTest, AHintThatShowsIsTheOnlyPromptForWhatItIsAbout) {
   EXPECT_THAT(showingTheKey, testing::ElementsAre(hint->Path() + "/Words"));
 }
 
+// The icon over the player's head knows a hint by the links of its words, not by how their objects are named or laid
+// out: with its labels renamed and its words a level deeper, the hint is still the only prompt beneath it.
+TEST_F(ReachTest, AHintIsKnownByTheLinksOfItsWordsAndNotByTheirLayout) {
+  ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I1));
+  StepSeconds(3);
+  player = Find<PlayerController>();
+  const auto hint = FindObject("WSPrompt Dize News");
+  ASSERT_TRUE(hint && player);
+  const auto words = hint->FindChild("Words");
+  words->FindChild("Key")->SetName("Keycap");
+  words->FindChild("Action")->SetName("Says");
+  words->SetParent(&Object::Create("Between", hint.Get()));
+  hint->Get<WSPrompt>()->ShowPrompt();
+  StepSeconds(1);
+  Stand(hint->Position());
+  ASSERT_TRUE(words->FindChild("Keycap")->Get<Text>()->color.a > 0.5f) << "the hint does not show";
+  ASSERT_TRUE(player->Get<PromptIcon>()->BVisible) << "nothing is offered beneath the hint";
+  std::vector<std::string> icons;
+  for (const auto& prompt : FindAll<PromptWords>()) {
+    if (prompt->object.Name().starts_with("PromptIcon")) icons.push_back(prompt->object.Name());
+  }
+  EXPECT_THAT(icons, testing::IsEmpty());
+}
+
 // The place is kept, not found once: a hint put aside, as one is that comes before its player or its target, goes back
 // within reach.
 TEST_F(ReachTest, AHintPutAsideGoesBackWithinReach) {

@@ -76,8 +76,26 @@ Vec2 Camera::WorldToScreen(Vec2 point) const {
   return {pixel.x, TargetSize().y - pixel.y};
 }
 
+namespace {
+
+struct EnabledCameras {
+  std::vector<Ref<Camera>> cameras;
+};
+
+}  // namespace
+
+const std::vector<Ref<Camera>>& Camera::Enabled() { return PerWorld<EnabledCameras>().cameras; }
+
+void Camera::OnEnabled() {
+  auto& all = PerWorld<EnabledCameras>().cameras;
+  all.insert(std::ranges::upper_bound(all, Serial(), {}, [](const Ref<Camera>& each) { return each->Serial(); }),
+             Ref<Camera>(this));
+}
+
+void Camera::OnDisabled() { std::erase(PerWorld<EnabledCameras>().cameras, Ref<Camera>(this)); }
+
 std::optional<WorldOnScreen> WorldOnScreen::Now() {
-  for (const auto& camera : FindAll<Camera>()) {
+  for (const auto& camera : Camera::Enabled()) {
     if (camera->stage || !camera->IsEnabled()) continue;
     WorldOnScreen mapping;
     mapping.view_ = camera->GetView();

@@ -37,6 +37,8 @@ class Camera : public Component {
 
   /// The one on the object tagged "MainCamera".
   static Ref<Camera> Main();
+  /// Those that are enabled, in the order in which they were made.
+  static const std::vector<Ref<Camera>>& Enabled();
 
   /// The size of the render texture, or else of the screen.
   Vec2i TargetSize() const;
@@ -56,6 +58,10 @@ class Camera : public Component {
   Ref<RenderTexture> targetTexture;
   /// If set, the camera sees only what is on and below this object, unlit, and no other camera sees that.
   Ref<Object> stage;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 /// How the world shows on the screen, in the screen's pixels, y up: through the enabled camera that draws the world
@@ -67,6 +73,8 @@ class WorldOnScreen {
 
   Vec2 operator()(Vec2 point) const;
   Rect operator()(const Rect& area) const;
+  /// What of the world the camera shows.
+  const Rect& Seen() const { return view_.bounds; }
 
  private:
   View view_;

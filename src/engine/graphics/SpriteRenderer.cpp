@@ -56,7 +56,7 @@ Rect SpriteRenderer::ScaledBounds(const Sprite& shown) const {
 Rect SpriteRenderer::Bounds() const {
   const Sprite* shown = sprite.Get();
   const Rect bounds = shown ? ScaledBounds(*shown) : Rect{};
-  return Rect::FromCorners(bounds.Min() + Position(), bounds.Max() + Position());
+  return Rect::FromCorners(bounds.Min() + DrawnAt(), bounds.Max() + DrawnAt());
 }
 
 std::vector<Rect> SpriteRenderer::Words() const {
@@ -71,7 +71,7 @@ std::vector<Rect> SpriteRenderer::Words() const {
       // Turned about the object's position, as drawn; what it covers then is the rectangle around its corners.
       Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
       for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.x, area.Max().y), Vec2(area.Max().x, area.y)}) {
-        const Vec2 turned = Position() + Rotated(corner - Position(), angle);
+        const Vec2 turned = DrawnAt() + Rotated(corner - DrawnAt(), angle);
         low = glm::min(low, turned);
         high = glm::max(high, turned);
       }
@@ -87,7 +87,7 @@ std::vector<Rect> SpriteRenderer::Words() const {
         const Vec2 corner = Vec2(each.x - shown->pivot.x, shown->pivot.y - each.y - each.height) / shown->pixelsPerUnit;
         const Vec2 opposite = corner + each.Size() / shown->pixelsPerUnit;
         const Rect scaled = Rect::Spanning(corner * factor, opposite * factor);
-        add(Rect::FromCorners(scaled.Min() + Position(), scaled.Max() + Position()));
+        add(Rect::FromCorners(scaled.Min() + DrawnAt(), scaled.Max() + DrawnAt()));
       }
       break;
     }
@@ -134,7 +134,7 @@ bool SpriteRenderer::MayShowIn(const Rect& area) const {
   if (object.Rotation() == 0) return Bounds().Overlaps(area);
   const Rect bounds = ScaledBounds(*sprite);
   const float reach = glm::length(glm::max(-bounds.Min(), bounds.Max()));
-  return Rect::Around(Position(), Vec2(2 * reach)).Overlaps(area);
+  return Rect::Around(DrawnAt(), Vec2(2 * reach)).Overlaps(area);
 }
 
 const Asset<Texture>* SpriteRenderer::Picture() const {
@@ -142,15 +142,10 @@ const Asset<Texture>* SpriteRenderer::Picture() const {
   return shown ? &shown->texture : nullptr;
 }
 
-std::vector<Ref<SpriteRenderer>> SpriteRenderer::Lettered() {
+const std::vector<Ref<SpriteRenderer>>& SpriteRenderer::Live() {
   auto& all = PerWorld<ShownRenderers>().renderers;
   std::erase_if(all, [](const Ref<SpriteRenderer>& each) { return !each || !each->IsActiveAndEnabled(); });
-  std::vector<Ref<SpriteRenderer>> lettered;
-  for (const auto& each : all) {
-    // Whatever it shows now, after an animation has changed its frame or a director its sprite.
-    if (const Sprite* shown = each->sprite.Get(); shown && !shown->words.empty()) lettered.push_back(each);
-  }
-  return lettered;
+  return all;
 }
 
 void SpriteRenderer::OnEnabled() {
@@ -195,7 +190,7 @@ void SpriteRenderer::Draw(Painter& painter, const View& view) {
   const Vec2 scale = object.Scale();
   // The corner is snapped, not the pivot, which may lie in the middle of a texel.
   const Vec2 corner = ScaledBounds(*sprite).Min();
-  const Vec2 pivot = view.Snapped(Position() + corner) - corner;
+  const Vec2 pivot = view.Snapped(DrawnAt() + corner) - corner;
   const auto paint = [&](const Sprite& shown, Brush brush) {
     brush.flipX = flipX != (scale.x < 0);
     brush.flipY = flipY != (scale.y < 0);

@@ -39,13 +39,15 @@ class SpriteRenderer : public Renderer {
  public:
   static void Describe(Type<SpriteRenderer>& type);
 
-  /// What it covers of the world, rotation aside.
+  /// Where its pivot is drawn: its object's position, and `aside`.
+  Vec2 DrawnAt() const { return Position() + aside; }
+  /// What it covers of the world as it is drawn, rotation aside.
   Rect Bounds() const;
   /// Where the sprite shown now is lettered, in the world, as it is drawn: simple, sliced or tiled; turned, what the
   /// turned words cover.
   std::vector<Rect> Words() const;
-  /// The enabled renderers whose sprites are lettered now, whichever frame they show.
-  static std::vector<Ref<SpriteRenderer>> Lettered();
+  /// The enabled renderers, whatever they show.
+  static const std::vector<Ref<SpriteRenderer>>& Live();
   void SetPaletteSwap(const PaletteSwap& swap);
 
   void Draw(Painter& painter, const View& view) override;
@@ -66,6 +68,9 @@ class SpriteRenderer : public Renderer {
   Color outline = kClear;
   /// Laid over the sprite's shape.
   Color highlight = kClear;
+  /// How far from its object's position it is drawn, in the world, as when the interface that belongs to it makes
+  /// way; whoever sets it sets it anew every frame.
+  Vec2 aside;
 
  private:
   /// Relative to the pivot, with flips and the object's scale applied.

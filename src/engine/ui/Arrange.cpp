@@ -194,4 +194,16 @@ std::vector<Arranged> ArrangeChildren(const Object& parent, Vec2 size, const Obj
   return arranged;
 }
 
+Rect ArrangeChild(const Object& parent, Vec2 size, const Object& child) {
+  // In a line, a child's place depends on those before it.
+  if (parent.Get<Stack>() || parent.Get<Grid>()) {
+    const auto arranged = ArrangeChildren(parent, size, &child);
+    return std::ranges::find(arranged, &child, &Arranged::object)->rect;
+  }
+  Rect rect = Anchored(child, size);
+  rect.x += std::round(child.LocalPosition().x);
+  rect.y += std::round(child.LocalPosition().y);
+  return rect;
+}
+
 }  // namespace engine

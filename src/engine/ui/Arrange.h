@@ -13,6 +13,8 @@ struct Arranged {
 
 /// Places the active children, and `also` even if it is inactive, within a parent of that size.
 std::vector<Arranged> ArrangeChildren(const Object& parent, Vec2 size, const Object* also = nullptr);
+/// Where one child goes, as ArrangeChildren puts it, with no more laid out than its place needs.
+Rect ArrangeChild(const Object& parent, Vec2 size, const Object& child);
 
 /// Places an object by its anchor alone, leaving out its offset.
 Rect Anchored(const Object& object, Vec2 parentSize);

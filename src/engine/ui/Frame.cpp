@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Arrange.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/KeepOffWords.h"
 #include "engine/ui/ScrollView.h"
@@ -62,10 +63,8 @@ Rect Intersection(const Rect& a, const Rect& b) {
 std::optional<Frame> Frame::Of(const Object& object) {
   const auto canvas = object.Get<Canvas>();
   const bool followsWorld = canvas && canvas->space == CanvasSpace::World;
-  if (const auto parent = object.Parent() && !followsWorld ? Of(*object.Parent()) : std::nullopt) {
-    const auto siblings = ArrangeChildren(*parent->object, parent->rect.Size(), &object);
-    return parent->Child(object, std::ranges::find(siblings, &object, &Arranged::object)->rect);
-  }
+  if (const auto parent = object.Parent() && !followsWorld ? Of(*object.Parent()) : std::nullopt)
+    return parent->Child(object, ArrangeChild(*parent->object, parent->rect.Size(), object));
   if (!canvas) return std::nullopt;
   Frame root = RootFrame(*canvas);
   root.Settle();
@@ -78,12 +77,18 @@ std::optional<Frame> Frames::Of(const Object& object) {
   const bool followsWorld = canvas && canvas->space == CanvasSpace::World;
   std::optional<Frame> frame;
   if (const auto parent = object.Parent() && !followsWorld ? Of(*object.Parent()) : std::nullopt) {
-    // Siblings are laid out together; an inactive object among them would make room for itself.
-    for (const auto& [child, place] : ArrangeChildren(*parent->object, parent->rect.Size(), &object)) {
-      if (child == &object) {
-        frame = parent->Child(object, place);
-      } else if (object.IsActive()) {
-        known_.try_emplace(child, parent->Child(*child, place));
+    const Object& around = *parent->object;
+    if (!around.Get<Stack>() && !around.Get<Grid>()) {
+      // Each in a place of its own, which is all there is to lay out.
+      frame = parent->Child(object, ArrangeChild(around, parent->rect.Size(), object));
+    } else {
+      // Siblings in a line are laid out together; an inactive object among them would make room for itself.
+      for (const auto& [child, place] : ArrangeChildren(around, parent->rect.Size(), &object)) {
+        if (child == &object) {
+          frame = parent->Child(object, place);
+        } else if (object.IsActive()) {
+          known_.try_emplace(child, parent->Child(*child, place));
+        }
       }
     }
   } else if (canvas) {

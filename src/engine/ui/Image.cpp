@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/ui/Pen.h"
 
 namespace engine {
@@ -53,6 +54,20 @@ void Image::Describe(Type<Image>& type) {
   type.Field("fillAmount", &Image::fillAmount);
   type.Field("fillOrigin", &Image::fillOrigin);
 }
+
+namespace {
+
+struct LiveImages {
+  std::vector<Image*> images;
+};
+
+}  // namespace
+
+const std::vector<Image*>& Image::Live() { return PerWorld<LiveImages>().images; }
+
+void Image::OnEnabled() { PerWorld<LiveImages>().images.push_back(this); }
+
+void Image::OnDisabled() { std::erase(PerWorld<LiveImages>().images, this); }
 
 Vec2 Image::PreferredSize(float /*width*/) const { return sprite.Get() ? sprite->Size() : Vec2{}; }
 

@@ -31,6 +31,13 @@ class Image : public Graphic {
   Vec2 PreferredSize(float width) const override;
   void Draw(Pen& pen) const override;
 
+  /// Those that are enabled on active objects, for a look at what the interface shows that need not search the world.
+  static const std::vector<Image*>& Live();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
  private:
   void DrawWhole(Pen& pen, const Brush& brush) const;
 };

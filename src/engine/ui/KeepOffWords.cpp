@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+Rect Spanned(const Rect& a, const Rect& b) {
+  return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 bool Shows(const Text& text) { return text.IsEnabled() && !text.text.empty() && text.color.a > 0; }
 
 /// Whether the object or any below it has a text to show, before anything is laid out.
@@ -23,27 +27,24 @@ bool MayShowText(const Object& object) {
   return std::ranges::any_of(object.Children(), [](const Object* child) { return MayShowText(*child); });
 }
 
-/// Whether a text at or below the frame is drawn.
-bool ShowsText(const Frame& frame) {
-  if (frame.alpha <= 0 || !frame.clip.Overlaps(frame.OnScreen())) return false;
-  for (const auto& text : frame.object->GetAll<Text>()) {
-    if (Shows(*text)) return true;
-  }
-  return std::ranges::any_of(frame.Children(), ShowsText);
-}
-
 void AddLines(const Text& text, const Frame& frame, std::vector<Rect>& lines) {
   for (const Text::ShownLine& line : text.ShownLines(frame)) {
     if (line.end > line.begin && line.onScreen.width > 0 && line.onScreen.height > 0) lines.push_back(line.onScreen);
   }
 }
 
-void ShownLines(const Frame& frame, std::vector<Rect>& lines) {
-  if (frame.alpha <= 0) return;
+/// The lines of the texts at or below the frame, and whether any of them is drawn: one within what the masks leave.
+bool ShownLines(const Frame& frame, bool inSight, std::vector<Rect>& lines) {
+  if (frame.alpha <= 0) return false;
+  inSight = inSight && frame.clip.Overlaps(frame.OnScreen());
+  bool shows = false;
   for (const auto& text : frame.object->GetAll<Text>()) {
-    if (text->IsEnabled() && !text->text.empty()) AddLines(*text, frame, lines);
+    if (!text->IsEnabled() || text->text.empty()) continue;
+    AddLines(*text, frame, lines);
+    shows = shows || (inSight && text->color.a > 0);
   }
-  for (const Frame& child : frame.Children()) ShownLines(child, lines);
+  for (const Frame& child : frame.Children()) shows = ShownLines(child, inSight, lines) || shows;
+  return shows;
 }
 
 /// Upwards as little as it can, or failing that downwards, so that `area` overlaps none of `taken`.
@@ -80,46 +81,65 @@ bool WithinWorldCanvas(const Object& object) {
   return false;
 }
 
-/// Where the world shows what must stay in sight: the words painted on the sprites that are drawn, and the markers,
-/// each with the object of a marker, on which its own interface may lie.
-std::vector<std::pair<const Object*, Rect>> WorldSights(const Rect& picture) {
-  std::vector<std::pair<const Object*, Rect>> seen;
-  const auto onScreen = WorldOnScreen::Now();
-  if (!onScreen) return seen;
+/// What the world shows that must stay in sight: the words painted on a sprite that is drawn, or a marker, with the
+/// object and the renderer of a marker, on which its own interface may lie and which moves with it.
+struct Sight {
+  const Object* owner = nullptr;
+  Ref<SpriteRenderer> marker;
+  Rect area;
+};
+
+std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& picture) {
+  std::vector<Sight> seen;
   const auto cameras = FindAll<Camera>();
   // What a camera of its own draws into a picture is not where the world is.
   const auto staged = [&](const Object& object) {
     return std::ranges::any_of(
         cameras, [&](const Ref<Camera>& camera) { return camera->stage && object.IsWithin(*camera->stage); });
   };
-  const auto add = [&](const Object* owner, const Rect& world) {
-    if (const Rect area = (*onScreen)(world); area.Overlaps(picture)) seen.emplace_back(owner, area);
+  const auto add = [&](const Ref<SpriteRenderer>& marker, const Rect& world) {
+    if (const Rect area = onScreen(world); area.Overlaps(picture))
+      seen.push_back({marker ? &marker->object : nullptr, marker, area});
   };
-  for (const auto& renderer : SpriteRenderer::Lettered()) {
-    if (renderer->color.a <= 0 || staged(renderer->object)) continue;
+  for (const auto& renderer : SpriteRenderer::Live()) {
+    // Whatever it shows now, after an animation has changed its frame or a director its sprite.
+    const Sprite* shown = renderer->sprite.Get();
+    if (!shown || shown->words.empty() || !renderer->MayShowIn(onScreen.Seen()) || staged(renderer->object)) continue;
     for (const Rect& words : renderer->Words()) add(nullptr, words);
   }
-  for (const auto& marker : FindAll<KeptClear>()) {
+  for (const KeptClear* marker : KeptClear::Live()) {
     const auto renderer = marker->Get<SpriteRenderer>();
-    if (!marker->IsEnabled() || !renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() ||
-        renderer->color.a <= 0 || staged(marker->object))
+    if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() || renderer->color.a <= 0 ||
+        staged(marker->object))
       continue;
-    add(&marker->object, renderer->Bounds());
+    add(renderer, renderer->Bounds());
   }
   return seen;
 }
 
 }  // namespace
 
+namespace {
+
+struct LiveMarkers {
+  std::vector<KeptClear*> markers;
+};
+
+}  // namespace
+
+const std::vector<KeptClear*>& KeptClear::Live() { return PerWorld<LiveMarkers>().markers; }
+
+void KeptClear::OnEnabled() { PerWorld<LiveMarkers>().markers.push_back(this); }
+
+void KeptClear::OnDisabled() { std::erase(PerWorld<LiveMarkers>().markers, this); }
+
 KeepOffWords& KeepOffWords::Current() { return PerWorld<KeepOffWords>(); }
 
-void KeepOffWords::Start() {
-  KeepOffWords& rule = Current();
-  if (std::exchange(rule.started_, true)) return;
-  World::Current().OnPhase(Phase::Cleanup, [&rule] {
-    rule.making_ = true;
-    rule.MakeWays();
-    rule.making_ = false;
+KeepOffWords::KeepOffWords() {
+  World::Current().OnPhase(Phase::Cleanup, [this] {
+    making_ = true;
+    MakeWays();
+    making_ = false;
   });
 }
 
@@ -142,28 +162,36 @@ Vec2 KeepOffWords::MoveOf(const Canvas& canvas) const {
 
 void KeepOffWords::MakeWays() {
   moves_.clear();
+  for (const auto& marker : std::exchange(asides_, {})) {
+    if (marker) marker->aside = {};
+  }
   std::erase_if(canvases_, [](const Ref<Canvas>& each) { return !each; });
   // Most frames show no interface in the world, and then there is nothing else to look at.
-  // Each with the frame where it would be without a way, laid out once.
-  std::vector<std::pair<const Canvas*, Frame>> movers;
+  // Each with the box where it would be without a way, and whatever of its texts reaches beyond it.
+  std::vector<std::pair<const Canvas*, Rect>> movers;
   for (const auto& canvas : canvases_) {
     if (canvas->space != CanvasSpace::World || !canvas->IsActiveAndEnabled() || WithinWorldCanvas(canvas->object) ||
         !MayShowText(canvas->object))
       continue;
-    if (auto natural = Frame::Of(canvas->object); natural && ShowsText(*natural))
-      movers.emplace_back(canvas.Get(), *std::move(natural));
+    const auto natural = Frame::Of(canvas->object);
+    std::vector<Rect> lines;
+    if (!natural || !ShownLines(*natural, true, lines)) continue;
+    Rect area = natural->OnScreen();
+    for (const Rect& line : lines) area = Spanned(area, line);
+    movers.emplace_back(canvas.Get(), area);
   }
   if (movers.empty()) return;
   const Rect picture = PictureArea();
   // Two pixels of the world picture apart.
   const float gap = 4 * CanvasScale();
-  const auto sights = WorldSights(picture);
+  const auto onScreen = WorldOnScreen::Now();
+  const auto sights = onScreen ? WorldSights(*onScreen, picture) : std::vector<Sight>();
   std::vector<Rect> taken;
-  for (const auto& [owner, area] : sights) {
-    if (!owner) taken.push_back(area);
+  for (const Sight& sight : sights) {
+    if (!sight.owner) taken.push_back(sight.area);
   }
   Frames frames;
-  for (const auto& text : FindAll<Text>()) {
+  for (const Text* text : Text::Live()) {
     if (!Shows(*text)) continue;
     const Canvas* canvas = ShowingScreenCanvas(text->object);
     if (!canvas) continue;
@@ -180,19 +208,28 @@ void KeepOffWords::MakeWays() {
     }
   }
   std::ranges::sort(movers, {}, [](const auto& each) { return std::pair(each.first->order, each.first->Serial()); });
-  for (const auto& [canvas, natural] : movers) {
-    // The box, and whatever of its texts reaches beyond it.
-    std::vector<Rect> lines;
-    ShownLines(natural, lines);
-    Rect area = natural.OnScreen();
-    for (const Rect& line : lines)
-      area = Rect::FromCorners(glm::min(area.Min(), line.Min()), glm::max(area.Max(), line.Max()));
+  for (auto [canvas, area] : movers) {
+    // A marker's own interface stands beside it, and the two move as one.
+    const Sight* own = nullptr;
     std::vector<Rect> avoided = taken;
-    for (const auto& [owner, marked] : sights) {
-      if (owner && !canvas->object.IsWithin(*owner)) avoided.push_back(marked);
+    for (const Sight& sight : sights) {
+      if (!sight.owner) continue;
+      if (!canvas->object.IsWithin(*sight.owner)) {
+        avoided.push_back(sight.area);
+      } else if (!own) {
+        own = &sight;
+        area = Spanned(area, sight.area);
+      }
     }
     const Vec2 move = WayAmong(area, avoided, picture, gap);
-    if (move != Vec2(0)) moves_[canvas->Serial()] = move;
+    if (move != Vec2(0)) {
+      moves_[canvas->Serial()] = move;
+      if (own && own->marker) {
+        const float perUnit = (*onScreen)(Vec2(0, 1)).y - (*onScreen)(Vec2(0, 0)).y;
+        own->marker->aside = {0, move.y / perUnit};
+        asides_.push_back(own->marker);
+      }
+    }
     taken.push_back(Rect::FromCorners(area.Min() + move, area.Max() + move));
   }
 }

@@ -2,7 +2,7 @@
 // before it is drawn, every world canvas that shows text moves up, or failing that down, as little as it must to keep
 // off the words painted on the sprites shown now, off the markers in the world, off the texts of the screen's
 // interface and the panels they stand on, and off the world canvases before it by order and then age. A canvas within
-// another moves with it. The ways hold until the next frame.
+// another moves with it, and a marker with its own interface. The ways hold until the next frame.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -10,17 +10,25 @@
 namespace engine {
 
 class Canvas;
+class SpriteRenderer;
 
 /// A sprite that shows the way or a key in the world, such as a waymark or an arrow on the stairs: the interface in
 /// the world keeps off it while it shows, as off painted words.
-class KeptClear : public Component {};
+class KeptClear : public Component {
+ public:
+  /// Those that are enabled on active objects.
+  static const std::vector<KeptClear*>& Live();
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
 
 class KeepOffWords {
  public:
   static KeepOffWords& Current();
-  /// Has the ways made at the end of every frame of the current world from now on; whoever starts a world calls it
-  /// once, before its first frame. Until then the canvases are only counted.
-  static void Start();
+  /// Makes the ways at the end of every frame of the current world, which has one from its first canvas on.
+  KeepOffWords();
 
   /// How far the canvas, or the world canvas that it is in, moved at the end of the last frame.
   Vec2 MoveOf(const Canvas& canvas) const;
@@ -35,8 +43,9 @@ class KeepOffWords {
   std::vector<Ref<Canvas>> canvases_;
   /// By the serial of each world canvas that moved.
   std::map<std::uint64_t, Vec2> moves_;
+  /// The markers drawn aside with their own interface in the last frame.
+  std::vector<Ref<SpriteRenderer>> asides_;
   bool making_ = false;
-  bool started_ = false;
 };
 
 }  // namespace engine

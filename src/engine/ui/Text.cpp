@@ -142,6 +142,20 @@ std::vector<Text::ShownLine> Text::ShownLines(const Frame& frame) const {
   return shown;
 }
 
+namespace {
+
+struct LiveTexts {
+  std::vector<Text*> texts;
+};
+
+}  // namespace
+
+const std::vector<Text*>& Text::Live() { return PerWorld<LiveTexts>().texts; }
+
+void Text::OnEnabled() { PerWorld<LiveTexts>().texts.push_back(this); }
+
+void Text::OnDisabled() { std::erase(PerWorld<LiveTexts>().texts, this); }
+
 void Text::Draw(Pen& pen) const {
   const Color base = ShownColor(pen);
   if (text.empty() || base.a <= 0) return;

@@ -70,7 +70,13 @@ class Text : public Graphic {
   Vec2 PreferredSize(float width) const override;
   void Draw(Pen& pen) const override;
 
+  /// Those that are enabled on active objects, for a look at what the interface shows that need not search the world.
+  static const std::vector<Text*>& Live();
+
  private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
   struct Cached {
     std::string text;
     TextLayout::Options options;

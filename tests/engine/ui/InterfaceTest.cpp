@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "support/DrawnOver.h"
+#include "support/Pictures.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -445,6 +446,86 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForAMarkerButNotForItsOwn) {
   Object& other = hint(nullptr);
   Step();
   EXPECT_GT(ScreenRectOf(other).y, camera->WorldToScreen({0, 1}).y) << "another hint goes above it";
+}
+
+// A marker and its own key are one prompt: when the key makes way for painted words, the marker is drawn as far aside
+// with it, read from the picture by the red of the marker and the white of the key.
+TEST_F(InterfaceTest, AMarkerIsDrawnAsideWithItsOwnInterface) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  PutSheet("marks", {{"arrow", std::vector<std::string>(8, "rrrrrrrr")}});
+  Spawn<Camera>();
+  Object& arrow = Object::Create("arrow");
+  arrow.SetPosition({-0.625f, 0.25f});
+  const auto renderer = arrow.Add<SpriteRenderer>();
+  renderer->sprite = Asset<Sprite>("marks/arrow");
+  renderer->material = Material::Unlit;
+  arrow.Add<KeptClear>();
+  Object& key = Object::Create("key", &arrow);
+  key.SetLocalPosition({0.625f, 0});
+  key.Add<Canvas>()->space = CanvasSpace::World;
+  key.Add<Box>()->size = {24, 16};
+  const auto text = Object::Create("words", &key).Add<Text>();
+  text->text = "aaaa";
+  text->color = kWhite;
+  // The topmost row of the picture that has a pixel of the marker, and of the key.
+  const auto tops = [&] {
+    host.Step();
+    const Texture picture = host.Picture();
+    int marker = -1, words = -1;
+    for (int y = picture.Size().y - 1; y >= 0; --y) {
+      for (int x = 0; x < picture.Size().x; ++x) {
+        const Pixel pixel = picture.At(x, y);
+        if (pixel.r > 200 && pixel.g < 60 && pixel.b < 60) marker = y;
+        if (pixel.r > 200 && pixel.g > 200 && pixel.b > 200) words = y;
+      }
+    }
+    return std::pair(marker, words);
+  };
+  const auto [marker, words] = tops();
+  ASSERT_GE(marker, 0);
+  ASSERT_GE(words, 0);
+
+  // A board lettered where both stand, from 0.25 to 0.75 above the origin.
+  Content::Current().Put(
+      "sprites/signs.json",
+      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  Content::Current().Put("sprites/signs.png", Texture({64, 32}).ToPng());
+  Object& board = Object::Create("board");
+  board.SetActive(false);
+  board.Add<SpriteRenderer>()->sprite = Asset<Sprite>("signs/board");
+  board.SetActive(true);
+  const auto [markerAside, wordsAside] = tops();
+  EXPECT_LT(wordsAside, words - 10) << "the key makes way";
+  EXPECT_NEAR(markerAside - wordsAside, marker - words, 2)
+      << "the marker stands " << markerAside << " and its key " << wordsAside << ", where they stood at " << marker
+      << " and " << words;
+
+  board.Destroy();
+  const auto [markerBack, wordsBack] = tops();
+  EXPECT_EQ(std::pair(markerBack, wordsBack), std::pair(marker, words)) << "both back where they belong";
+}
+
+// The rule is part of the world: one made as any program makes it, with nothing asked of it, keeps its interface off
+// painted words from its first frame.
+TEST(KeepOffWordsTest, EveryWorldKeepsItsInterfaceOffPaintedWords) {
+  const TemporaryFolder folder;
+  World world({.dataDirectory = folder.path});
+  HeadlessHost host{{1280, 720}};
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  Content::Current().Put(
+      "sprites/signs.json",
+      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  const auto camera = Object::Create("camera").Add<Camera>();
+  Object::Create("board").Add<SpriteRenderer>()->sprite = Asset<Sprite>("signs/board");
+  Object& hint = Object::Create("hint");
+  hint.SetPosition({0, 0.25f});
+  hint.Add<Canvas>()->space = CanvasSpace::World;
+  hint.Add<Box>()->size = {40, 16};
+  const auto text = Object::Create("words", &hint).Add<Text>();
+  text->text = "aaaa";
+  text->color = kWhite;
+  host.Step();
+  EXPECT_GT(ScreenRectOf(hint).y, camera->WorldToScreen({0, 0.75f}).y) << "the hint lies on the words";
 }
 
 TEST_F(InterfaceTest, FillMaskAndFadesReachThePicture) {
