@@ -1,6 +1,9 @@
 #include "persistence/DiskKnowledge.h"
 
+#include "engine/core/Files.h"
+
 #include "persistence/DirectorySavegameManager.h"
+#include "persistence/SaveLoad.h"
 #include "persistence/SavegameManagerException.h"
 #include "persistence/XmlSavegame.h"
 
@@ -62,5 +65,21 @@ std::optional<DiskKnowledge::FileIdentity> DiskKnowledge::IdentityOfFile() const
 bool DiskKnowledge::FileChangedSince() const { return IdentityOfFile() != seen_; }
 
 void DiskKnowledge::SawFile() { seen_ = IdentityOfFile(); }
+
+void DiskKnowledge::LookAgain(int slot) {
+  if (place == Place::Nowhere || !FileChangedSince()) return;
+  GeneralData container;
+  try {
+    container = ConvertFromBinary<GeneralData>(ReadRegularFile(file_, SaveLoadBase::kLargestFile)).value_or(container);
+  } catch (const std::exception&) {
+    // Gone, or not to be read: nothing there is known to hold the story.
+  }
+  if (!HoldsItsStory(slot, container)) {
+    place = Place::Nowhere;
+  } else if (!HoldsItAsItSawIt(slot, container) && place == Place::ThisScene) {
+    // Another copy of it, as one put back from a backup: one of an earlier save.
+    place = Place::EarlierScene;
+  }
+}
 
 }  // namespace sorvane

@@ -210,7 +210,10 @@ bool SavegameManager::Write(Action action, int slotIndex, const std::function<vo
   const std::shared_ptr<ISavegame> savegame = currentSavegame_;
   const std::optional<GameMetadata> metadata = savegame ? std::optional(*savegame->metadata) : std::nullopt;
   const auto takeBack = [&] {
-    if (savegame) *savegame->metadata = *metadata;
+    if (!savegame) return;
+    *savegame->metadata = *metadata;
+    // One that could not read the disk, as where another game holds the folder, still says only what is true of it.
+    if (savegame == currentSavegame_) Disk().LookAgain(currentSlotIndex_);
   };
   if (!Attempt(action, slotIndex, OnWriteError, [&] { Commit(work); }, takeBack)) return false;
   OnWriteCompleted(action, slotIndex);

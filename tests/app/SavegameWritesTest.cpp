@@ -500,6 +500,34 @@ TEST(SavegameWritesTest, TheQuitDialogSaysAStoryThatIsStoredNowhereIsLostIfTheGa
   EXPECT_EQ(QuitDialogText(first), Localized("ui.pause.progress-warning-not-saved"));
 }
 
+TEST(SavegameWritesTest,
+     ASaveRefusedAfterTheFolderWasRemovedLeavesThePauseMenuAndTheQuitDialogSayingTheStoryIsNotSaved) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data);
+  Player first(data);
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  fs::remove_all(data);
+  // It holds the folder from now on, with a story of its own in slot 3.
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+
+  EXPECT_FALSE(SavegameManager::Instance()->WriteEverything());
+  first.Step(kFramesPerSecond);
+  ASSERT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
+  first.Press({Key::Enter});
+  first.Step(kFramesPerSecond);
+  first.Press({Key::Escape});
+  first.Step(kFramesPerSecond);
+  const auto lastSaved = FindObject("Last saved");
+  ASSERT_TRUE(lastSaved);
+  EXPECT_EQ(lastSaved->Get<Text>()->text, "") << "the pause menu says the story is saved";
+  first.Tap("Quit");
+  const auto question = FindObject("Quit Dialog/Question/Text");
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->Get<Text>()->text, Localized("ui.pause.progress-warning-not-saved"));
+}
+
 TEST(SavegameWritesTest, ANewGameWhereAnotherGameHoldsTheFolderIsPlayedUnsavedAndToldInWordsOfItsOwn) {
   const TemporaryFolder folder;
   const fs::path data = folder.path / "data";

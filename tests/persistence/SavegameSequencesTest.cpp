@@ -397,9 +397,14 @@ class Sequence {
       for (std::size_t each = 0; each < weights.size(); ++each) {
         if (Slots(static_cast<Step>(each)).empty()) weights[each] = 0;
       }
+      Follow(weights);
       std::discrete_distribution<int> pick(weights.begin(), weights.end());
       const auto step = static_cast<Step>(pick(random_));
-      const std::vector<int> slots = Slots(step);
+      std::vector<int> slots = Slots(step);
+      if (const std::vector<int> contested = Contested(step);
+          !contested.empty() && std::bernoulli_distribution(0.75)(random_)) {
+        slots = contested;
+      }
       const int slot = slots[std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(random_)];
       before_ = ReadDisk(data_);
       const std::string result = Do(step, slot);
@@ -443,6 +448,35 @@ class Sequence {
     }
   }
 
+  /// Where the first game lost its lock, what a second game does on the folder, and what the first does to the slots
+  /// that the second wrote meanwhile, are drawn more often: they are the sequences in which one game's write may meet
+  /// another's story, which a draw of each step on its own reaches only now and then.
+  void Follow(std::array<int, kStepNames.size()>& weights) const {
+    using enum Step;
+    const auto favour = [&](Step step) {
+      if (weights[static_cast<int>(step)] > 0) weights[static_cast<int>(step)] += 12;
+    };
+    if (lockLost_ && !secondRunning_) favour(SecondStart);
+    if (!Contested(SecondNewGame).empty()) favour(SecondNewGame);
+    if (!Contested(Delete).empty()) favour(Delete);
+    if (lockLost_ && current_) weights[static_cast<int>(SettingsWrite)] += 4;
+  }
+
+  /// The slots on which `step` meets the other game: a free one in the second game's menu that the first's shows
+  /// a story in, or one in the first's menu that the second game has written another story to since.
+  std::vector<int> Contested(Step step) const {
+    std::vector<int> slots;
+    if (!lockLost_) return slots;
+    const std::vector<int> offered = Slots(step);
+    for (const int slot : offered) {
+      if ((step == Step::SecondNewGame && menu_[slot] && !secondMenu_[slot]) ||
+          (step == Step::Delete && menu_[slot] && secondMenu_[slot] && secondMenu_[slot] != menu_[slot])) {
+        slots.push_back(slot);
+      }
+    }
+    return slots;
+  }
+
   static bool NeedsSlot(Step step) {
     using enum Step;
     return step == NewGame || step == Delete || step == SecondNewGame || step == SecondDelete;
@@ -460,6 +494,7 @@ class Sequence {
 
   void StartFirst() {
     current_.reset();
+    lockLost_ = false;
     if (!first_.Start()) return;
     // What the slot menu shows: each story there is one that the player has seen.
     const Disk disk = ReadDisk(data_);
@@ -542,9 +577,11 @@ class Sequence {
       case Kill:
         first_.Stop();
         current_.reset();
+        lockLost_ = false;
         return {};
       case Start: StartFirst(); return first_.Running() ? "" : "refused";
       case FolderRemoved:
+        lockLost_ = first_.Running();
         fs::remove_all(data_);
         blocked_.reset();
         return {};
@@ -562,6 +599,7 @@ class Sequence {
         }
         return {};
       case LockFileRemoved: {
+        lockLost_ = first_.Running();
         std::error_code ignored;
         fs::remove(data_ / "instance.lock", ignored);
         fs::remove(ContainerIn(data_).parent_path() / "instance.lock", ignored);
@@ -755,6 +793,8 @@ class Sequence {
   std::set<std::pair<int, int>> firstKnows_, secondKnows_;
   std::optional<std::pair<int, std::optional<Story>>> secondExpect_;
   bool secondRunning_ = false;
+  /// Whether the first game's lock went from under it while it ran.
+  bool lockLost_ = false;
   int deleted_ = 0;
   std::optional<Step> blocked_;
   std::set<pid_t> processes_;
