@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 #include "engine/ui/Pen.h"
 
@@ -55,19 +56,11 @@ void Image::Describe(Type<Image>& type) {
   type.Field("fillOrigin", &Image::fillOrigin);
 }
 
-namespace {
+const std::vector<Image*>& Image::Live() { return EnabledList<Image>(); }
 
-struct LiveImages {
-  std::vector<Image*> images;
-};
+void Image::OnEnabled() { JoinEnabledList(this); }
 
-}  // namespace
-
-const std::vector<Image*>& Image::Live() { return PerWorld<LiveImages>().images; }
-
-void Image::OnEnabled() { PerWorld<LiveImages>().images.push_back(this); }
-
-void Image::OnDisabled() { std::erase(PerWorld<LiveImages>().images, this); }
+void Image::OnDisabled() { LeaveEnabledList(this); }
 
 Vec2 Image::PreferredSize(float /*width*/) const { return sprite.Get() ? sprite->Size() : Vec2{}; }
 

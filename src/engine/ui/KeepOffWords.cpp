@@ -1,5 +1,6 @@
 #include "engine/ui/KeepOffWords.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/Find.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -119,19 +120,11 @@ std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& pictur
 
 }  // namespace
 
-namespace {
+const std::vector<KeptClear*>& KeptClear::Live() { return EnabledList<KeptClear>(); }
 
-struct LiveMarkers {
-  std::vector<KeptClear*> markers;
-};
+void KeptClear::OnEnabled() { JoinEnabledList(this); }
 
-}  // namespace
-
-const std::vector<KeptClear*>& KeptClear::Live() { return PerWorld<LiveMarkers>().markers; }
-
-void KeptClear::OnEnabled() { PerWorld<LiveMarkers>().markers.push_back(this); }
-
-void KeptClear::OnDisabled() { std::erase(PerWorld<LiveMarkers>().markers, this); }
+void KeptClear::OnDisabled() { LeaveEnabledList(this); }
 
 KeepOffWords& KeepOffWords::Current() { return PerWorld<KeepOffWords>(); }
 

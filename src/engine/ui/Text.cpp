@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -142,19 +143,11 @@ std::vector<Text::ShownLine> Text::ShownLines(const Frame& frame) const {
   return shown;
 }
 
-namespace {
+const std::vector<Text*>& Text::Live() { return EnabledList<Text>(); }
 
-struct LiveTexts {
-  std::vector<Text*> texts;
-};
+void Text::OnEnabled() { JoinEnabledList(this); }
 
-}  // namespace
-
-const std::vector<Text*>& Text::Live() { return PerWorld<LiveTexts>().texts; }
-
-void Text::OnEnabled() { PerWorld<LiveTexts>().texts.push_back(this); }
-
-void Text::OnDisabled() { std::erase(PerWorld<LiveTexts>().texts, this); }
+void Text::OnDisabled() { LeaveEnabledList(this); }
 
 void Text::Draw(Pen& pen) const {
   const Color base = ShownColor(pen);
