@@ -10,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/host/Platform.h"
 #include "persistence/ConsoleSupport.h"
+#include "persistence/DiskKnowledge.h"
 
 namespace sorvane {
 namespace {
@@ -95,6 +96,10 @@ Application::Application(const Options& options, const Surroundings& surrounding
     }
   }
   Platform::Current().claimDataDirectory = [this] { return dataDirectoryLock_.Claim(); };
+  // The preferences are written under the same record of the data folder as the savegames.
+  Platform::Current().claimFileForWriting = [](std::string_view file, const std::function<void()>& readAgain) {
+    return DiskKnowledge::Current().ClaimFile(file, readAgain);
+  };
   RegisterComponentTypes();
   Catalogue::Current().Open(surroundings.programFolder, options.contentUrl);
   if (!options.debugSettings.empty()) {

@@ -70,7 +70,7 @@ void ConsoleSupport::ClaimFile() {
   // Should another game have got in where the folder was removed under this one, or where this one could not lock it
   // at start, its savegames are its own.
   DiskKnowledge& disk = DiskKnowledge::Current();
-  if (!ClaimDataFolderForWriting(disk.readUnder, readAgain)) {
+  if (!disk.ClaimFile(saveFileName, readAgain)) {
     // There is a folder now, and the player has not been told that another game has it.
     DiskKnowledge::Current().noFolder = false;
     throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),

@@ -1,6 +1,7 @@
 #include "persistence/DiskKnowledge.h"
 
 #include "engine/core/Files.h"
+#include "engine/host/Platform.h"
 
 #include "persistence/DirectorySavegameManager.h"
 #include "persistence/SaveLoad.h"
@@ -18,6 +19,11 @@ const std::string* EntryOf(const GeneralData& container, const std::string& key)
 }  // namespace
 
 DiskKnowledge& DiskKnowledge::Current() { return PerWorld<DiskKnowledge>(); }
+
+bool DiskKnowledge::ClaimFile(std::string_view file, const std::function<void()>& readAgain) {
+  auto [readUnder, isNew] = readUnder_.try_emplace(std::string(file), 0);
+  return ClaimDataFolderForWriting(readUnder->second, readAgain);
+}
 
 std::string DiskKnowledge::StoryOf(const std::string& rawMetadata) {
   const auto element = [&](std::string_view name) -> std::optional<std::string> {

@@ -63,8 +63,10 @@ class DiskKnowledge {
   /// The current story's; Nowhere while there is none.
   Place place = Place::Nowhere;
 
-  /// The generation of the data folder's locks under which the container was last read.
-  std::uint64_t readUnder = 0;
+  /// Before every write of a file of the data folder that the game rewrites whole (the container, the preferences):
+  /// takes the folder's locks that this game does not hold, and reads the file again through `readAgain` where a lock
+  /// has been taken since it was last read. Whether it may be written; not where another game holds the folder.
+  bool ClaimFile(std::string_view file, const std::function<void()>& readAgain);
   /// Whether the container file is another than the one that this game last read or wrote, as where the folder was
   /// removed or an older copy put in its place: then it is read again before a write.
   bool FileChangedSince() const;
@@ -88,6 +90,8 @@ class DiskKnowledge {
 
   static std::optional<std::string> MetadataIn(const GeneralData& container, int slot);
 
+  /// For each file, the generation of the data folder's locks under which it was last read.
+  std::map<std::string, std::uint64_t, std::less<>> readUnder_;
   std::array<std::optional<std::string>, 3> slots_, metadata_;
   std::filesystem::path file_;
   std::optional<FileIdentity> seen_;

@@ -72,7 +72,7 @@ bool Preferences::Save() {
     ReadFile();
     for (const auto& [key, value] : set_) values_[key] = value;
   };
-  if (!ClaimDataFolderForWriting(readUnder_, readAgain)) {
+  if (!Platform::Current().claimFileForWriting(kFileName, readAgain)) {
     Log::Error("Cannot save the preferences: another game holds the data folder {}",
                Platform::DataDirectory().string());
     return false;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +42,19 @@ class Preferences {
   std::map<std::string, std::string, std::less<>> values_;
   /// The keys set by this game.
   std::map<std::string, std::string, std::less<>> set_;
-  std::uint64_t readUnder_ = 0;
   std::optional<std::string> keptUnreadableFileAs_;
 };
 
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 enum class DeviceFamily { Desktop, Android, Iphone };
+
+/// The rule for every write of a file that the game holds in memory and rewrites whole (the savegames' container, the
+/// preferences). `readUnder` is the writer's own record, 0 from its first reading. First the game takes each lock of
+/// the data folder that it does not hold, also one that could not be taken at start; if another game holds one,
+/// nothing may be written. Where a lock has been taken since the writer last read, another game may have written the
+/// file meanwhile: `readAgain` reads it again, and the writer then puts only its own changes over what it found.
+/// Answers whether the writer may write.
+bool ClaimDataFolderForWriting(std::uint64_t& readUnder, const std::function<void()>& readAgain);
 
 /// A host replaces the services that its device has; tests replace them in order to listen.
 struct Platform {
@@ -101,14 +109,16 @@ struct Platform {
   /// started; nothing if it may not write there. The one who locks the folder sets it. Asked only through
   /// ClaimDataFolderForWriting.
   std::function<std::optional<std::uint64_t>()> claimDataDirectory = [] { return std::uint64_t{0}; };
+  /// Asked before every write of a file of the data folder that the game holds in memory and rewrites whole, by the
+  /// file's name there: answers whether it may be written, having called `readAgain` first where another game may have
+  /// written it since it was last read. The game's record of what it knows of its data folder sets it, so that it
+  /// holds the lock generation of each such file; by default each file keeps its own under ClaimDataFolderForWriting.
+  std::function<bool(std::string_view file, const std::function<void()>& readAgain)> claimFileForWriting =
+      [readUnder = std::make_shared<std::map<std::string, std::uint64_t, std::less<>>>()](
+          std::string_view file, const std::function<void()>& readAgain) {
+        auto [record, isNew] = readUnder->try_emplace(std::string(file), 0);
+        return ClaimDataFolderForWriting(record->second, readAgain);
+      };
 };
-
-/// The rule for every write of a file that the game holds in memory and rewrites whole (the savegames' container, the
-/// preferences). `readUnder` is the writer's own record, 0 from its first reading. First the game takes each lock of
-/// the data folder that it does not hold, also one that could not be taken at start; if another game holds one,
-/// nothing may be written. Where a lock has been taken since the writer last read, another game may have written the
-/// file meanwhile: `readAgain` reads it again, and the writer then puts only its own changes over what it found.
-/// Answers whether the writer may write.
-bool ClaimDataFolderForWriting(std::uint64_t& readUnder, const std::function<void()>& readAgain);
 
 }  // namespace engine

@@ -46,6 +46,25 @@ TEST_F(PlatformTest, ADamagedPreferencesFileIsKeptAsideRatherThanOverwritten) {
   EXPECT_EQ(ReadWholeFile(dataFolder.path / "preferences.json.unreadable-1"), R"({"done": 4)");
 }
 
+TEST_F(PlatformTest, PreferencesAreWrittenOnlyWhereTheGamesRecordOfItsDataFolderSaysTheyMayBe) {
+  std::vector<std::string> asked;
+  bool may = false;
+  Platform::Current().claimFileForWriting = [&](std::string_view file, const std::function<void()>& readAgain) {
+    asked.emplace_back(file);
+    if (may) readAgain();
+    return may;
+  };
+  Preferences mine;
+  mine.Set("mine", "1");
+  EXPECT_FALSE(mine.Save());
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.path / Preferences::kFileName));
+  may = true;
+  EXPECT_TRUE(mine.Save());
+  EXPECT_EQ(Preferences().Get("mine"), "1");
+  EXPECT_THAT(asked, testing::ElementsAre("preferences.json", "preferences.json"));
+  log.TakeProblems();
+}
+
 TEST_F(PlatformTest, PreferencesSavedUnderALockTakenSinceTheyWereReadKeepWhatAnotherGameStoredMeanwhile) {
   std::optional<std::uint64_t> taken = 0;
   Platform::Current().claimDataDirectory = [&] { return taken; };
