@@ -72,9 +72,10 @@ class DiskKnowledge {
   bool FileChangedSince() const;
   /// After the file was read or written.
   void SawFile();
-  /// After a write that failed before it could read the disk, as where another game holds the folder: where the file
-  /// is gone or another than this game last saw, the current story, of `slot`, is on the disk only as far as what the
-  /// file holds now shows it. What this game knows of the slots stays as it last read or wrote them.
+  /// Before the game tells where the current story is stored, and after a write that failed before it could read the
+  /// disk, as where another game holds the folder: where the file is gone or another than this game last saw, the
+  /// current story, of `slot`, is on the disk only as far as what the file holds now shows it. What this game knows of
+  /// the slots stays as it last read or wrote them.
   void LookAgain(int slot);
   void SetFile(std::filesystem::path file) { file_ = std::move(file); }
 

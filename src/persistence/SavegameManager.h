@@ -42,8 +42,12 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
                       const GameCell& gameCell) override;
   ISavegame* CurrentSavegame() const override { return currentSavegame_.get(); }
   int CurrentSlotIndex() const override { return currentSlotIndex_; }
+  /// As the disk holds it now: the folder may have been removed, or another copy put in its place, since the last
+  /// write.
   bool IsCurrentSavegameStored() const override {
-    return currentSavegame_ && DiskKnowledge::Current().place != DiskKnowledge::Place::Nowhere;
+    if (!currentSavegame_) return false;
+    DiskKnowledge::Current().LookAgain(currentSlotIndex_);
+    return DiskKnowledge::Current().place != DiskKnowledge::Place::Nowhere;
   }
   bool WriteEverything() override;
   bool WriteSettings() override;

@@ -528,6 +528,25 @@ TEST(SavegameWritesTest,
   EXPECT_EQ(question->Get<Text>()->text, Localized("ui.pause.progress-warning-not-saved"));
 }
 
+TEST(SavegameWritesTest, APauseAfterTheFolderWasRemovedSaysTheStoryIsNotSavedWithoutAWriteBetween) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  Player first(data);
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  fs::remove_all(data);
+
+  first.Press({Key::Escape});
+  first.Step(kFramesPerSecond);
+  const auto lastSaved = FindObject("Last saved");
+  ASSERT_TRUE(lastSaved);
+  EXPECT_EQ(lastSaved->Get<Text>()->text, "") << "the pause menu says the story is saved";
+  first.Tap("Quit");
+  const auto question = FindObject("Quit Dialog/Question/Text");
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->Get<Text>()->text, Localized("ui.pause.progress-warning-not-saved"));
+}
+
 TEST(SavegameWritesTest, ANewGameWhereAnotherGameHoldsTheFolderIsPlayedUnsavedAndToldInWordsOfItsOwn) {
   const TemporaryFolder folder;
   const fs::path data = folder.path / "data";
