@@ -28,7 +28,6 @@ void Elevator::Describe(Type<Elevator>& type) {
   type.Field("fSpeed", &Elevator::fSpeed);
   type.Field("goCameraTarget", &Elevator::goCameraTarget);
   type.Field("fCameraSpeed", &Elevator::fCameraSpeed);
-  type.Field("bDroviaVariant", &Elevator::bDroviaVariant);
   type.Field("CabinForegroundAnim", &Elevator::CabinForegroundAnim);
   type.Field("upAudioAsset", &Elevator::upAudioAsset);
   type.Field("downAudioAsset", &Elevator::downAudioAsset);
@@ -145,7 +144,7 @@ void Elevator::SetLandingsUsable(bool usable) {
 }
 
 void Elevator::SetFrontOpen(bool open) {
-  if (!bDroviaVariant) return;
+  if (!CabinForegroundAnim) return;
   CabinForegroundAnim->SetBool("open", open);
   CabinForegroundAnim->SetBool("close", !open);
 }

@@ -49,8 +49,7 @@ class Elevator : public Component {
   float fSpeed = 0;
   Ref<Object> goCameraTarget;
   float fCameraSpeed = 4.5f;
-  /// A cabin with a front of its own that opens and closes.
-  bool bDroviaVariant = false;
+  /// The cab's front, drawn shut while the landing door where it stands is shut and while it rides.
   Ref<Animator> CabinForegroundAnim;
   Asset<AudioAsset> upAudioAsset, downAudioAsset;
 
