@@ -500,6 +500,19 @@ TEST(SavegameWritesTest, TheQuitDialogSaysAStoryThatIsStoredNowhereIsLostIfTheGa
   EXPECT_EQ(QuitDialogText(first), Localized("ui.pause.progress-warning-not-saved"));
 }
 
+/// Opens the pause menu and its quit dialog, which must say that the story is on no disk.
+void ExpectThePauseMenuToSayTheStoryIsNotSaved(Player& player) {
+  player.Press({Key::Escape});
+  player.Step(kFramesPerSecond);
+  const auto lastSaved = FindObject("Last saved");
+  ASSERT_TRUE(lastSaved);
+  EXPECT_EQ(lastSaved->Get<Text>()->text, "") << "the pause menu says the story is saved";
+  player.Tap("Quit");
+  const auto question = FindObject("Quit Dialog/Question/Text");
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->Get<Text>()->text, Localized("ui.pause.progress-warning-not-saved"));
+}
+
 TEST(SavegameWritesTest,
      ASaveRefusedAfterTheFolderWasRemovedLeavesThePauseMenuAndTheQuitDialogSayingTheStoryIsNotSaved) {
   const TemporaryFolder folder;
@@ -517,15 +530,7 @@ TEST(SavegameWritesTest,
   ASSERT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
   first.Press({Key::Enter});
   first.Step(kFramesPerSecond);
-  first.Press({Key::Escape});
-  first.Step(kFramesPerSecond);
-  const auto lastSaved = FindObject("Last saved");
-  ASSERT_TRUE(lastSaved);
-  EXPECT_EQ(lastSaved->Get<Text>()->text, "") << "the pause menu says the story is saved";
-  first.Tap("Quit");
-  const auto question = FindObject("Quit Dialog/Question/Text");
-  ASSERT_TRUE(question);
-  EXPECT_EQ(question->Get<Text>()->text, Localized("ui.pause.progress-warning-not-saved"));
+  ExpectThePauseMenuToSayTheStoryIsNotSaved(first);
 }
 
 TEST(SavegameWritesTest, APauseAfterTheFolderWasRemovedSaysTheStoryIsNotSavedWithoutAWriteBetween) {
@@ -536,15 +541,7 @@ TEST(SavegameWritesTest, APauseAfterTheFolderWasRemovedSaysTheStoryIsNotSavedWit
   ASSERT_TRUE(first.Play());
   fs::remove_all(data);
 
-  first.Press({Key::Escape});
-  first.Step(kFramesPerSecond);
-  const auto lastSaved = FindObject("Last saved");
-  ASSERT_TRUE(lastSaved);
-  EXPECT_EQ(lastSaved->Get<Text>()->text, "") << "the pause menu says the story is saved";
-  first.Tap("Quit");
-  const auto question = FindObject("Quit Dialog/Question/Text");
-  ASSERT_TRUE(question);
-  EXPECT_EQ(question->Get<Text>()->text, Localized("ui.pause.progress-warning-not-saved"));
+  ExpectThePauseMenuToSayTheStoryIsNotSaved(first);
 }
 
 TEST(SavegameWritesTest, ANewGameWhereAnotherGameHoldsTheFolderIsPlayedUnsavedAndToldInWordsOfItsOwn) {
