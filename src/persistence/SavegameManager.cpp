@@ -47,7 +47,7 @@ SavegameConversionResult SavegameManager::ConvertSavegame(int slotIndex, Savegam
   if (!savegameConverter.FindConversionChain(from, to).empty()) {
     try {
       Commit([&] {
-        Disk().RequireNoOtherStory(slotIndex, Container());
+        RequireNoOtherStory(slotIndex);
         converted = savegameConverter.TryConvert(*this, slotIndex, from, to);
       });
       if (converted) Disk().Saw(slotIndex, Container());
@@ -103,7 +103,7 @@ bool SavegameManager::LoadSavegame(int slotIndex) {
 
 bool SavegameManager::DeleteSavegame(int slotIndex) {
   const bool deleted = Write(Action::DeleteSavegame, slotIndex, [&] {
-    Disk().RequireNoOtherStory(slotIndex, Container());
+    RequireNoOtherStory(slotIndex);
     DeleteSavegame0(slotIndex);
   });
   if (deleted) Disk().Saw(slotIndex, Container());
@@ -119,7 +119,7 @@ bool SavegameManager::CreateSavegame(int slotIndex, const GameSettings& gameSett
   sceneStartIsCurrent_ = true;
   Disk().place = DiskKnowledge::Place::Nowhere;
   const bool created = Write(Action::CreateSavegame, slotIndex, [&] {
-    Disk().RequireNoOtherStory(slotIndex, Container());
+    RequireNoOtherStory(slotIndex);
     WriteEverything0(*currentSavegame_, slotIndex, DateTime::Now());
   });
   if (created) StoryStored(DiskKnowledge::Place::ThisScene);
@@ -137,14 +137,7 @@ bool SavegameManager::WriteStory(Action action) {
   Place stored = Place::ThisScene;
   const bool written = Write(action, slot, [&] {
     ISavegame& savegame = RequireSavegame();
-    // The container is as the disk holds it now, read again where another game may have written it.
-    if (Disk().place != Place::Nowhere && !Disk().HoldsItsStory(slot, Container())) {
-      // Its slot has lost it, as where the folder was removed, or holds another game's story: as far as the disk
-      // knows, it was never saved.
-      Log::Info("The story of slot {} is no longer on the disk", slot);
-      Disk().place = Place::Nowhere;
-    }
-    Disk().RequireNoOtherStory(slot, Container());
+    RequireNoOtherStory(slot);
     const DateTime now = DateTime::Now();
     if (action == Action::WriteSavegame) {
       WriteEverything0(savegame, slot, now);
@@ -177,6 +170,19 @@ bool SavegameManager::WriteStory(Action action) {
     if (Disk().place == Place::ThisScene) Disk().place = Place::EarlierScene;
   }
   return written;
+}
+
+void SavegameManager::RequireNoOtherStory(int slot) {
+  using Place = DiskKnowledge::Place;
+  // The container is as the disk holds it now, read again where another game may have written it.
+  if (currentSavegame_ && slot == currentSlotIndex_ && Disk().place != Place::Nowhere &&
+      !Disk().HoldsItsStory(slot, Container())) {
+    // Its slot has lost it, as where the folder was removed, or holds another game's story: as far as the disk
+    // knows, it was never saved.
+    Log::Info("The story of slot {} is no longer on the disk", slot);
+    Disk().place = Place::Nowhere;
+  }
+  Disk().RequireNoOtherStory(slot, Container());
 }
 
 void SavegameManager::StoryStored(DiskKnowledge::Place place) {

@@ -87,6 +87,9 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
   /// locks the write takes and when it reads the disk again is the container's.
   bool WriteStory(Action action);
   /// After a write of the current story went through, which stored it so.
+  /// Inside a write's commit, over the container as the disk holds it: where the current story's slot has lost it, the
+  /// story is stored nowhere; then a slot that holds a story this game neither read nor wrote is refused.
+  void RequireNoOtherStory(int slot);
   void StoryStored(DiskKnowledge::Place place);
   static DiskKnowledge& Disk();
   /// The container as the disk holds it, once a write has claimed it.

@@ -312,22 +312,29 @@ TEST(SavegameWritesTest, ANewGameOnASlotThatAnotherGameFilledSinceTheSlotMenuWas
   EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
 }
 
-TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsAStoryThatAnotherStoredInTheSameSlotMeanwhile) {
-  const TemporaryFolder folder;
-  const fs::path data = folder.path / "data";
-  const SecondGame second(data, 0);
-  Player first(data);
-  first.NewGameOn(0);
-  ASSERT_TRUE(first.Play());
-  fs::remove_all(data);
-  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
-  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
-  const auto theirs = MetadataOnDisk(data, 0);
-  ASSERT_TRUE(theirs);
+TEST(SavegameWritesTest, AWriteAfterTheLockWasLostKeepsTheStoryThatAnotherGameStoredInTheSlotMeanwhile) {
+  const std::vector<std::pair<const char*, std::function<bool()>>> writes = {
+      {"a scene's save", [] { return SavegameManager::Instance()->WriteEverything(); }},
+      {"a delete", [] { return SavegameManager::Instance()->DeleteSavegame(0); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    const TemporaryFolder folder;
+    const fs::path data = folder.path / "data";
+    const SecondGame second(data, 0);
+    Player first(data);
+    first.NewGameOn(0);
+    ASSERT_TRUE(first.Play());
+    fs::remove_all(data);
+    ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+    ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+    const auto theirs = MetadataOnDisk(data, 0);
+    ASSERT_TRUE(theirs);
 
-  EXPECT_FALSE(SavegameManager::Instance()->WriteEverything());
-  EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
-  EXPECT_FALSE(SavegameManager::Instance()->IsCurrentSavegameStored()) << "told as saved where another's story is";
+    EXPECT_FALSE(write()) << "answered as done";
+    EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's story is gone";
+    EXPECT_FALSE(SavegameManager::Instance()->IsCurrentSavegameStored()) << "told as saved where another's story is";
+  }
 }
 
 TEST(SavegameWritesTest, ASettingsWriteStoresAStoryThatWasNeverSavedWholeAndItPlaysAfterTheNextStart) {
@@ -469,24 +476,6 @@ TEST(SavegameWritesTest, ASettingsWriteAfterTheFolderWasRemovedStoresTheStoryWho
   EXPECT_EQ(PopUp(), "") << "the slot looks whole and cannot be loaded";
   ASSERT_TRUE(again.AwaitScene(StorySceneId::MainMenu));
   EXPECT_TRUE(again.Play());
-}
-
-TEST(SavegameWritesTest, ADeleteAfterTheLockWasLostKeepsTheStoryThatAnotherGameStoredInTheSlotMeanwhile) {
-  const TemporaryFolder folder;
-  const fs::path data = folder.path / "data";
-  const SecondGame second(data, 0);
-  Player first(data);
-  first.NewGameOn(0);
-  ASSERT_TRUE(first.Play());
-  fs::remove_all(data);
-  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
-  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
-  const auto theirs = MetadataOnDisk(data, 0);
-  ASSERT_TRUE(theirs);
-
-  EXPECT_FALSE(SavegameManager::Instance()->DeleteSavegame(0)) << "answered as done";
-  EXPECT_TRUE(SlotsOnDisk(data).contains(0)) << "the second game's story is gone";
-  EXPECT_EQ(MetadataOnDisk(data, 0), theirs);
 }
 
 TEST(SavegameWritesTest, TheQuitDialogSaysAStoryThatIsStoredNowhereIsLostIfTheGameIsQuit) {
