@@ -337,6 +337,15 @@ TEST(SavegameWritesTest, AWriteAfterTheLockWasLostKeepsTheStoryThatAnotherGameSt
   }
 }
 
+/// At a new start, the first slot's story loads and plays.
+void ExpectSlotOneToPlay(Player& again) {
+  again.Tap("Slot 1/Choose");
+  again.Step(kFramesPerSecond);
+  EXPECT_EQ(PopUp(), "") << "the slot looks whole and cannot be loaded";
+  ASSERT_TRUE(again.AwaitScene(StorySceneId::MainMenu));
+  EXPECT_TRUE(again.Play());
+}
+
 TEST(SavegameWritesTest, ASettingsWriteStoresAStoryThatWasNeverSavedWholeAndItPlaysAfterTheNextStart) {
   const TemporaryFolder folder;
   const fs::path data = folder.path / "data";
@@ -348,11 +357,7 @@ TEST(SavegameWritesTest, ASettingsWriteStoresAStoryThatWasNeverSavedWholeAndItPl
   }
   Player again(data);
   EXPECT_THAT(FindObject("Slot 1/Choose/Label")->Get<Text>()->text, HasSubstr(Localized("scenes.I0_1.name")));
-  again.Tap("Slot 1/Choose");
-  again.Step(kFramesPerSecond);
-  EXPECT_EQ(PopUp(), "") << "the slot looks whole and cannot be loaded";
-  ASSERT_TRUE(again.AwaitScene(StorySceneId::MainMenu));
-  EXPECT_TRUE(again.Play());
+  ExpectSlotOneToPlay(again);
 }
 
 TEST(SavegameWritesTest, AStoryPlayedUnsavedIsTheCurrentSavegameForItsSettingsAndKeepsThemWhenItIsSaved) {
@@ -471,11 +476,7 @@ TEST(SavegameWritesTest, ASettingsWriteAfterTheFolderWasRemovedStoresTheStoryWho
     EXPECT_TRUE(SavegameManager::Instance()->IsCurrentSavegameStored());
   }
   Player again(data);
-  again.Tap("Slot 1/Choose");
-  again.Step(kFramesPerSecond);
-  EXPECT_EQ(PopUp(), "") << "the slot looks whole and cannot be loaded";
-  ASSERT_TRUE(again.AwaitScene(StorySceneId::MainMenu));
-  EXPECT_TRUE(again.Play());
+  ExpectSlotOneToPlay(again);
 }
 
 TEST(SavegameWritesTest, TheQuitDialogSaysAStoryThatIsStoredNowhereIsLostIfTheGameIsQuit) {
