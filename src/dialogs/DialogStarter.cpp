@@ -85,7 +85,7 @@ void DialogStarter::OnCreated() {
   if (const auto time = Find<TimeManager>(); time && time->Counter) time->Counter->SetActive(false);
   if (dialogCanvasContainer) {
     for (std::size_t option = 0; option < DialogCanvasContainer::kOptionCount; ++option) {
-      dialogCanvasContainer->Options()[option]->OnClick.Subscribe(this, [this, option] { Select(option); });
+      dialogCanvasContainer->Options()[option]->OnClick.Subscribe(this, [this, option] { Click(option); });
     }
   }
   // Highlight mode may be switched on before the first update.

@@ -68,6 +68,8 @@ class DialogStarter : public Component {
   Awaiting Awaits() const { return awaiting_; }
   /// In the order of their buttons.
   const std::vector<const XmlDialogNodeChoice*>& OfferedChoices() const { return offered_; }
+  /// The answers have been in sight long enough that a press on one is meant for it.
+  bool TakesAnAnswer() const { return awaiting_ == Awaiting::Choice && bTakesAnAnswer; }
   bool IsShowingWorldSpaceLine() const { return bStartedWorldSpaceDialog; }
   /// A start waits until another character's dialogue has given up the box.
   bool IsWaitingForTheBox() const { return box_.IsWaiting(); }
@@ -153,6 +155,8 @@ class DialogStarter : public Component {
 
   // Choices
   Routine DisplayOptionsBoxes();
+  /// A click or a press on a button: refused while the answers are still being taken in.
+  void Click(std::size_t option);
   void Select(std::size_t option);
   Routine SelectOptionBox(std::size_t option);
   void CloseOptions();
@@ -188,6 +192,7 @@ class DialogStarter : public Component {
   const XmlDialogNode* node_ = nullptr;
   Awaiting awaiting_ = Awaiting::Nothing;
   std::vector<const XmlDialogNodeChoice*> offered_;
+  bool bTakesAnAnswer = false;
   int dialogLogId = 0;
   /// The label of whoever speaks now, and its colour.
   std::string strSpeaker;

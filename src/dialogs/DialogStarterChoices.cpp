@@ -21,6 +21,8 @@ namespace {
 
 /// Keeps the press that hurried the line along from giving an answer.
 constexpr float kOptionsOpeningTime = 1;
+/// The answers are in full sight once they are offered; a key pressed within this moment was meant for the line.
+constexpr float kMomentToTakeTheAnswersIn = 0.4f;
 constexpr float kChosenTextLingers = 0.4f;
 constexpr float kOptionsClosingTime = 0.6f;
 constexpr int kTimerSteps = 100;
@@ -88,15 +90,23 @@ Routine DialogStarter::DisplayOptionsBoxes() {
     const std::string line = localization->GetString(node_->inhalt.lsref).formattedText;
     timer_ = RunInDialog(StartTimer(CountShownCharacters(line)));
   }
+  // The highlight may be moved meanwhile.
+  co_await Seconds(kMomentToTakeTheAnswersIn);
+  bTakesAnAnswer = true;
 }
 
 Ref<Object> DialogStarter::CreateButton() const {
   return Instantiate("StandardButton", {.parent = dialogCanvasContainer->optionBox.Get()});
 }
 
+void DialogStarter::Click(std::size_t option) {
+  if (TakesAnAnswer()) Select(option);
+}
+
 void DialogStarter::Select(std::size_t option) {
   if (awaiting_ != Awaiting::Choice || option >= offered_.size()) return;
   awaiting_ = Awaiting::Nothing;
+  bTakesAnAnswer = false;
   ResetTimer();
   dialogCanvasContainer->MakeOptionsBoxesInteractable(false);
   dialogCanvasContainer->optionBoxBackground->SetActive(false);
@@ -120,6 +130,7 @@ Routine DialogStarter::SelectOptionBox(std::size_t option) {
 }
 
 void DialogStarter::CloseOptions() {
+  bTakesAnAnswer = false;
   if (offered_.empty()) return;
   offered_.clear();
   ResetTimer();

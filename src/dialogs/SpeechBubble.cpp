@@ -3,6 +3,7 @@
 #include "dialogs/DialogCanvasContainer.h"
 #include "dialogs/SubtitleReader.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeepOffWords.h"
 #include "engine/ui/Layout.h"
 #include "ui/GivesWayToDialogueAndCards.h"
 
@@ -28,7 +29,12 @@ bool IsSeenOver(const Object& object, const Rect& area) {
 
 }  // namespace
 
-void SpeechBubble::OnEnabled() { shownAs_ = ++PerWorld<BubblesShown>().count; }
+void SpeechBubble::OnEnabled() {
+  shownAs_ = ++PerWorld<BubblesShown>().count;
+  // Not even for its first frame where it has to give way.
+  awaitedNotice_ = nullptr;
+  OnLateUpdate();
+}
 
 bool SpeechBubble::IsShown() const { return shown_ && Seen(object); }
 
@@ -49,13 +55,24 @@ bool SpeechBubble::GivesWay() {
   if (std::ranges::any_of(FindAll<SubtitleReader>(),
                           [](const Ref<SubtitleReader>& reader) { return reader->IsShowing(); }))
     return true;
-  // The objective and case notices come and go in their corner; a remark that would lie over one waits.
-  return std::ranges::any_of(FindAll<GivesWayToDialogueAndCards>(),
-                             [&](const Ref<GivesWayToDialogueAndCards>& notices) {
-                               return std::ranges::any_of(notices->object.Children(), [&](const Object* notice) {
-                                 return notice->IsActive() && IsSeenOver(*notice, mine);
-                               });
-                             });
+  return WaitsForANotice(mine);
+}
+
+bool SpeechBubble::WaitsForANotice(const Rect& drawn) {
+  // The objective and case notices come and go in their corner; a remark that would lie over one waits over its
+  // speaker, rather than being seen far above them while the rule makes way for the notice.
+  if (awaitedNotice_ && awaitedNotice_->IsActive()) return true;
+  awaitedNotice_ = nullptr;
+  const auto canvas = Get<Canvas>();
+  const Vec2 move = canvas ? KeepOffWords::Current().MoveOf(*canvas) : Vec2(0);
+  const Rect own = Rect::FromCorners(drawn.Min() - move, drawn.Max() - move);
+  const Rect way = Rect::FromCorners(glm::min(own.Min(), drawn.Min()), glm::max(own.Max(), drawn.Max()));
+  for (const Ref<GivesWayToDialogueAndCards>& notices : FindAll<GivesWayToDialogueAndCards>()) {
+    for (auto* notice : notices->object.Children()) {
+      if (notice->IsActive() && IsSeenOver(*notice, way)) awaitedNotice_ = notice;
+    }
+  }
+  return bool(awaitedNotice_);
 }
 
 void SpeechBubble::OnLateUpdate() {

@@ -23,11 +23,15 @@ class SpeechBubble : public Component {
   void OnEnabled() override;
   void OnLateUpdate() override;
   bool GivesWay();
+  /// Whether a notice lies where the bubble stands over its speaker, or in the way by which the rule that keeps world
+  /// text off the screen's words took it from there. It then waits there until that notice has gone.
+  bool WaitsForANotice(const Rect& drawn);
 
   /// Counts the bubbles shown, so that of two shown in one frame the later is the newer.
   std::int64_t shownAs_ = 0;
   bool shown_ = true;
   Ref<DialogCanvasContainer> dialogue_;
+  Ref<Object> awaitedNotice_;
 };
 
 }  // namespace sorvane

@@ -82,6 +82,10 @@ class DialogStarterTest : public DialogStage {
   void Await(DialogStarter::Awaiting what) {
     ASSERT_TRUE(StepUntil([&] { return starter->Awaits() == what; }));
   }
+  /// Until a press gives an answer.
+  void AwaitAnswers() {
+    ASSERT_TRUE(StepUntil([&] { return starter->TakesAnAnswer(); }));
+  }
   void Say(DialogStarter::Awaiting when) {
     Await(when);
     host.Press(Key::Space);
@@ -94,6 +98,21 @@ class DialogStarterTest : public DialogStage {
       for (const auto& line : logs.GetAllLinesForDialog(id)) lines.push_back(line.id + " " + line.speakerColor);
     }
     return lines;
+  }
+
+  /// How many pixels of the area differ between the pictures.
+  static int PixelsThatDiffer(const Texture& picture, const Texture& other, const Rect& area) {
+    const Vec2i size = picture.Size();
+    // The screen counts upwards, the picture's rows downwards.
+    const int top = size.y - static_cast<int>(area.Max().y);
+    int pixels = 0;
+    for (int y = std::max(0, top); y < std::min(size.y, top + static_cast<int>(area.height)); ++y) {
+      for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(size.x, static_cast<int>(area.Max().x)); ++x) {
+        const Pixel a = picture.At(x, y), b = other.At(x, y);
+        pixels += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+      }
+    }
+    return pixels;
   }
 
   void ExpectPlayerFree() {
@@ -121,7 +140,7 @@ TEST_F(DialogStarterTest, PlaysFromTheInteractKeyThroughAChoiceAndAGateToTheEnd)
   Say(Continue);
   Await(Choice);
   EXPECT_EQ(starter->OfferedChoices().size(), 3);
-  Step(2);
+  AwaitAnswers();
   host.Press(Key::Down);
   host.Press(Key::Enter);
   Say(Gate);
@@ -322,20 +341,7 @@ TEST_F(DialogStarterTest, TheBoxIsNeverSeenWithoutALineOrAPortrait) {
 // Read from the picture: wherever an answer's button changes what is drawn, its words change it too.
 TEST_F(DialogStarterTest, AnAnswerIsNeverSeenWithoutItsWords) {
   const Ref<DialogCanvasContainer> box = Find<DialogCanvasContainer>();
-  // How many pixels of the area differ between the pictures.
-  const auto differ = [](const Texture& picture, const Texture& other, const Rect& area) {
-    const Vec2i size = picture.Size();
-    // The screen counts upwards, the picture's rows downwards.
-    const int top = size.y - static_cast<int>(area.Max().y);
-    int pixels = 0;
-    for (int y = std::max(0, top); y < std::min(size.y, top + static_cast<int>(area.height)); ++y) {
-      for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(size.x, static_cast<int>(area.Max().x)); ++x) {
-        const Pixel a = picture.At(x, y), b = other.At(x, y);
-        pixels += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
-      }
-    }
-    return pixels;
-  };
+  const auto differ = PixelsThatDiffer;
   // How many pixels of the area the picture loses without these graphics.
   const auto drawnBy = [&](const Texture& picture, const Rect& area, const std::vector<Ref<Graphic>>& graphics) {
     for (const auto& graphic : graphics) graphic->SetEnabled(false);
@@ -375,6 +381,49 @@ TEST_F(DialogStarterTest, AnAnswerIsNeverSeenWithoutItsWords) {
     Step(5);
   }
   Time::SetScale(1);
+}
+
+TEST_F(DialogStarterTest, APressMeantForTheLineNeverGivesAnAnswerThatThePlayerHasNotSeen) {
+  const Ref<DialogCanvasContainer> box = Find<DialogCanvasContainer>();
+  const auto start = [&] {
+    Set(Node(1, Choices({{2, ""}, {2, ""}})) + Last(2));
+    starter->LoadAndStartDialog();
+    // The buttons come the moment the line has been written out.
+    return StepUntil([&] { return box->Options()[0]->object.IsActive(); });
+  };
+  const auto finish = [&] {
+    starter->FinishDialog();
+    Step(5);
+  };
+
+  // From the picture: the frame, counted from the end of the line, from which the answers look as they go on looking.
+  // The first is highlighted once they take a key, so the last tells.
+  ASSERT_TRUE(start());
+  std::vector<Texture> pictures;
+  for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame, Step()) pictures.push_back(host.Picture());
+  const Rect answer = ScreenRectOf(box->Options()[1]->object);
+  int inSight = static_cast<int>(pictures.size());
+  while (inSight > 0 && PixelsThatDiffer(pictures[inSight - 1], pictures.back(), answer) == 0) --inSight;
+  ASSERT_GT(inSight, 0) << "the answers are there from the end of the line";
+  ASSERT_LT(inSight, 2 * kFramesPerSecond) << "the answers never come";
+  finish();
+
+  // The player goes on with the line at these moments after it has been written out, with the key that gives answers.
+  constexpr int kMomentToTakeThemIn = kFramesPerSecond * 2 / 5;
+  for (const int pressedAt : {0, 30, 55, 60, 63, 70, 80, 120}) {
+    SCOPED_TRACE(fmt::format("pressed {} frames after the line", pressedAt));
+    ASSERT_TRUE(start());
+    Step(pressedAt);
+    host.Press(Key::E);
+    StepSeconds(2);
+    const bool given = starter->CurrentNode()->id == "2";
+    if (given) {
+      EXPECT_GE(pressedAt, inSight + kMomentToTakeThemIn)
+          << "an answer is given " << pressedAt - inSight << " frames after the answers are in full sight";
+    }
+    if (pressedAt >= 2 * kFramesPerSecond) EXPECT_TRUE(given) << "a press once they have been seen gives one";
+    finish();
+  }
 }
 
 TEST_F(DialogStarterTest, TheEventThatEndsADialogueMayBeginTheNext) {

@@ -133,5 +133,68 @@ TEST_F(SpeechBubbles, GivesWayToOneShownInTheSameFrameToTheNarrationAndToTheNoti
   EXPECT_GT(metTheBanner, 0) << "the sweep reaches the notice's corner";
 }
 
+TEST_F(SpeechBubbles, OneWhosePlaceANoticeTakesWaitsOverItsSpeakerInsteadOfStandingAsideFarFromThem) {
+  const auto bubble = [&](Vec2 at) {
+    const auto made = Instantiate("Speech Bubble", {.position = player->Position() + at});
+    made->SetActive(true);
+    made->GetInChildren<Text>()->text = "A remark that runs over two lines of the bubble";
+    Step(2);
+    return made->Get<SpeechBubble>();
+  };
+  // Where each stands over its speaker while nothing else is on the screen.
+  std::vector<std::pair<Vec2, Rect>> places;
+  for (float x = -12; x <= 12; x += 1.5f) {
+    for (float y = 1; y <= 9; y += 1) {
+      const auto remark = bubble({x, y});
+      if (remark->IsShown()) places.emplace_back(Vec2{x, y}, VisibleScreenRectOf(remark->object));
+      remark->object.SetActive(false);
+    }
+  }
+
+  Find<ObjectiveManager>()->SetLocalizedObjective("fixture.title");
+  Step(30);
+  const auto banner = FindObject("Objective Banner");
+  ASSERT_TRUE(banner && VisibleScreenRectOf(*banner).width > 0);
+  int taken = 0;
+  Ref<SpeechBubble> waiting;
+  Rect waitingsPlace;
+  std::optional<std::pair<Vec2, Rect>> underTheNotice;
+  for (const auto& [at, place] : places) {
+    if (!place.Overlaps(VisibleScreenRectOf(*banner))) continue;
+    ++taken;
+    if (!underTheNotice) underTheNotice.emplace(at, place);
+    SCOPED_TRACE(fmt::format("{}, {} from the player", at.x, at.y));
+    const auto remark = bubble(at);
+    const Rect drawn = VisibleScreenRectOf(remark->object);
+    EXPECT_TRUE(!remark->IsShown() || drawn == place)
+        << "shown " << drawn.y - place.y << " pixels above its place, at " << drawn.y << " instead of " << place.y;
+    if (waiting) waiting->object.SetActive(false);
+    waiting = remark;
+    waitingsPlace = place;
+  }
+  ASSERT_GT(taken, 0) << "the sweep reaches the notice";
+  // Once the notice has gone, the last one is seen where it belongs.
+  ASSERT_TRUE(StepUntil([&] { return !banner->IsActive(); }, 20));
+  Step(2);
+  EXPECT_TRUE(waiting->IsShown());
+  EXPECT_EQ(VisibleScreenRectOf(waiting->object), waitingsPlace);
+
+  waiting->object.SetActive(false);
+
+  // A notice that comes where a bubble stands, while it is up, has it wait too.
+  const auto remark = bubble(underTheNotice->first);
+  ASSERT_TRUE(remark->IsShown());
+  Find<ObjectiveManager>()->SetLocalizedObjective("objective.walk-home");
+  int framesWithTheNotice = 0;
+  for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame, Step()) {
+    framesWithTheNotice += banner->IsActive();
+    const Rect drawn = VisibleScreenRectOf(remark->object);
+    ASSERT_TRUE(!remark->IsShown() || drawn == underTheNotice->second)
+        << "shown " << drawn.y - underTheNotice->second.y << " pixels above its place " << frame
+        << " frames after the notice came";
+  }
+  EXPECT_GT(framesWithTheNotice, 0);
+}
+
 }  // namespace
 }  // namespace sorvane

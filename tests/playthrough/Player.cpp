@@ -224,6 +224,8 @@ void Player::AttendDialog(DialogStarter& starter) {
 
 void Player::Answer(DialogStarter& starter) {
   const auto box = Find<DialogCanvasContainer>();
+  // As a player, who takes the answers in before giving one.
+  if (!starter.TakesAnAnswer()) return session_.Frame();
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < starter.OfferedChoices().size(); ++i) {
     if (!box->Options()[i]->IsInteractable() || box->OptionText(i)->text.empty()) return session_.Frame();

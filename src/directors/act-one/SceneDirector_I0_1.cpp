@@ -36,13 +36,17 @@ std::vector<CreditGroup> StaffCredits(const Credits& c) {
           {c.goInternsCredits, {c.internsCreditsName, c.internsCreditsPeople}}};
 }
 
-/// Fades the parts in one after the other, holds them, and starts to fade them out together.
-Routine ShowCredit(Ref<Credits> credits, std::vector<Ref<Graphic>> parts, float stagger, float hold) {
+/// Fades the parts in one after the other, holds them, and starts to fade them out together. The shade that they stand
+/// on, if any, comes and goes with them.
+Routine ShowCredit(Ref<Credits> credits, std::vector<Ref<Graphic>> parts, float stagger, float hold,
+                   Ref<Graphic> shade = {}) {
+  if (shade) credits->FadeInIndividualCredits(shade);
   for (const auto& part : parts) {
     credits->FadeInIndividualCredits(part);
     co_await Seconds(part == parts.back() ? hold : stagger);
   }
   for (const auto& part : parts) credits->FadeOutIndividualCredits(part);
+  if (shade) credits->FadeOutIndividualCredits(shade);
 }
 
 void SetCabinLight(bool on) { Find<Elevator>()->object.FindChild("Elevator Cabin Light")->SetActive(on); }
@@ -372,7 +376,8 @@ class SceneDirector_I0_1 : public SceneDirectorCommons {
     for (const CreditGroup& credit : StaffCredits(*credits)) {
       credit.group->SetActive(true);
       if (credit.waitsAFrame) co_await NextFrame();
-      co_await ShowCredit(credits, credit.texts, 0.5f, 3);
+      const Ref<Object> shade = credit.group->FindChild("Shade");
+      co_await ShowCredit(credits, credit.texts, 0.5f, 3, shade ? shade->Get<Graphic>() : nullptr);
     }
     co_await Seconds(4);
     for (const auto& group : {credits->goStoryCredits, credits->goMusicCredits, credits->goArtCredits,
