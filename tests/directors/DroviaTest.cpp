@@ -7,10 +7,13 @@
 #include "engine/graphics/Texture.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
 #include "game-support/WorldPictures.h"
 #include "investigation/ObjectiveArrow.h"
+#include "localization/LocalizedUiText.h"
 #include "persistence/GameState.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
@@ -139,6 +142,48 @@ class DroviaWayHome : public BundleTest {
     return std::ranges::any_of(FindAll<ObjectiveArrow>(), [&](const auto& arrow) { return Drawn(arrow->object); });
   }
 
+  /// The picture's pixels in a part of the screen.
+  std::vector<Pixel> OnScreen(const Rect& place) {
+    const Texture picture = host.Picture();
+    std::vector<Pixel> pixels;
+    for (int y = picture.Size().y - static_cast<int>(place.y + place.height);
+         y < picture.Size().y - static_cast<int>(place.y); ++y) {
+      for (int x = static_cast<int>(place.x); x < static_cast<int>(place.x + place.width); ++x) {
+        if (x >= 0 && y >= 0 && x < picture.Size().x && y < picture.Size().y) pixels.push_back(picture.At(x, y));
+      }
+    }
+    return pixels;
+  }
+
+  /// What the prompts in the world that the picture shows now say they are for, or, of a key alone, the key.
+  std::vector<std::string> PromptsDrawn() {
+    std::vector<std::string> drawn;
+    for (const auto& words : FindAll<PromptWords>()) {
+      const auto canvas = words->template Get<Canvas>();
+      if (!canvas || canvas->space != CanvasSpace::World || !canvas->IsActiveAndEnabled()) continue;
+      const Rect place = VisibleScreenRectOf(words->object);
+      const auto with = OnScreen(place);
+      words->object.SetActive(false);
+      const auto without = OnScreen(place);
+      words->object.SetActive(true);
+      if (Differing(with, without) == 0) continue;
+      const Ref<Text> label = words->action ? words->action : words->key;
+      const auto said = label ? label->Get<LocalizedUiText>() : nullptr;
+      drawn.push_back(said ? said->StrRefId() : words->object.Path());
+    }
+    return drawn;
+  }
+
+  std::string Where() const { return fmt::format("Dora at {}, {}", player->Position().x, player->Position().y); }
+
+  /// Presses the interact key where Dora stands and waits until she has control again.
+  void PressAndWait() {
+    TestInput::Press(Key::E);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(StepUntil([] { return PlayerHasControl(); }, 10))
+        << fmt::format("the scopes are {}", InputScopes::StackContents());
+  }
+
   /// Puts Dora there, with the camera on her.
   void Stand(Vec2 place) {
     player->SetPosition(place);
@@ -234,6 +279,36 @@ TEST_F(DroviaWayHome, TheLiftsLandingDoorIsDrawnShutUntilAPressOpensItInSight) {
   ASSERT_FALSE(door->IsOpen());
   Stand({93.25f, 4.5f});
   EXPECT_LT(Differing(shut, PixelsWithin(host.Picture(), cab)), opened / 10) << "shut again as it was";
+}
+
+// Once the landing door has opened, the next prompt says to step in, where nothing else is offered; at the cab's panel
+// the panel's own prompt shows, and it alone.
+TEST_F(DroviaWayHome, OnceTheLiftsDoorIsOpenAPromptSaysToStepIn) {
+  const auto door = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();
+  DispatchSceneEvent("prompt-interact");
+  Stand({93.25f, 4.5f});
+  ASSERT_NO_FATAL_FAILURE(PressAndWait());
+  StepSeconds(1);
+  ASSERT_TRUE(door->IsOpen());
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-step-in")) << Where() << ", the door open";
+  // Past the door, short of the panel's reach.
+  Stand({95.1f, 4.5f});
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-step-in")) << Where() << ", in the doorway";
+  RunTo(96);
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-down")) << Where() << ", in the cab";
+}
+
+// A door that shuts before she has stepped in asks again to be opened, and nothing then says to step in.
+TEST_F(DroviaWayHome, TheHintToStepInGoesWithTheDoor) {
+  const auto door = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();
+  DispatchSceneEvent("prompt-interact");
+  Stand({93.25f, 4.5f});
+  ASSERT_NO_FATAL_FAILURE(PressAndWait());
+  RunTo(88);
+  StepSeconds(door->fDoorOpenForSeconds);
+  ASSERT_FALSE(door->IsOpen());
+  Stand({93.25f, 4.5f});
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-open")) << Where() << ", the door shut again";
 }
 
 // Dora who does not follow Noah stands in the market with her way home to find. Wherever she runs on its floor, a
