@@ -264,6 +264,7 @@ class SceneDirector_I0_1 : public SceneDirectorCommons {
   }
 
   Routine TalkAtGatOver() {
+    SetCollider("ObjectiveArrowGate", true);
     npcNoah->SetNextDialog(Dialog::I_0_Noah_walk_to_mine);
     co_await npcNoah->RunTo(7);
   }
