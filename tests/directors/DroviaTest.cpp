@@ -7,10 +7,13 @@
 #include "engine/graphics/Texture.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
 #include "game-support/WorldPictures.h"
 #include "investigation/ObjectiveArrow.h"
+#include "localization/LocalizedUiText.h"
 #include "persistence/GameState.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
@@ -139,6 +142,96 @@ class DroviaWayHome : public BundleTest {
     return std::ranges::any_of(FindAll<ObjectiveArrow>(), [&](const auto& arrow) { return Drawn(arrow->object); });
   }
 
+  /// Whether a waymark in the picture points along the floor towards that place, from where Dora stands: one drawn
+  /// the other way round points to the left.
+  bool AWaymarkPointsTo(float x) {
+    const bool left = x < player->Position().x;
+    return std::ranges::any_of(FindAll<ObjectiveArrow>(), [&](const auto& arrow) {
+      const auto renderer = arrow->template Get<SpriteRenderer>();
+      const std::string& shown = renderer->sprite.Name();
+      const bool upOrDown = shown.find("upwards") != std::string::npos || shown.find("downwards") != std::string::npos;
+      return !upOrDown && renderer->flipX == left && Drawn(arrow->object);
+    });
+  }
+
+  bool AWaymarkPointsDown() {
+    return std::ranges::any_of(FindAll<ObjectiveArrow>(), [&](const auto& arrow) {
+      return arrow->template Get<SpriteRenderer>()->sprite.Name().find("downwards") != std::string::npos &&
+             Drawn(arrow->object);
+    });
+  }
+
+  /// The picture's pixels in a part of the screen.
+  std::vector<Pixel> OnScreen(const Rect& place) {
+    const Texture picture = host.Picture();
+    std::vector<Pixel> pixels;
+    for (int y = picture.Size().y - static_cast<int>(place.y + place.height);
+         y < picture.Size().y - static_cast<int>(place.y); ++y) {
+      for (int x = static_cast<int>(place.x); x < static_cast<int>(place.x + place.width); ++x) {
+        if (x >= 0 && y >= 0 && x < picture.Size().x && y < picture.Size().y) pixels.push_back(picture.At(x, y));
+      }
+    }
+    return pixels;
+  }
+
+  /// What the prompts in the world that the picture shows now say they are for, or, of a key alone, the key.
+  std::vector<std::string> PromptsDrawn() {
+    std::vector<std::string> drawn;
+    for (const auto& words : FindAll<PromptWords>()) {
+      const auto canvas = words->template Get<Canvas>();
+      if (!canvas || canvas->space != CanvasSpace::World || !canvas->IsActiveAndEnabled()) continue;
+      const Rect place = VisibleScreenRectOf(words->object);
+      const auto with = OnScreen(place);
+      words->object.SetActive(false);
+      const auto without = OnScreen(place);
+      words->object.SetActive(true);
+      if (Differing(with, without) == 0) continue;
+      const Ref<Text> label = words->action ? words->action : words->key;
+      const auto said = label ? label->Get<LocalizedUiText>() : nullptr;
+      drawn.push_back(said ? said->StrRefId() : words->object.Path());
+    }
+    return drawn;
+  }
+
+  std::string Where() const { return fmt::format("Dora at {}, {}", player->Position().x, player->Position().y); }
+
+  /// Dora tells Noah that she is going home, and sees the cell's lessons through.
+  void DecideToGoHome() {
+    // Noah has called her over on the terrace and walked down into the market with her.
+    FindObject("Noah calls")->Destroy();
+    FindObject("Noah")->SetPosition({53, 1});
+    Stand({54.5f, 1});
+    DispatchSceneEvent("decided-not-to-follow-noah");
+    // The one card of the lessons that shows at once wants the key held.
+    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Tutorial; }, 5));
+    StepSeconds(1);
+    TestInput::Hold(Key::E);
+    const bool free = StepUntil([] { return PlayerHasControl(); }, 10);
+    TestInput::Release(Key::E);
+    ASSERT_TRUE(free) << fmt::format("the scopes are {}", InputScopes::StackContents());
+    StepSeconds(1);
+  }
+
+  /// Up the terrace's flight from the market, to its top.
+  void ClimbToTheTerrace() {
+    Stand({56, 1});
+    TestInput::Hold(Key::W);
+    TestInput::Hold(Key::D);
+    EXPECT_TRUE(StepUntil([&] { return player->Position().x > 68; }, 10)) << Where();
+    TestInput::Release(Key::D);
+    TestInput::Release(Key::W);
+    StepSeconds(1.5f);
+    ASSERT_EQ(player->Position().y, 4.5f);
+  }
+
+  /// Presses the interact key where Dora stands and waits until she has control again.
+  void PressAndWait() {
+    TestInput::Press(Key::E);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(StepUntil([] { return PlayerHasControl(); }, 10))
+        << fmt::format("the scopes are {}", InputScopes::StackContents());
+  }
+
   /// Puts Dora there, with the camera on her.
   void Stand(Vec2 place) {
     player->SetPosition(place);
@@ -236,39 +329,112 @@ TEST_F(DroviaWayHome, TheLiftsLandingDoorIsDrawnShutUntilAPressOpensItInSight) {
   EXPECT_LT(Differing(shut, PixelsWithin(host.Picture(), cab)), opened / 10) << "shut again as it was";
 }
 
+// Once the landing door has opened, the next prompt says to step in, where nothing else is offered; at the cab's panel
+// the panel's own prompt shows, and it alone.
+TEST_F(DroviaWayHome, OnceTheLiftsDoorIsOpenAPromptSaysToStepIn) {
+  const auto door = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();
+  DispatchSceneEvent("prompt-interact");
+  Stand({93.25f, 4.5f});
+  ASSERT_NO_FATAL_FAILURE(PressAndWait());
+  StepSeconds(1);
+  ASSERT_TRUE(door->IsOpen());
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-step-in")) << Where() << ", the door open";
+  // Past the door, short of the panel's reach.
+  Stand({95.1f, 4.5f});
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-step-in")) << Where() << ", in the doorway";
+  RunTo(96);
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-down")) << Where() << ", in the cab";
+}
+
+// A door that shuts before she has stepped in asks again to be opened, and nothing then says to step in.
+TEST_F(DroviaWayHome, TheHintToStepInGoesWithTheDoor) {
+  const auto door = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();
+  DispatchSceneEvent("prompt-interact");
+  Stand({93.25f, 4.5f});
+  ASSERT_NO_FATAL_FAILURE(PressAndWait());
+  RunTo(88);
+  StepSeconds(door->fDoorOpenForSeconds);
+  ASSERT_FALSE(door->IsOpen());
+  Stand({93.25f, 4.5f});
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-open")) << Where() << ", the door shut again";
+}
+
 // Dora who does not follow Noah stands in the market with her way home to find. Wherever she runs on its floor, a
 // waymark in sight shows her the stairs up to the lift: under the terrace the pay office is a dead end.
 TEST_F(DroviaWayHome, TheWayHomeIsMarkedWhereverDoraRunsInTheMarket) {
-  Stand({54.5f, 1});
-  DispatchSceneEvent("decided-not-to-follow-noah");
-  // The cell's lessons: the one card that shows at once wants the key held.
-  ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Tutorial; }, 5));
-  StepSeconds(1);
-  TestInput::Hold(Key::E);
-  const bool free = StepUntil([] { return PlayerHasControl(); }, 10);
-  TestInput::Release(Key::E);
-  ASSERT_TRUE(free) << fmt::format("the scopes are {}", InputScopes::StackContents());
-  StepSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(DecideToGoHome());
   EXPECT_TRUE(AWaymarkIsDrawn()) << "where the lessons leave her";
 
-  const auto where = [&] { return fmt::format("Dora at {}, {}", player->Position().x, player->Position().y); };
   for (const float x : {70.f, 64.f, 47.f, 40.f, 62.f, 70.f}) {
     RunTo(x);
-    EXPECT_TRUE(AWaymarkIsDrawn()) << where();
+    EXPECT_TRUE(AWaymarkIsDrawn()) << Where();
   }
   Stand({31, 3});
-  EXPECT_TRUE(AWaymarkIsDrawn()) << where() << ", on the pithead";
+  EXPECT_TRUE(AWaymarkIsDrawn()) << Where() << ", on the pithead";
 
   // Up the flight, the way is taken: nothing then points back down into the market.
-  Stand({56, 1});
+  ASSERT_NO_FATAL_FAILURE(ClimbToTheTerrace());
+  EXPECT_FALSE(AWaymarkPointsTo(58)) << Where() << ", on the terrace";
+}
+
+// From the top of the flight the way goes on along the terrace to the lift, and from the lift's foot along deck four to
+// her door: a waymark in sight shows it all the way, and the way back from the lookout and from deck three.
+TEST_F(DroviaWayHome, TheWayIsMarkedFromTheTerraceToTheLiftAndFromTheLiftToHerDoor) {
+  ASSERT_NO_FATAL_FAILURE(DecideToGoHome());
+  ASSERT_NO_FATAL_FAILURE(ClimbToTheTerrace());
+  EXPECT_TRUE(AWaymarkPointsTo(94)) << Where() << ", at the top of the flight";
+  for (const float x : {75.f, 84.f}) {
+    RunTo(x);
+    EXPECT_TRUE(AWaymarkPointsTo(94)) << Where();
+  }
+  for (const float x : {52.f, 60.f}) {
+    Stand({x, 8});
+    EXPECT_TRUE(AWaymarkPointsTo(69)) << Where() << ", on the lookout";
+  }
+
+  Stand({93.25f, 4.5f});
+  ASSERT_NO_FATAL_FAILURE(PressAndWait());
+  RunTo(96);
+  ASSERT_NO_FATAL_FAILURE(PressAndWait());
+  ASSERT_TRUE(StepUntil([&] { return player->Position().y < -30 && PlayerHasControl(); }, 120)) << Where();
+  StepSeconds(1);
+  EXPECT_TRUE(AWaymarkPointsTo(120.5f)) << Where() << ", where the lift has brought her";
+  for (const float x : {101.f, 106.f, 112.f, 115.f}) {
+    RunTo(x);
+    EXPECT_TRUE(AWaymarkPointsTo(120.5f)) << Where();
+  }
+
+  // Deck three, up the stairs beside the lift's foot, leads nowhere: those stairs are the way back.
+  Stand({103, -30.5f});
   TestInput::Hold(Key::W);
-  TestInput::Hold(Key::D);
-  EXPECT_TRUE(StepUntil([&] { return player->Position().x > 68; }, 10)) << where();
-  TestInput::Release(Key::D);
+  const bool up = StepUntil([&] { return player->Position().y >= -27; }, 10);
   TestInput::Release(Key::W);
+  ASSERT_TRUE(up) << Where();
   StepSeconds(1.5f);
-  EXPECT_EQ(player->Position().y, 4.5f);
-  EXPECT_FALSE(AWaymarkIsDrawn()) << where() << ", on the terrace";
+  EXPECT_TRUE(AWaymarkPointsDown()) << Where();
+  for (const float x : {110.f, 116.f}) {
+    RunTo(x);
+    EXPECT_TRUE(AWaymarkPointsDown() || AWaymarkPointsTo(103)) << Where();
+  }
+}
+
+// Through the gate Noah runs on to the skip and leaves Dora behind: a waymark shows her where he has gone.
+TEST_F(DroviaWayHome, ThroughTheGateAWaymarkShowsWhereNoahHasGone) {
+  const auto noah = FindObject("Noah");
+  ASSERT_TRUE(noah);
+  noah->SetPosition({53, 1});
+  Stand({54.5f, 1});
+  DispatchSceneEvent("decided-to-follow-noah");
+  DispatchSceneEvent("player-reached-stairs");
+  ASSERT_TRUE(StepUntil([&] { return std::abs(noah->Position().x - 29.125f) < 0.1f; }, 30))
+      << "Noah at " << noah->Position().x;
+  Stand({34, 3});
+  RunTo(32);
+  ASSERT_TRUE(ReadOnUntilThePlayerHasControl(60));
+  StepSeconds(1);
+  EXPECT_TRUE(AWaymarkPointsTo(14)) << Where() << ", once Noah has said to come";
+  RunTo(26.5f);
+  EXPECT_TRUE(AWaymarkPointsTo(14)) << Where() << ", through the gate";
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "ui/SaveIndicators.h"
 #include "ui/WSPrompt.h"
 #include "world/Elevator.h"
+#include "world/SameLevelDoor.h"
 
 namespace sorvane {
 namespace {
 
 constexpr char kInteractPrompt[] = "WSPrompt Dora Interact";
+constexpr char kStepInPrompt[] = "WSPrompt Dora Step In";
 constexpr char kDomeElevator[] = "drovia-dome_elevator";
 constexpr char kGroundStairs[] = "Stairs Diagonal Dome ground";
 
@@ -86,7 +88,7 @@ class SceneDirector_I0_1 : public SceneDirectorCommons {
     SceneEvent("noah-examine-boxes", &Self::NoahExamineBoxes);
     SceneEvent("finished-mine", &Self::FinishedSpaceship);
     SceneEvent("objective-open-cell-home", &Self::ObjectiveOpenCellHome);
-    InstantEvent("opened-elevator", [] { WSPrompt::Hide(kInteractPrompt); });
+    SceneEvent("opened-elevator", &Self::OpenedElevator);
     SceneEvent("elevator-credits", &Self::ElevatorCredits);
     SceneEvent("start-elevator-music", &Self::StartWalkMusic);
     SceneEvent("elevator-ride-over", &Self::ElevatorRideOver);
@@ -266,6 +268,7 @@ class SceneDirector_I0_1 : public SceneDirectorCommons {
   }
 
   Routine TalkAtGatOver() {
+    SetCollider("ObjectiveArrowGate", true);
     npcNoah->SetNextDialog(Dialog::I_0_Noah_walk_to_mine);
     co_await npcNoah->RunTo(7);
   }
@@ -367,6 +370,18 @@ class SceneDirector_I0_1 : public SceneDirectorCommons {
   }
 
   // --- Home
+
+  /// The door is open: the next step is into the cab, whose panel is offered only from inside. The hint goes where
+  /// the panel comes within reach; a door that shuts on her again offers itself.
+  Routine OpenedElevator() {
+    WSPrompt::Hide(kInteractPrompt);
+    WSPrompt::Show(kStepInPrompt);
+    // The press that fired this opens the door after it.
+    co_await NextFrame();
+    const auto door = Named("ElevatorDoor_top").Get<SameLevelDoor>();
+    while (door && door->IsOpen()) co_await NextFrame();
+    WSPrompt::Hide(kStepInPrompt);
+  }
 
   Routine ElevatorCredits() {
     DispatchSceneEvent("start-elevator-music");
