@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -21,22 +22,43 @@ class World;
 /// Whether a search also sees what is on inactive objects.
 enum class Search { ActiveOnly, IncludeInactive };
 
+namespace detail {
+constexpr std::ptrdiff_t kIsNone = std::numeric_limits<std::ptrdiff_t>::min();
+
+/// How far from a component of the kind its T lies, or kIsNone: a cast the first time, then remembered.
+template <class T, class C>
+std::ptrdiff_t DistanceTo(C* component, const std::type_info* kind) {
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> distances;
+  auto [known, isNew] = distances.try_emplace(kind, kIsNone);
+  if (isNew) {
+    if (T* found = dynamic_cast<T*>(component))
+      known->second = reinterpret_cast<std::byte*>(found) - reinterpret_cast<std::byte*>(component);
+  }
+  return known->second;
+}
+}  // namespace detail
+
 /// What `dynamic_cast<T*>` answers, remembered for each kind of component. A cast that fails compares the names of the
 /// types on its way, and the interface asks each object for its components of one type or another many times a frame.
 /// An object of one kind always has its T at the same distance, so the first cast for a kind serves all that follow.
+/// The answers for the kinds asked about lately lie in a table with a slot for each kind by its address, which takes
+/// no lock, no allocation and no guard of a first use; two kinds that share a slot take turns in it.
 template <class T, class C>
 T* ComponentAs(C* component) {
   if (!component) return nullptr;
-  constexpr std::ptrdiff_t kIsNone = std::numeric_limits<std::ptrdiff_t>::min();
-  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> distances;
-  auto [known, isNew] = distances.try_emplace(&typeid(*component), kIsNone);
-  if (isNew) {
-    if (T* found = dynamic_cast<T*>(component)) {
-      known->second = reinterpret_cast<std::byte*>(found) - reinterpret_cast<std::byte*>(component);
-    }
-  }
-  if (known->second == kIsNone) return nullptr;
-  return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(component) + known->second);
+  constexpr int kSlotBits = 8;
+  struct Known {
+    const std::type_info* kind;
+    std::ptrdiff_t distance;
+  };
+  thread_local constinit Known known[1 << kSlotBits] = {};
+  const std::type_info* kind = &typeid(*component);
+  const std::uint64_t spread = reinterpret_cast<std::uintptr_t>(kind) * 0x9E3779B97F4A7C15ull;
+  Known& slot = known[spread >> (64 - kSlotBits)];
+  if (slot.kind != kind) [[unlikely]]
+    slot = {kind, detail::DistanceTo<T>(component, kind)};
+  if (slot.distance == detail::kIsNone) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(component) + slot.distance);
 }
 
 class Object final : public Tracked {

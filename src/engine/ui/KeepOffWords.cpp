@@ -48,10 +48,11 @@ bool ShownLines(const Frame& frame, bool inSight, std::vector<Rect>& lines) {
   return shows;
 }
 
-/// Upwards as little as it can, or failing that downwards, so that `area` overlaps none of `taken`.
-Vec2 WayAmong(const Rect& area, const std::vector<Rect>& taken, const Rect& picture, float gap) {
+/// Upwards as little as it can, or failing that downwards, so that `area` overlaps none of `taken`; downwards first
+/// if `down`.
+Vec2 WayAmong(const Rect& area, const std::vector<Rect>& taken, const Rect& picture, float gap, bool down) {
   constexpr int kTries = 12;
-  for (const float direction : {1.f, -1.f}) {
+  for (const float direction : {down ? -1.f : 1.f, down ? 1.f : -1.f}) {
     Rect moved = area;
     for (int i = 0; i < kTries; ++i) {
       const auto hit = std::ranges::find_if(taken, [&](const Rect& each) { return each.Overlaps(moved); });
@@ -214,7 +215,11 @@ void KeepOffWords::MakeWays() {
         area = Spanned(area, sight.area);
       }
     }
-    const Vec2 move = WayAmong(area, avoided, picture, gap);
+    // A marker with its own interface makes way first the way it points, towards what it marks: the arrow at the head
+    // of a flight, turned to point down it, goes down towards the steps rather than up through the lamps of a room
+    // into the rock above.
+    const bool pointsDown = own && own->marker && own->marker->flipY != (own->marker->object.Scale().y < 0);
+    const Vec2 move = WayAmong(area, avoided, picture, gap, pointsDown);
     if (move != Vec2(0)) {
       moves_[canvas->Serial()] = move;
       if (own && own->marker) {

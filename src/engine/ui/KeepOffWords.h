@@ -2,7 +2,8 @@
 // before it is drawn, every world canvas that shows text moves up, or failing that down, as little as it must to keep
 // off the words painted on the sprites shown now, off the markers in the world, off the texts of the screen's
 // interface and the panels they stand on, and off the world canvases before it by order and then age. A canvas within
-// another moves with it, and a marker with its own interface. The ways hold until the next frame.
+// another moves with it, and a marker with its own interface; a marker that points down, with its own, goes down first.
+// The ways hold until the next frame.
 #pragma once
 
 #include "engine/core/Component.h"

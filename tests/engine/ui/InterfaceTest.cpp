@@ -453,7 +453,7 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForAMarkerButNotForItsOwn) {
 TEST_F(InterfaceTest, AMarkerIsDrawnAsideWithItsOwnInterface) {
   Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
   PutSheet("marks", {{"arrow", std::vector<std::string>(8, "rrrrrrrr")}});
-  Spawn<Camera>();
+  const auto camera = Spawn<Camera>();
   Object& arrow = Object::Create("arrow");
   arrow.SetPosition({-0.625f, 0.25f});
   const auto renderer = arrow.Add<SpriteRenderer>();
@@ -503,6 +503,25 @@ TEST_F(InterfaceTest, AMarkerIsDrawnAsideWithItsOwnInterface) {
   board.Destroy();
   const auto [markerBack, wordsBack] = tops();
   EXPECT_EQ(std::pair(markerBack, wordsBack), std::pair(marker, words)) << "both back where they belong";
+
+  // A marker that points down, as the arrow at the head of a flight, makes way downwards first, towards what it marks,
+  // rather than up beyond words from a little below it to far above it, such as a string of lamps over the flight.
+  renderer->flipY = true;
+  Content::Current().Put(
+      "sprites/strip.json",
+      R"({"frames": {"lamps": {"rect": [0, 0, 64, 64], "pivot": [32, 64], "words": [[8, 20, 48, 40]]}}})");
+  Content::Current().Put("sprites/strip.png", Texture({64, 64}).ToPng());
+  Object& strip = Object::Create("strip");
+  strip.SetActive(false);
+  strip.Add<SpriteRenderer>()->sprite = Asset<Sprite>("strip/lamps");
+  strip.SetActive(true);
+  const auto [markerBelow, wordsBelow] = tops();
+  EXPECT_GT(wordsBelow, words) << "the key went up from " << words << " to " << wordsBelow << ", not down";
+  const float lampsEnd = camera->WorldToScreen({0, 0.25f}).y;
+  EXPECT_GT(wordsBelow, host.Picture().Size().y - lampsEnd) << "the key lies below the lamps";
+  EXPECT_NEAR(markerBelow - wordsBelow, marker - words, 2)
+      << "the marker stands " << markerBelow << " and its key " << wordsBelow << ", where they stood at " << marker
+      << " and " << words;
 }
 
 // The rule is part of the world: one made as any program makes it, with nothing asked of it, keeps its interface off
