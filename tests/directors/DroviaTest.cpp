@@ -280,20 +280,9 @@ TEST_F(DroviaWayHome, TheLiftsLandingDoorIsDrawnShutUntilAPressOpensItInSight) {
   const auto hintDrawn = [&] {
     const auto words = hint->FindChild("Words");
     const Rect place = VisibleScreenRectOf(*words);
-    const auto inThePicture = [&] {
-      const Texture picture = host.Picture();
-      std::vector<Pixel> pixels;
-      for (int y = picture.Size().y - static_cast<int>(place.y + place.height);
-           y < picture.Size().y - static_cast<int>(place.y); ++y) {
-        for (int x = static_cast<int>(place.x); x < static_cast<int>(place.x + place.width); ++x) {
-          if (x >= 0 && y >= 0 && x < picture.Size().x && y < picture.Size().y) pixels.push_back(picture.At(x, y));
-        }
-      }
-      return pixels;
-    };
-    const auto with = inThePicture();
+    const auto with = OnScreen(place);
     words->SetActive(false);
-    const auto without = inThePicture();
+    const auto without = OnScreen(place);
     words->SetActive(true);
     return Differing(with, without) > 0;
   };
