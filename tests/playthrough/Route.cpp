@@ -1,6 +1,7 @@
 #include "playthrough/Route.h"
 
 #include "dialogs/Dialog.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -391,6 +392,11 @@ bool RouteRunner::HoldsTerm(std::string_view term) const {
   if (const auto [kind, value] = Cut(term, ":"); !value.empty()) {
     if (kind == "scene") return EnumName(session_.Exit().value_or(session_.Scene())) == value;
     if (kind == "fired") return session_.HasFired(value);
+    if (kind == "heard") {
+      // A slip of the pen would never be heard, and the sound be blamed for it.
+      if (!AudioClip::Exists(value)) throw Failure("'{}': there is no sound '{}' in content/sounds/", term, value);
+      return session_.HasHeard(value);
+    }
     if (kind == "objective") {
       return std::ranges::count(GameCell::Current()->currentObjectives, fmt::format("objective.{}", value)) == 1;
     }

@@ -8,6 +8,7 @@
 #include "dialogs/DialogStarter.h"
 #include "dialogs/SubtitleReader.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/ui/Text.h"
@@ -96,6 +97,7 @@ void Session::OnSceneLoaded(StorySceneId scene) {
   JudgeNarration();
   disturbedFrom_ = kUndisturbed;
   firedHere_.clear();
+  heardHere_.clear();
   exit_.reset();
   report.scenes.push_back(EnumName(scene));
   if (scene == StorySceneId::Epilog) report.ending = EndingIndex(*GameState::Current());
@@ -136,6 +138,17 @@ void Session::ReadEpilogue() {
   }
 }
 
+void Session::Listen() {
+  for (std::string_view clip : Audio::Current().Heard()) {
+    // The takes of a sound are its clips NAME, NAME.2, NAME.3 and so on.
+    if (const auto dot = clip.rfind('.');
+        dot != clip.npos && dot + 1 < clip.size() && clip.find_first_not_of("0123456789", dot + 1) == clip.npos) {
+      clip = clip.substr(0, dot);
+    }
+    if (!heardHere_.contains(clip)) heardHere_.emplace(clip);
+  }
+}
+
 void Session::Frame() {
   constexpr int kDrawnFrameEvery = 20;
   // Text that lies on words for less than a tenth of a second is not read there, and looking costs a layout of the
@@ -143,6 +156,7 @@ void Session::Frame() {
   constexpr int kLookedAtEvery = 6;
   if (window_) window_->PollEvents();
   host_->Step();
+  Listen();
   if (window_ && report.frames % kDrawnFrameEvery == 0) window_->Draw();
   ++report.frames;
   if (!report.errors.empty()) throw Failure("the log says: {}", report.errors.front());

@@ -74,6 +74,8 @@ class Session : public Tracked {
   /// Where the switch that is under way leads.
   std::optional<StorySceneId> Exit() const { return exit_; }
   bool HasFired(const std::string& event) const { return firedHere_.contains(event); }
+  /// Whether the sound has come out of the game's audio in this scene, loud enough to be heard, in any of its takes.
+  bool HasHeard(const std::string& sound) const { return heardHere_.contains(sound); }
   /// Rises with every scene event and dialogue.
   std::size_t Progress() const { return report.events.size() + report.dialogues.size(); }
 
@@ -90,6 +92,7 @@ class Session : public Tracked {
   void OnSceneLoaded(StorySceneId scene);
   void OnSwitch(StorySceneId from, StorySceneId to);
   void ReadEpilogue();
+  void Listen();
   /// Keeps the lines that could not be read whole of every narration that has ended since, to fail the run with.
   void JudgeNarration();
 
@@ -104,6 +107,7 @@ class Session : public Tracked {
   int visit_ = 0;
   std::optional<StorySceneId> exit_;
   std::set<std::string> firedHere_;
+  std::set<std::string, std::less<>> heardHere_;
   std::int64_t sceneStart_ = 0;
   static constexpr std::size_t kUndisturbed = std::numeric_limits<std::size_t>::max();
   /// The narrations up to this one have been judged.

@@ -65,6 +65,13 @@ SceneLengths Rehearse(const Arguments& arguments, const std::vector<Step>& route
   return session.report.sceneLengths;
 }
 
+/// The picture of a failure goes where the run keeps its pictures, or else beside its savegames, so that runs side by
+/// side keep their own.
+fs::path FailurePicture(const Arguments& arguments, const fs::path& dataDirectory) {
+  return (arguments.options.shots.empty() ? dataDirectory : arguments.options.shots) /
+         fmt::format("{}-failure.png", arguments.route.stem().string());
+}
+
 bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::path& dataDirectory) {
   const auto start = std::chrono::steady_clock::now();
   Session session(dataDirectory, arguments.options.seed, arguments.verbose, arguments.windowed, arguments.screen);
@@ -74,8 +81,7 @@ bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::
   try {
     runner.Run(route);
   } catch (const std::exception& error) {
-    const fs::path picture = (arguments.options.shots.empty() ? fs::temp_directory_path() : arguments.options.shots) /
-                             fmt::format("{}-failure.png", arguments.route.stem().string());
+    const fs::path picture = fs::absolute(FailurePicture(arguments, dataDirectory));
     session.SavePicture(picture);
     fmt::print(stderr, "Failed at {}\n{}\n{}picture: {}\n", runner.Position(), error.what(), session.DescribeState(),
                picture.string());
@@ -111,8 +117,14 @@ int main(int argc, char** argv) try {
   const fs::path scratch = fs::temp_directory_path() / fmt::format("sorvane-playthrough-{}", getpid());
   if (arguments.options.monkeyBursts > 0)
     arguments.options.sceneLengths = Rehearse(arguments, route, scratch / "rehearsal");
-  const bool passed = Play(arguments, route, arguments.dataDirectory.empty() ? scratch : arguments.dataDirectory);
-  fs::remove_all(scratch);
+  const fs::path dataDirectory = arguments.dataDirectory.empty() ? scratch : arguments.dataDirectory;
+  const bool passed = Play(arguments, route, dataDirectory);
+  // A failure's picture may lie in the scratch folder, which is then kept for it.
+  if (passed || !FailurePicture(arguments, dataDirectory).string().starts_with(scratch.string())) {
+    fs::remove_all(scratch);
+  } else {
+    fs::remove_all(scratch / "rehearsal");
+  }
   return passed ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

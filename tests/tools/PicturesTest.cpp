@@ -77,6 +77,18 @@ TEST_F(PictureStage, NamesTheLineOfAMistake) {
   for (const auto& [source, mistake] : cases) EXPECT_THAT(CompilePicture(source), HasSubstr("test.pic" + mistake));
 }
 
+TEST_F(PictureStage, APictureThatHidesAStampOfTheKitIsToldAtItsOwnLine) {
+  const Texts kit = {{"pictures/kit/things.pic", "def crate 2 1 wood=ink1\n  fill wood"}};
+  // The put was written for the kit's crate, which takes wood=; the new crate below hides it in this file.
+  const std::string hidden = CompilePicture("pic p 4 2\n  put crate 0 0 wood=ink2\ndef crate 1 1\n  fill ink3", kit);
+  EXPECT_THAT(hidden, HasSubstr("test.pic:3: this 'crate' hides the kit's"));
+  EXPECT_THAT(hidden, HasSubstr("things.pic:1"));
+  EXPECT_THAT(hidden, HasSubstr("line 2"));
+  EXPECT_THAT(hidden, HasSubstr("'crate' has no parameter 'wood'"));
+  // A crate of its own that draws where this file puts it is the one meant.
+  EXPECT_EQ(CompilePicture("pic p 4 2\n  put crate 0 0\ndef crate 1 1\n  fill ink3", kit), "");
+}
+
 TEST_F(PictureStage, MakesSheetsAndSceneryThatScenesCanUse) {
   ASSERT_EQ(CompilePicture(R"(
 def bulb 8 8; dot 2 3 ink5!; lamp 0 4 32 white1

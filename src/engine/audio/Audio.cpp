@@ -1,10 +1,20 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+/// Within this share of its range a sound is at full volume.
+constexpr float kNearShare = 0.2f;
+constexpr float kWidestPan = 0.6f;
+/// A sound below -60 dB of full scale is lost under any other.
+constexpr float kFaintestHeard = 0.001f;
+
+}  // namespace
 
 void AudioListener::OnEnabled() { Audio::Current().listener_ = this; }
 
@@ -35,6 +45,30 @@ bool Audio::OpenLoopback() {
 }
 
 std::vector<float> Audio::Render(int samples) { return output_ ? output_->Render(samples) : std::vector<float>(); }
+
+Audio::Sounding Audio::SoundingOf(const AudioSource& source) const {
+  const auto effect = mixer_ ? mixer_->EffectOf(source.group) : AudioMixer::Effect();
+  Sounding sounding{.gain = source.volume * effect.gain,
+                    .muffle = source.bypassEffects ? 0 : effect.muffle,
+                    .paused = listenerPaused && !source.ignoreListenerPause};
+  if (source.range > 0 && listener_) {
+    const Vec2 offset = (source.Position() - listener_->Position()) / source.range;
+    const float nearness = Clamp01((1 - glm::length(offset)) / (1 - kNearShare));
+    sounding.gain *= nearness * nearness;
+    sounding.pan = std::clamp(offset.x, -kWidestPan, kWidestPan);
+  }
+  return sounding;
+}
+
+std::vector<std::string> Audio::Heard() const {
+  std::vector<std::string> heard;
+  for (const auto& source : playing_) {
+    if (!source || !source->IsPlaying()) continue;
+    const Sounding sounding = SoundingOf(*source);
+    if (!sounding.paused && std::min(sounding.gain, 1.f) >= kFaintestHeard) heard.push_back(source->playing_.Name());
+  }
+  return heard;
+}
 
 void Audio::Step() {
   std::erase_if(playing_, [](const Ref<AudioSource>& source) { return !source || !source->IsPlaying(); });

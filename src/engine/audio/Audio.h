@@ -50,6 +50,19 @@ class Audio {
   /// Holds every source that does not ignore it.
   bool listenerPaused = false;
 
+  /// What a playing source comes to at the output in this frame.
+  struct Sounding {
+    /// Before the output limits it to 1.
+    float gain = 0;
+    /// From -1 (left) to 1 (right).
+    float pan = 0;
+    float muffle = 0;
+    bool paused = false;
+  };
+  Sounding SoundingOf(const AudioSource& source) const;
+  /// The names of the clips that sound in this frame, loud enough to be heard: playing, not held by the pause.
+  std::vector<std::string> Heard() const;
+
  private:
   friend class AudioListener;
   friend class AudioMixer;

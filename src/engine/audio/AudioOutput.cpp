@@ -8,16 +8,11 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Voice.h"
 
 namespace engine {
 namespace {
-
-/// Within this share of its range a sound is at full volume.
-constexpr float kNearShare = 0.2f;
-constexpr float kWidestPan = 0.6f;
 
 struct Room {
   float gain, decaySeconds, trebleDecayRatio, lateDelaySeconds;
@@ -110,20 +105,14 @@ void AudioOutput::Begin(const Ref<AudioSource>& source) {
 }
 
 void AudioOutput::Shape(Voice& voice, const AudioSource& source, const Audio& audio) const {
-  const auto effect = audio.mixer_ ? audio.mixer_->EffectOf(source.group) : AudioMixer::Effect();
-  Voice::Settings settings{.gain = source.volume * effect.gain,
-                           .pitch = source.pitch,
-                           .muffle = source.bypassEffects ? 0 : effect.muffle,
-                           .reverbSlot = reverb_ && !source.bypassReverbZones ? reverbSlot_ : 0,
-                           .loop = source.loop,
-                           .paused = audio.listenerPaused && !source.ignoreListenerPause};
-  if (source.range > 0 && audio.listener_) {
-    const Vec2 offset = (source.Position() - audio.listener_->Position()) / source.range;
-    const float nearness = Clamp01((1 - glm::length(offset)) / (1 - kNearShare));
-    settings.gain *= nearness * nearness;
-    settings.pan = std::clamp(offset.x, -kWidestPan, kWidestPan);
-  }
-  voice.Apply(settings);
+  const Audio::Sounding sounding = audio.SoundingOf(source);
+  voice.Apply({.gain = sounding.gain,
+               .pitch = source.pitch,
+               .pan = sounding.pan,
+               .muffle = sounding.muffle,
+               .reverbSlot = reverb_ && !source.bypassReverbZones ? reverbSlot_ : 0,
+               .loop = source.loop,
+               .paused = sounding.paused});
 }
 
 void AudioOutput::SetReverb(std::optional<ReverbPreset> preset) {

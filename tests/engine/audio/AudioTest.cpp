@@ -10,7 +10,7 @@ namespace {
 constexpr int kRate = Audio::kLoopbackRate;
 
 /// A tone as a WAV file; at 0 Hz a steady level, in which any gap shows.
-Asset<AudioClip> Tone(float hz, double seconds, int channels = 2) {
+Asset<AudioClip> Tone(float hz, double seconds, int channels = 2, std::string name = {}) {
   const auto samples = static_cast<std::uint32_t>(seconds * kRate);
   const std::uint32_t size = samples * channels * 2;
   std::string wav;
@@ -22,7 +22,7 @@ Asset<AudioClip> Tone(float hz, double seconds, int channels = 2) {
   for (std::uint32_t i = 0; i < samples * channels; ++i) {
     put(std::lround(8192 * std::cos(2 * std::numbers::pi * hz * (i / channels) / kRate)), 2);
   }
-  return Asset<AudioClip>(AudioClip::FromBytes(wav));
+  return Asset<AudioClip>(AudioClip::FromBytes(wav), std::move(name));
 }
 
 class AudioTest : public WorldTest {
@@ -105,6 +105,43 @@ TEST_F(LoopbackTest, VolumeMixerPauseAndStopAreHeard) {
   EXPECT_NEAR(Level(), 0.25, 0.01);
   source->object.Destroy();
   EXPECT_LT(Level(), 0.001);
+}
+
+TEST_F(LoopbackTest, WhatIsHeardIsWhatTheOutputPlays) {
+  const auto mixer = Spawn<AudioMixer>();
+  mixer->groups = {{"Master", ""}, {"Sound", "Master"}, {"Music", "Master"}};
+  Spawn<AudioListener>();
+  const auto source = Playing(Tone(441, 1, 1, "hum"), true);
+  struct Case {
+    std::string_view what;
+    std::function<void()> make;
+    bool heard;
+  };
+  const Case cases[] = {
+      {"playing", [] {}, true},
+      {"at no volume", [&] { source->volume = 0; }, false},
+      {"very quiet", [&] { source->volume = 0.002f; }, true},
+      {"in a silenced group", [&] { mixer->SetFloat("SoundVolume", AudioMixer::kSilentDecibels); }, false},
+      {"with another group silenced", [&] { mixer->SetFloat("MusicVolume", AudioMixer::kSilentDecibels); }, true},
+      {"muffled", [&] { mixer->SetFloat("SoundMuffle", 1); }, true},
+      {"held by the pause", [&] { audio.listenerPaused = true; }, false},
+      {"deaf to the pause", [&] { audio.listenerPaused = source->ignoreListenerPause = true; }, true},
+      {"beyond its range", [&] { source->range = 10, source->SetPosition({12, 0}); }, false},
+      {"within its range", [&] { source->range = 10, source->SetPosition({6, 0}); }, true},
+      {"stopped", [&] { source->Stop(); }, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.make();
+    const float level = Level();
+    EXPECT_EQ(level > 0.0002f, each.heard) << "the output plays it at " << level;
+    EXPECT_EQ(audio.Heard(), each.heard ? std::vector<std::string>{"hum"} : std::vector<std::string>());
+    source->volume = 1;
+    source->range = 0;
+    source->ignoreListenerPause = audio.listenerPaused = false;
+    mixer->ClearFloat("SoundVolume"), mixer->ClearFloat("MusicVolume"), mixer->ClearFloat("SoundMuffle");
+    source->Play();
+  }
 }
 
 TEST_F(LoopbackTest, ALoopFollowsItsIntroAndItselfWithoutAGap) {

@@ -238,4 +238,10 @@ const Picture& Library::Find(const std::string& name, const std::string& sheet) 
   throw PictureError(fmt::format("there is no picture '{}' in this file or the kit; write others as sheet/name", name));
 }
 
+const Picture* Library::FindInKit(const std::string& name) const {
+  // Only the kit's pictures are kept under their bare names.
+  const auto found = byName.find(name);
+  return found == byName.end() ? nullptr : found->second;
+}
+
 }  // namespace content::pictures

@@ -39,6 +39,8 @@ class Library {
 
   /// Looks in `sheet`, then for "sheet/name", then in the kit. Throws if there is none.
   const Picture& Find(const std::string& name, const std::string& sheet = {}) const;
+  /// The kit's picture of that name, if any.
+  const Picture* FindInKit(const std::string& name) const;
 
   /// The declarations of one kind (person, look, mood, pose or clip), in the order written.
   std::vector<const Picture*> Declared(std::string_view kind) const;

@@ -205,6 +205,21 @@ class Painter {
     const bool computed = statement.subject.starts_with('(');
     const std::string name = computed ? ParseExpression(statement.subject)(scope).Text() : statement.subject;
     const Picture& stamped = library.Find(name, picture.sheet);
+    // A picture of this file that is named like one of the kit hides that one here. A put that fails on it was most
+    // likely written for the kit's, before the new one came: the mistake is the new one's name.
+    const Picture* hidden = library.FindInKit(name);
+    if (!hidden || hidden == &stamped) return PutFound(statement, call, name, stamped);
+    try {
+      PutFound(statement, call, name, stamped);
+    } catch (const PictureError& error) {
+      throw PictureError(fmt::format("this '{}' hides the kit's ({}:{}) in this file, and the put at line {} fails on "
+                                     "it: {}; rename this one",
+                                     name, hidden->file, hidden->source.line, statement.line, error.what()),
+                         stamped.file, stamped.source.line);
+    }
+  }
+
+  void PutFound(const Statement& statement, Call& call, const std::string& name, const Picture& stamped) {
     call.command = fmt::format("{} {}", statement.command, name);
     call.takes = TakesOf(stamped);
     const bool flip = call.Take("flip", 0).IsTrue();
