@@ -393,6 +393,14 @@ TEST_F(CheckRules, AFailedSourceSilencesOnlyWhatItCouldHaveDefined) {
       {{{"templates/t.yaml", "Lamp: {Prop: {}\nBell: {}"}, {"scenes/Flat.scene.yaml", door + "- {template: Sign}"}},
        "templates/t.yaml:1: the '{' on this line is still open",
        "scenes/Flat.scene.yaml:2: there is no template 'Sign'"},
+      // A name within another is not that name.
+      {{{"strings/b.yaml", "{ui.design: Design\nui.bell: Bell"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Sign, LocalizedUiText: {strRefId: ui.sign}}"}},
+       "strings/b.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:2: there is no string 'ui.sign'"},
+      {{{"templates/t.yaml", "Signpost: {Prop: {}\nBell: {}"}, {"scenes/Flat.scene.yaml", door + "- {template: Sign}"}},
+       "templates/t.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:2: there is no template 'Sign'"},
       {{{"cell/I2.yaml", "clues: {flat: {place: scenes.I2.name, key: Key | A key.}\nnews: {}"},
         {"scenes/Flat.scene.yaml", door + "- {name: Key, Prop: {locationId: flat, clueId: key}}\n"
                                           "- {name: Pen, Prop: {locationId: flat, clueId: pen}}"}},
