@@ -140,6 +140,14 @@ TEST_F(CheckRules, AMistakeInAnArgumentIsReportedWhereItWasGiven) {
   EXPECT_THAT(report,
               HasSubstr("scenes/Flat.scene.yaml:6: SpriteRenderer.sprite: there is no Sprite 'portraits/none'"));
   EXPECT_THAT(report, HasSubstr("scenes/Flat.scene.yaml:6: the director has no event 'dance'"));
+
+  // Also where a template gives it to one that it uses, in the same file; and the string that is near is offered.
+  ExpectAlone(CheckWith({{"strings/b.yaml", "ui: {lamp: Lamp}"},
+                         {"templates/t.yaml",
+                          "Key:\n  params: {label: ''}\n  LocalizedUiText: {strRefId: $label}\n"
+                          "Pad:\n  children:\n    - {template: Key, name: A, label: ui.lamp}\n"
+                          "    - {template: Key, name: B, label: ui.lmap}"}}),
+              "templates/t.yaml:7: there is no string 'ui.lmap'; did you mean 'ui.lamp'?");
 }
 
 TEST_F(CheckRules, OfDialogues) {
@@ -155,7 +163,7 @@ TEST_F(CheckRules, OfDialogues) {
       {"gary: a\n* x\n  @loop\n  gary: b -> loop\n* gary: c", "5: from this line the dialogue cannot end"},
       {"gary: a\n* [if bAsked] x\ngary: b", "2: all these choices can be withheld"},
       {"gary: a\n* w\n* x\n* y\n* z\ngary: b", "2: choice 4 can never show"},
-      {"gary: a\n* x\n* [if bAskd] y\ngary: b", "2: the director has no bool, and GameState no flag, 'bAskd'"},
+      {"gary: a\n* x\n* [if bAskd] y\ngary: b", "4: the director has no bool, and GameState no flag, 'bAskd'"},
       {"gary: a [gate pun]\n1. gary: b", "2: the director has no gate 'pun'"},
       {"gary: a [fire sleep]", "2: the director has no event 'sleep'"},
       {"gary: a [play sleep]", "2: the director has no event 'sleep'"},
@@ -393,6 +401,13 @@ TEST_F(CheckRules, AFailedSourceSilencesOnlyWhatItCouldHaveDefined) {
       {{{"templates/t.yaml", "Lamp: {Prop: {}\nBell: {}"}, {"scenes/Flat.scene.yaml", door + "- {template: Sign}"}},
        "templates/t.yaml:1: the '{' on this line is still open",
        "scenes/Flat.scene.yaml:2: there is no template 'Sign'"},
+      // The rest of a scene that uses a template of a file that failed is still checked, but for what it names of
+      // the objects left out.
+      {{{"templates/t.yaml", "Lamp: {Prop: {}\nBell: {}"},
+        {"scenes/Flat.scene.yaml", door + "- {template: Lamp}\n- {name: Switch, Prop: {partner: Lamp}}\n"
+                                          "- {name: Bench, SpriteRenderer: {sprite: cell/nothing-like-it}}"}},
+       "templates/t.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:4: SpriteRenderer.sprite: there is no Sprite 'cell/nothing-like-it'"},
       // A name within another is not that name.
       {{{"strings/b.yaml", "{ui.design: Design\nui.bell: Bell"},
         {"scenes/Flat.scene.yaml", door + "- {name: Sign, LocalizedUiText: {strRefId: ui.sign}}"}},

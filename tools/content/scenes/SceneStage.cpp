@@ -31,11 +31,19 @@ Json ComponentJson(const Node& component) {
   // A component of a template that a use gives values to goes by the first of them. A mistake in another is reported
   // on that one's own line, as in a row whose items give some of them.
   const bool isGiven = !component.written.file.empty();
+  const auto isOwnLine = [&](const Location& where) {
+    return where.file == component.where.file && where.line > 0 && where.line != component.where.line;
+  };
   for (const Node& field : component.items) {
     (field.key == "enabled" ? json : json["fields"])[field.key] = ValueJson(field);
-    const Location& where = field.where;
-    if (isGiven && where.file == component.where.file && where.line > 0 && where.line != component.where.line) {
-      json["sources"][field.key] = where.Text();
+    if (isGiven && isOwnLine(field.where)) json["sources"][field.key] = field.where.Text();
+    // A record of a list on a line of its own, as "tabs/2", so that a mistake in it is told there.
+    if (!field.IsList()) continue;
+    for (std::size_t i = 0; i < field.items.size(); ++i) {
+      const Node& item = field.items[i];
+      if (item.IsMap() && isOwnLine(item.where) && item.where.line != field.where.line) {
+        json["sources"][fmt::format("{}/{}", field.key, i)] = item.where.Text();
+      }
     }
   }
   return json;
