@@ -456,6 +456,42 @@ TEST_F(CheckRules, WhatTheCodeNamesIsInTheContent) {
             "sorvane-content: the rules that need the whole story (unfired, unwritten) did not run, because of the "
             "mistakes found; mend those and check again\n");
 
+  // The cases that the code judges, and their answers by the option's place, are those of a table, each in cell/ and
+  // told where content misspells it.
+  const Texts cases{{"strings/b.yaml", "ui.cell.cases.unknown: Unknown"},
+                    {"cell/I2.yaml",
+                     "cases:\n  the-key:\n    name: The key\n    number: '1'\n    cloze: Who has it?\n"
+                     "    confirm: Sure?\n    options:\n      who: {name: Who, answers: {gary: Gary, athos: Athos}}"}};
+  const std::vector<sorvane::CaseAnswerEntry> judged{{"the-key", -1, "", 1}, {"the-key", 0, "gary", 2}};
+  EXPECT_EQ(CheckWith(cases, {.caseAnswers = judged}), "");
+  const std::pair<std::vector<sorvane::CaseAnswerEntry>, const char*> kCases[] = {
+      {{{"the-kye", -1, "", 1}, {"the-kye", 0, "gary", 2}},
+       "cell/I2.yaml:2: the code judges the case 'the-kye' (src/communicator/CaseAnswers.inc:1), and this one is "
+       "'the-key'; did you mean 'the-kye'?"},
+      {{{"the-door", -1, "", 4}, {"the-door", 0, "gary", 5}},
+       "src/communicator/CaseAnswers.inc:4: the code judges the case 'the-door', and no file of cell/ defines it; "
+       "write it under cases: in cell/"},
+      {{{"the-key", 0, "garry", 3}},
+       "cell/I2.yaml:8: the code judges the answer 'garry' of the option 'who' of 'the-key' "
+       "(src/communicator/CaseAnswers.inc:3), and this one is 'gary'; did you mean 'garry'?"},
+      {{{"the-key", 0, "porthos", 3}},
+       "cell/I2.yaml:8: the code judges the answer 'porthos' of the option 'who' of 'the-key' "
+       "(src/communicator/CaseAnswers.inc:3), and the option has none of that name; add it"},
+      {{{"the-key", 1, "gary", 6}},
+       "cell/I2.yaml:2: the code reads option 2 of the case 'the-key' (src/communicator/CaseAnswers.inc:6), and it "
+       "has 1; add options"},
+  };
+  for (const auto& [entries, message] : kCases) ExpectAlone(CheckWith(cases, {.caseAnswers = entries}), message);
+
+  // So are the engine scenes that the code loads by name, beside the directors' places.
+  EXPECT_EQ(CheckWith({}, {.scenes = {{"Flat", 3}}}), "");
+  ExpectAlone(CheckWith({{"scenes/Bot.scene.yaml", "- {name: Logo}"}}, {.scenes = {{"Boot", 7}}}),
+              "scenes/Bot.scene.yaml: the code loads the scene 'Boot' (src/scenes/ScenesByName.h:7), and this one is "
+              "'Bot'; did you mean to name the file scenes/Boot.scene.yaml?");
+  ExpectAlone(CheckWith({}, {.scenes = {{"Flatt", 8}}}),
+              "src/scenes/ScenesByName.h:8: the code loads the scene 'Flatt', and there is no "
+              "scenes/Flatt.scene.yaml; write it");
+
   // The table of faces and the portraits that are drawn agree.
   EXPECT_EQ(CheckWith({}, {.faces = {{"gary", {}}}}), "");
   EXPECT_THAT(CheckWith({}, {.faces = {{"gary", {"Smile"}}}}),
