@@ -141,6 +141,10 @@ TEST_F(CheckRules, AMistakeInAnArgumentIsReportedWhereItWasGiven) {
               HasSubstr("scenes/Flat.scene.yaml:6: SpriteRenderer.sprite: there is no Sprite 'portraits/none'"));
   EXPECT_THAT(report, HasSubstr("scenes/Flat.scene.yaml:6: the director has no event 'dance'"));
 
+  // A field written on a line of its own below its component is told there.
+  EXPECT_THAT(CheckFlatWith("- name: Lamp\n  SpriteRenderer:\n    {sortingOrder: 2,\n     sprite: portraits/none}"),
+              testing::StartsWith("scenes/Flat.scene.yaml:5: SpriteRenderer.sprite: there is no Sprite"));
+
   // Also where a template gives it to one that it uses, in the same file; and the string that is near is offered.
   ExpectAlone(CheckWith({{"strings/b.yaml", "ui: {lamp: Lamp}"},
                          {"templates/t.yaml",
