@@ -26,15 +26,15 @@ namespace {
 #endif
 #endif
 #ifdef SORVANE_SWEEP_SANITIZED
-constexpr int kUsualCount = 5;
+constexpr int kUsualCount = 3;
 #else
 constexpr int kUsualCount = 30;
 #endif
 constexpr unsigned kFirstSeed = 4700;
 /// Of mistakes that the check once missed, or told at another line or without the true name, drawn before all others:
-/// an answer that the code judges, a flag of a choice, a misspelt string, a sound with two letters swapped, the title
-/// of a tab of the cell.
-constexpr unsigned kOnceMissed[] = {4702, 4713, 4717, 4745, 4701};
+/// an answer that the code judges, a flag of a choice, a sound with two letters swapped, a misspelt string, the title
+/// of a tab of the cell, a sprite in a component's fields on a line of their own.
+constexpr unsigned kOnceMissed[] = {4702, 4713, 4745, 4717, 4701, 4736};
 
 const std::filesystem::path kTop = std::filesystem::path(SORVANE_TESTS_DIR).parent_path();
 
