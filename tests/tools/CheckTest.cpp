@@ -486,6 +486,10 @@ TEST_F(CheckRules, WhatTheCodeNamesIsInTheContent) {
        "has 1; add options"},
   };
   for (const auto& [entries, message] : kCases) ExpectAlone(CheckWith(cases, {.caseAnswers = entries}), message);
+  // A case of a later layer, such as a fixture, stands in for the game's, whatever its options.
+  Texts fixture = cases;
+  fixture["+cell/I2.yaml"] = std::exchange(fixture["cell/I2.yaml"], "");
+  EXPECT_EQ(CheckWith(fixture, {.caseAnswers = {{"the-key", -1, "", 1}, {"the-key", 0, "porthos", 3}}}), "");
 
   // So are the engine scenes that the code loads by name, beside the directors' places.
   EXPECT_EQ(CheckWith({}, {.scenes = {{"Flat", 3}}}), "");

@@ -83,7 +83,8 @@ void CheckCaseAnswers(Inspection& inspection) {
       }
       continue;
     }
-    if (!sheet->isWhole || entry.option < 0) continue;
+    // One of a later layer stands in for the game's, as the tests' fixtures and the examples of the docs do.
+    if (!sheet->isWhole || entry.option < 0 || inspection.script.fixtures.contains(sheet->where.file)) continue;
     if (entry.option >= std::ssize(sheet->options)) {
       missing.insert(entry.caseId);
       inspection.output.Error(sheet->where,
