@@ -11,11 +11,11 @@
 #include "engine/host/Platform.h"
 #include "persistence/ConsoleSupport.h"
 #include "persistence/DiskKnowledge.h"
+#include "scenes/ScenesByName.h"
 
 namespace sorvane {
 namespace {
 
-constexpr std::string_view kFirstScene = "Boot";
 constexpr const char* kDebugSettingsResource = "TestingVariables.Settings.xml";
 
 std::string ReadDebugSettings(const std::filesystem::path& file) {
@@ -108,7 +108,7 @@ Application::Application(const Options& options, const Surroundings& surrounding
 }
 
 void Application::Start() {
-  if (!Scenes::Current().LoadNow(kFirstScene)) throw std::runtime_error("The game's first scene cannot be loaded");
+  if (!Scenes::Current().LoadNow(kBootScene.name)) throw std::runtime_error("The game's first scene cannot be loaded");
 }
 
 }  // namespace sorvane

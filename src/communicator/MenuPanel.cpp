@@ -16,7 +16,7 @@ void MenuPanel::Tab::Describe(Type<Tab>& type) {
   type.Field("button", &Tab::button);
   type.Field("page", &Tab::page);
   type.Field("list", &Tab::list);
-  type.Field("title", &Tab::title);
+  type.Field("strRefTitle", &Tab::title);
 }
 
 void MenuPanel::Describe(Type<MenuPanel>& type) {

@@ -1,3 +1,4 @@
+#include "communicator/CaseAnswers.h"
 #include "communicator/CasesPanel.h"
 #include "investigation/InvestigationController.h"
 #include "scenes/Captions.h"
@@ -48,7 +49,7 @@ void SceneDirectorCommons::DeclareTutorialEvents() {
 
   InstantEvent("dateplace", [] { Find<DateAndPlace>(Search::IncludeInactive)->object.SetActive(true); });
   InstantEvent("submit-case",
-               [] { Find<CasesPanel>(Search::IncludeInactive)->SetCaseReadyForSubmission("bannys-murderer"); });
+               [] { Find<CasesPanel>(Search::IncludeInactive)->SetCaseReadyForSubmission(CaseId("bannys-murderer")); });
   InstantEvent("example-e-mail", [] { Log::Info("E-mail opened!"); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "persistence/ConsoleSupport.h"
+#include "scenes/ScenesByName.h"
 
 namespace sorvane {
 
@@ -18,7 +19,7 @@ void ZIVLoader::OnStarted() {
 Routine ZIVLoader::Load() {
   co_await Seconds(1);
   Log::Info("after wait for seconds");
-  const auto load = Scenes::Current().Load("DataLoader");
+  const auto load = Scenes::Current().Load(kDataLoaderScene.name);
   load->allowActivation = false;
   while (load->progress < SceneLoad::kReadyToActivate && !load->failed) {
     Log::Info("18-08-2021 ZIVLoader asyncOperation.progress {}", load->progress);
@@ -64,7 +65,7 @@ void DataLoader::SetDownloadPercent(int sizeInMb, const std::string& downloadPer
 void DataLoader::SetDownloadError() { Show("ui.mm.download.error"); }
 
 Routine DataLoader::LoadSceneAsync() {
-  const std::string address = Scenes::AddressOf("Profile Selection");
+  const std::string address = Scenes::AddressOf(kProfileSelectionScene.name);
   Log::Info("Next Scene => {}", address);
   const auto load = Scenes::Current().Load(address);
   while (load->progress < SceneLoad::kReadyToActivate) {

@@ -140,6 +140,18 @@ TEST_F(CheckRules, AMistakeInAnArgumentIsReportedWhereItWasGiven) {
   EXPECT_THAT(report,
               HasSubstr("scenes/Flat.scene.yaml:6: SpriteRenderer.sprite: there is no Sprite 'portraits/none'"));
   EXPECT_THAT(report, HasSubstr("scenes/Flat.scene.yaml:6: the director has no event 'dance'"));
+
+  // A field written on a line of its own below its component is told there.
+  EXPECT_THAT(CheckFlatWith("- name: Lamp\n  SpriteRenderer:\n    {sortingOrder: 2,\n     sprite: portraits/none}"),
+              testing::StartsWith("scenes/Flat.scene.yaml:5: SpriteRenderer.sprite: there is no Sprite"));
+
+  // Also where a template gives it to one that it uses, in the same file; and the string that is near is offered.
+  ExpectAlone(CheckWith({{"strings/b.yaml", "ui: {lamp: Lamp}"},
+                         {"templates/t.yaml",
+                          "Key:\n  params: {label: ''}\n  LocalizedUiText: {strRefId: $label}\n"
+                          "Pad:\n  children:\n    - {template: Key, name: A, label: ui.lamp}\n"
+                          "    - {template: Key, name: B, label: ui.lmap}"}}),
+              "templates/t.yaml:7: there is no string 'ui.lmap'; did you mean 'ui.lamp'?");
 }
 
 TEST_F(CheckRules, OfDialogues) {
@@ -155,7 +167,7 @@ TEST_F(CheckRules, OfDialogues) {
       {"gary: a\n* x\n  @loop\n  gary: b -> loop\n* gary: c", "5: from this line the dialogue cannot end"},
       {"gary: a\n* [if bAsked] x\ngary: b", "2: all these choices can be withheld"},
       {"gary: a\n* w\n* x\n* y\n* z\ngary: b", "2: choice 4 can never show"},
-      {"gary: a\n* x\n* [if bAskd] y\ngary: b", "2: the director has no bool, and GameState no flag, 'bAskd'"},
+      {"gary: a\n* x\n* [if bAskd] y\ngary: b", "4: the director has no bool, and GameState no flag, 'bAskd'"},
       {"gary: a [gate pun]\n1. gary: b", "2: the director has no gate 'pun'"},
       {"gary: a [fire sleep]", "2: the director has no event 'sleep'"},
       {"gary: a [play sleep]", "2: the director has no event 'sleep'"},
@@ -393,6 +405,21 @@ TEST_F(CheckRules, AFailedSourceSilencesOnlyWhatItCouldHaveDefined) {
       {{{"templates/t.yaml", "Lamp: {Prop: {}\nBell: {}"}, {"scenes/Flat.scene.yaml", door + "- {template: Sign}"}},
        "templates/t.yaml:1: the '{' on this line is still open",
        "scenes/Flat.scene.yaml:2: there is no template 'Sign'"},
+      // The rest of a scene that uses a template of a file that failed is still checked, but for what it names of
+      // the objects left out.
+      {{{"templates/t.yaml", "Lamp: {Prop: {}\nBell: {}"},
+        {"scenes/Flat.scene.yaml", door + "- {template: Lamp}\n- {name: Switch, Prop: {partner: Lamp}}\n"
+                                          "- {name: Bench, SpriteRenderer: {sprite: cell/nothing-like-it}}"}},
+       "templates/t.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:4: SpriteRenderer.sprite: there is no Sprite 'cell/nothing-like-it'"},
+      // A name within another is not that name.
+      {{{"strings/b.yaml", "{ui.design: Design\nui.bell: Bell"},
+        {"scenes/Flat.scene.yaml", door + "- {name: Sign, LocalizedUiText: {strRefId: ui.sign}}"}},
+       "strings/b.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:2: there is no string 'ui.sign'"},
+      {{{"templates/t.yaml", "Signpost: {Prop: {}\nBell: {}"}, {"scenes/Flat.scene.yaml", door + "- {template: Sign}"}},
+       "templates/t.yaml:1: the '{' on this line is still open",
+       "scenes/Flat.scene.yaml:2: there is no template 'Sign'"},
       {{{"cell/I2.yaml", "clues: {flat: {place: scenes.I2.name, key: Key | A key.}\nnews: {}"},
         {"scenes/Flat.scene.yaml", door + "- {name: Key, Prop: {locationId: flat, clueId: key}}\n"
                                           "- {name: Pen, Prop: {locationId: flat, clueId: pen}}"}},
@@ -432,6 +459,46 @@ TEST_F(CheckRules, WhatTheCodeNamesIsInTheContent) {
             "under glossary: in cell/\n"
             "sorvane-content: the rules that need the whole story (unfired, unwritten) did not run, because of the "
             "mistakes found; mend those and check again\n");
+
+  // The cases that the code judges, and their answers by the option's place, are those of a table, each in cell/ and
+  // told where content misspells it.
+  const Texts cases{{"strings/b.yaml", "ui.cell.cases.unknown: Unknown"},
+                    {"cell/I2.yaml",
+                     "cases:\n  the-key:\n    name: The key\n    number: '1'\n    cloze: Who has it?\n"
+                     "    confirm: Sure?\n    options:\n      who: {name: Who, answers: {gary: Gary, athos: Athos}}"}};
+  const std::vector<sorvane::CaseAnswerEntry> judged{{"the-key", -1, "", 1}, {"the-key", 0, "gary", 2}};
+  EXPECT_EQ(CheckWith(cases, {.caseAnswers = judged}), "");
+  const std::pair<std::vector<sorvane::CaseAnswerEntry>, const char*> kCases[] = {
+      {{{"the-kye", -1, "", 1}, {"the-kye", 0, "gary", 2}},
+       "cell/I2.yaml:2: the code judges the case 'the-kye' (src/communicator/CaseAnswers.inc:1), and this one is "
+       "'the-key'; did you mean 'the-kye'?"},
+      {{{"the-door", -1, "", 4}, {"the-door", 0, "gary", 5}},
+       "src/communicator/CaseAnswers.inc:4: the code judges the case 'the-door', and no file of cell/ defines it; "
+       "write it under cases: in cell/"},
+      {{{"the-key", 0, "garry", 3}},
+       "cell/I2.yaml:8: the code judges the answer 'garry' of the option 'who' of 'the-key' "
+       "(src/communicator/CaseAnswers.inc:3), and this one is 'gary'; did you mean 'garry'?"},
+      {{{"the-key", 0, "porthos", 3}},
+       "cell/I2.yaml:8: the code judges the answer 'porthos' of the option 'who' of 'the-key' "
+       "(src/communicator/CaseAnswers.inc:3), and the option has none of that name; add it"},
+      {{{"the-key", 1, "gary", 6}},
+       "cell/I2.yaml:2: the code reads option 2 of the case 'the-key' (src/communicator/CaseAnswers.inc:6), and it "
+       "has 1; add options"},
+  };
+  for (const auto& [entries, message] : kCases) ExpectAlone(CheckWith(cases, {.caseAnswers = entries}), message);
+  // A case of a later layer, such as a fixture, stands in for the game's, whatever its options.
+  Texts fixture = cases;
+  fixture["+cell/I2.yaml"] = std::exchange(fixture["cell/I2.yaml"], "");
+  EXPECT_EQ(CheckWith(fixture, {.caseAnswers = {{"the-key", -1, "", 1}, {"the-key", 0, "porthos", 3}}}), "");
+
+  // So are the engine scenes that the code loads by name, beside the directors' places.
+  EXPECT_EQ(CheckWith({}, {.scenes = {{"Flat", 3}}}), "");
+  ExpectAlone(CheckWith({{"scenes/Bot.scene.yaml", "- {name: Logo}"}}, {.scenes = {{"Boot", 7}}}),
+              "scenes/Bot.scene.yaml: the code loads the scene 'Boot' (src/scenes/ScenesByName.h:7), and this one is "
+              "'Bot'; did you mean to name the file scenes/Boot.scene.yaml?");
+  ExpectAlone(CheckWith({}, {.scenes = {{"Flatt", 8}}}),
+              "src/scenes/ScenesByName.h:8: the code loads the scene 'Flatt', and there is no "
+              "scenes/Flatt.scene.yaml; write it");
 
   // The table of faces and the portraits that are drawn agree.
   EXPECT_EQ(CheckWith({}, {.faces = {{"gary", {}}}}), "");

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "driver/Archives.h"
+#include "driver/Text.h"
 #include "driver/Zip.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/Files.h"
@@ -49,6 +50,18 @@ TEST(Zip, IsTheSameInEveryTimeZone) {
     return bytes;
   };
   EXPECT_EQ(zipIn("UTC0"), zipIn("EAST-13"));
+}
+
+// A slip of the pen is one letter left out, added, changed, or two swapped; a name one slip away is offered.
+TEST(NearName, IsOneSlipAway) {
+  const std::vector<std::string> known{"NPC", "Lamp", "door-close", "sakura-hotel"};
+  const std::pair<const char*, std::optional<std::string>> kCases[] = {
+      {"NCP", "NPC"},   {"Lmap", "Lamp"}, {"door-colse", "door-close"}, {"sakura-hotle", "sakura-hotel"},
+      {"Lam", "Lamp"},  {"npc", "NPC"},   {"door-cl", std::nullopt},    {"CPN", std::nullopt},
+      {"ALmp", "Lamp"}, {"Lapm", "Lamp"},
+  };
+  for (const auto& [wrong, near] : kCases) EXPECT_EQ(NearName(wrong, known), near) << wrong;
+  EXPECT_EQ(Suggest("NCP", known), "did you mean 'NPC'?");
 }
 
 using Archives = engine::WorldTest;

@@ -1,6 +1,7 @@
 // The prologue's second half: Dora's lesson, the alarm, and seventy seconds in which to reach the safe room.
 #include "characters/Extra.h"
 #include "characters/ExtraController.h"
+#include "communicator/CaseAnswers.h"
 #include "communicator/CaseEvaluation.h"
 #include "communicator/CasesPanel.h"
 #include "communicator/MenuPanel.h"
@@ -25,7 +26,7 @@
 namespace sorvane {
 namespace {
 
-constexpr char kCase[] = "solar-system";
+constexpr const char* kCase = CaseId("solar-system");
 constexpr char kCorridorLight[] = "Residential area light";
 constexpr char kPullPrompt[] = "Pull prompt";
 constexpr int kPulls = 3;

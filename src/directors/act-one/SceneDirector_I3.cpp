@@ -1,4 +1,5 @@
 // Banny's villa: the body, the bullet that the bodyguard hid, and the question of where it came from.
+#include "communicator/CaseAnswers.h"
 #include "communicator/CaseEvaluation.h"
 #include "communicator/CasesPanel.h"
 #include "communicator/MenuPanel.h"
@@ -17,7 +18,7 @@
 namespace sorvane {
 namespace {
 
-constexpr char kCase[] = "the-bullet";
+constexpr const char* kCase = CaseId("the-bullet");
 
 class SceneDirector_I3 final : public SceneDirectorCommons {
   using Self = SceneDirector_I3;

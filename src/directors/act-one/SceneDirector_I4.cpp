@@ -1,4 +1,5 @@
 // The Sakura Hotel, first half: the key from the desk, the shooter's room 822, and Mrs Norton's drone in 823.
+#include "communicator/CaseAnswers.h"
 #include "communicator/CasesPanel.h"
 #include "directors/Staging.h"
 #include "engine/animation/Animator.h"
@@ -107,7 +108,7 @@ class SceneDirector_I4 final : public SceneDirectorCommons {
   Routine OpenCaseBannysMurderer() {
     npcSaito->SetNextDialog(Dialog::I_4_Saito_waiting_1);
     co_await Seconds(1);
-    FindEvenInactive<CasesPanel>()->addNewCase("bannys-murderer");
+    FindEvenInactive<CasesPanel>()->addNewCase(CaseId("bannys-murderer"));
     AddGlossaryEntries({"people/diaz"});
     audio->FadeTo(Channel::Music1, 0.7f, 2);
   }

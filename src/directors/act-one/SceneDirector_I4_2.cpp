@@ -1,4 +1,5 @@
 // The Sakura Hotel, second half: four of the night staff are questioned, and one of them let Diaz out.
+#include "communicator/CaseAnswers.h"
 #include "communicator/CaseEvaluation.h"
 #include "communicator/CasesPanel.h"
 #include "directors/Staging.h"
@@ -12,7 +13,7 @@
 namespace sorvane {
 namespace {
 
-constexpr char kCase[] = "diaz-escape";
+constexpr const char* kCase = CaseId("diaz-escape");
 /// Each of the staff can be asked this many. The pianist's and the bartender's last is opened by the guard.
 constexpr int kAllQuestions = 3;
 
@@ -300,7 +301,7 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
     SceneEvent("case-sheet-submitted", &Self::CaseSheetSubmitted);
     Gate("name-of-person", [] {
       const std::string& named = FindEvenInactive<CaseEvaluation>()->nameOfPerson;
-      return named == "guard" ? 1 : named == "receptionist" ? 3 : 2;
+      return named == CaseAnswer(kCase, 0, "guard") ? 1 : named == CaseAnswer(kCase, 0, "receptionist") ? 3 : 2;
     });
     SceneEvent("start-bartender-confession", &Self::StartBartenderConfession);
     Gate("confession-dialog-1", [this] {
@@ -332,7 +333,7 @@ class SceneDirector_I4_2 final : public SceneDirectorCommons {
     co_await NextFrame();
     const auto evaluation = FindEvenInactive<CaseEvaluation>();
     evaluation->EvaluateCase(kCase);
-    if (evaluation->nameOfPerson == "bartender") {
+    if (evaluation->nameOfPerson == CaseAnswer(kCase, 0, "bartender")) {
       bSolvedDiazEscapeCorrectly = gameState->bSolvedDiazEscape = true;
       ++gameState->investigationScore;
       npcBartender->SetNextDialog(Dialog::I_4_Bartender_confession);

@@ -1,4 +1,5 @@
 // The first night at headquarters: the minister's dinner guests, the chief, and the description of the killer.
+#include "communicator/CaseAnswers.h"
 #include "communicator/CasesPanel.h"
 #include "directors/Headquarters.h"
 #include "directors/Staging.h"
@@ -221,7 +222,7 @@ class SceneDirector_I7 : public HeadquartersDirector {
     Cast::Saito()->SetNextDialog(Dialog::I_7_Saito_final);
     objectiveManager->SetLocalizedObjective("objective.submit-sheet");
     SetCollider("Unit Door", false);
-    FindEvenInactive<CasesPanel>()->SetCaseReadyForSubmission("bannys-murderer");
+    FindEvenInactive<CasesPanel>()->SetCaseReadyForSubmission(CaseId("bannys-murderer"));
     RemoveCutsceneMarker();
   }
 

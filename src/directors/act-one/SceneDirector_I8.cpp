@@ -1,6 +1,7 @@
 // Jorus Plaza: Dize and Gary wait in the van while the armed unit looks for the man whom Dize's case sheet described.
 #include "audio/AtmoManager.h"
 #include "characters/ExtraController.h"
+#include "communicator/CaseAnswers.h"
 #include "communicator/CaseEvaluation.h"
 #include "communicator/CellUIManager.h"
 #include "dialogs/Dialogs.h"
@@ -15,7 +16,7 @@
 namespace sorvane {
 namespace {
 
-constexpr char kCase[] = "bannys-murderer";
+constexpr const char* kCase = CaseId("bannys-murderer");
 constexpr char kCrowdZone[] = "atmo-zone_outside-crowded";
 constexpr char kAftermathZone[] = "atmo-zone_post-shootout";
 constexpr int kRadioLines = 33;

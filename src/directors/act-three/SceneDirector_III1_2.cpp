@@ -1,4 +1,5 @@
 // The last morning: Dize names who is behind the Liberators, and may have breakfast with the old chief.
+#include "communicator/CaseAnswers.h"
 #include "communicator/CaseEvaluation.h"
 #include "communicator/CasesPanel.h"
 #include "communicator/MessagesPanel.h"
@@ -113,7 +114,7 @@ class SceneDirector_III1_2 final : public QuarterDirector {
     co_await monologue;
 
     audio->FadeTo(Channel::Music1, 0.3f, 5);
-    casesPanel->SetCaseReadyForSubmission("the-liberators");
+    casesPanel->SetCaseReadyForSubmission(CaseId("the-liberators"));
     objectiveManager->SetLocalizedObjective("objective.submit-sheet");
     co_await player->StandUpFront();
     RemoveCutsceneMarker();

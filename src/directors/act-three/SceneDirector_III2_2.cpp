@@ -1,5 +1,6 @@
 // The last night at headquarters: the stick's password, the choice of sides, and the call from the roof.
 #include "audio/AtmoManager.h"
+#include "communicator/CaseAnswers.h"
 #include "communicator/CaseEvaluation.h"
 #include "communicator/CasesPanel.h"
 #include "dialogs/VoiceoverPack.h"
@@ -148,7 +149,7 @@ class SceneDirector_III2_2 : public HeadquartersDirector {
   Routine CaseReadyForSubmission() {
     co_await Seconds(2);
     objectiveManager->SetLocalizedObjective("objective.submit-sheet");
-    FindEvenInactive<CasesPanel>()->SetCaseReadyForSubmission("the-data");
+    FindEvenInactive<CasesPanel>()->SetCaseReadyForSubmission(CaseId("the-data"));
     co_await NextFrame();
   }
 

@@ -1,4 +1,5 @@
 // The advertising firm from which the Liberators went on the air. Dize has to name whoever started the broadcast.
+#include "communicator/CaseAnswers.h"
 #include "communicator/CaseEvaluation.h"
 #include "communicator/CasesPanel.h"
 #include "communicator/GlossaryManager.h"
@@ -11,6 +12,8 @@
 
 namespace sorvane {
 namespace {
+
+constexpr const char* kAdSpot = CaseId("ad-spot");
 
 class SceneDirector_II3 : public SceneDirectorCommons {
   using Self = SceneDirector_II3;
@@ -52,8 +55,8 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     Gate("check-nr-of-options-with-brown", [this] { return NothingLeftToAskBrown() ? 2 : 1; });
     Gate("css-or-not", [this] { return gameState->bSuspectedAdSpotCEO ? 1 : 2; });
     Gate("cox-or-moore", [this] { return gameState->bSolvedAdSpot ? 2 : 1; });
-    Gate("ceo-or-intruder", [this] { return personWhoStartedBroadcast == "ceo" ? 2 : 1; });
-    Gate("brown-or-not", [this] { return personWhoStartedBroadcast == "brown" ? 2 : 1; });
+    Gate("ceo-or-intruder", [this] { return personWhoStartedBroadcast == CaseAnswer(kAdSpot, 0, "ceo") ? 2 : 1; });
+    Gate("brown-or-not", [this] { return personWhoStartedBroadcast == CaseAnswer(kAdSpot, 0, "brown") ? 2 : 1; });
   }
 
   static void Describe(Type<Self>& type) {
@@ -169,7 +172,7 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     npcBrown->SetNextDialog(Dialog::II_3_Brown_scanner_and_door);
     objectiveManager->SetLocalizedObjective("objective.investigate-scene");
     OpenSideDoor("Break Room Door");
-    casesPanel->addNewCase("ad-spot");
+    casesPanel->addNewCase(kAdSpot);
     npcGary->SetNextDialog(Dialog::II_3_Gary_waiting_2);
     co_await npcGary->WalkTo(0);
     AddGlossaryEntries({"factions/ad-spot-2", "factions/cox-security"});
@@ -201,7 +204,7 @@ class SceneDirector_II3 : public SceneDirectorCommons {
   void OfferSheetIfReady() {
     if (!bAskedBrownAboutDoorCards || !bReadMailAboutDoor || sheetSubmitted) return;
     objectiveManager->SetLocalizedObjective("objective.submit-sheet");
-    casesPanel->SetCaseReadyForSubmission("ad-spot");
+    casesPanel->SetCaseReadyForSubmission(kAdSpot);
   }
 
   Routine FoundDoorOpener() {
@@ -234,16 +237,16 @@ class SceneDirector_II3 : public SceneDirectorCommons {
 
   Routine CaseSheetSubmitted() {
     sheetSubmitted = true;
-    caseEvaluation->EvaluateCase("ad-spot");
+    caseEvaluation->EvaluateCase(kAdSpot);
     co_await NextFrame();
     personWhoStartedBroadcast = caseEvaluation->personWhoStartedBroadcast;
-    if (personWhoStartedBroadcast == "moore") {
+    if (personWhoStartedBroadcast == CaseAnswer(kAdSpot, 0, "moore")) {
       gameState->bSolvedAdSpot = true;
       ++gameState->investigationScore;
     }
-    if (personWhoStartedBroadcast == "brown") gameState->bSuspectedBrown = true;
-    if (personWhoStartedBroadcast == "Cox") gameState->bSuspectedCox = true;
-    if (personWhoStartedBroadcast == "ceo") gameState->bSuspectedAdSpotCEO = true;
+    if (personWhoStartedBroadcast == CaseAnswer(kAdSpot, 0, "brown")) gameState->bSuspectedBrown = true;
+    if (personWhoStartedBroadcast == CaseAnswer(kAdSpot, 0, "Cox")) gameState->bSuspectedCox = true;
+    if (personWhoStartedBroadcast == CaseAnswer(kAdSpot, 0, "ceo")) gameState->bSuspectedAdSpotCEO = true;
     npcGary->SetNextDialog(Dialog::II_3_Gary_finish_investigation);
     objectiveManager->SetLocalizedObjective("objective.talk-to-gary");
     co_await NextFrame();
@@ -266,7 +269,7 @@ class SceneDirector_II3 : public SceneDirectorCommons {
     co_await PhoneWhenPlayerIsFree(npcSaito, true);
     co_await WaitForDialog(npcSaito);
     for (const char* id : {"list-of-companies", "dyson-first-message", "boyt-message"}) messagesPanel->addNewMsg(id);
-    casesPanel->addNewCase("the-liberators");
+    casesPanel->addNewCase(CaseId("the-liberators"));
   }
 
   Routine TrainToLowerMarket() {

@@ -1,5 +1,6 @@
 // The night Laura is taken: Catherine's roof, Zora on the balcony, and the hours until dawn.
 #include "audio/AtmoManager.h"
+#include "communicator/CaseAnswers.h"
 #include "communicator/CasesPanel.h"
 #include "dialogs/VoiceoverSchedule.h"
 #include "directors/QuarterDirector.h"
@@ -217,7 +218,7 @@ class SceneDirector_II5 final : public QuarterDirector {
 
   Routine ZoraJumpOff() {
     AddCutsceneMarker();
-    casesPanel->addNewCase("the-data");
+    casesPanel->addNewCase(CaseId("the-data"));
     npcZora->Get<Collider>()->SetEnabled(false);
     co_await npcZora->FinishGesture();
     npcZora->LookToTheRight();

@@ -1,4 +1,5 @@
 // After the speech: the chief's reasons, the prisoners, and the pin board that holds Moore's motive.
+#include "communicator/CaseAnswers.h"
 #include "communicator/CasesPanel.h"
 #include "directors/Headquarters.h"
 #include "directors/Staging.h"
@@ -80,7 +81,7 @@ class SceneDirector_II6_2 : public HeadquartersDirector {
   }
 
  private:
-  static constexpr char kMotiveCase[] = "moores-motive";
+  static constexpr const char* kMotiveCase = CaseId("moores-motive");
 
   void InitializeScene() override {
     SetHeartRate(84);

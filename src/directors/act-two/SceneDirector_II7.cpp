@@ -1,4 +1,5 @@
 // The lower market at dawn: Evelyn Moore may say where the bomb is, and Zora, over a beer, asks to be told.
+#include "communicator/CaseAnswers.h"
 #include "communicator/CaseEvaluation.h"
 #include "communicator/MessagesPanel.h"
 #include "directors/Staging.h"
@@ -8,6 +9,8 @@
 
 namespace sorvane {
 namespace {
+
+constexpr const char* kMotive = CaseId("moores-motive");
 
 class SceneDirector_II7 : public SceneDirectorCommons {
   using Self = SceneDirector_II7;
@@ -55,8 +58,8 @@ class SceneDirector_II7 : public SceneDirectorCommons {
     SceneEvent("train-to-bomb-threat-3", [this] { return RideTo(NextScene(), 2); });
 
     Gate("moores-motive", [this] {
-      if (caseEvaluation->chosenMotivation == "drug addiction") return 1;
-      return caseEvaluation->chosenMotivation == "wifes-disease" ? 2 : 3;
+      if (caseEvaluation->chosenMotivation == CaseAnswer(kMotive, 0, "drug addiction")) return 1;
+      return caseEvaluation->chosenMotivation == CaseAnswer(kMotive, 0, "wifes-disease") ? 2 : 3;
     });
     Gate("solved-motive", [this] { return KnowsThePlace() ? 1 : 2; });
     Gate("told-or-solved-motive", [this] {
@@ -102,7 +105,7 @@ class SceneDirector_II7 : public SceneDirectorCommons {
     npcZora->SetNextDialog(Dialog::II_7_Zora_start);
 
     caseEvaluation = Find<CaseEvaluation>();
-    caseEvaluation->EvaluateCase("moores-motive");
+    caseEvaluation->EvaluateCase(kMotive);
     if (caseEvaluation->bSolvedMooresMotive) gameState->bSolvedMooresMotiveCorrectly = true;
     if (gameState->bCoxBurnedDown) Named("Burnt building").Get<SpriteRenderer>()->SetEnabled(true);
   }

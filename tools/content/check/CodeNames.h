@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "communicator/CaseAnswers.h"
 #include "communicator/GlossaryTerm.h"
+#include "scenes/ScenesByName.h"
 
 namespace content {
 
@@ -14,6 +16,10 @@ struct CodeNames {
   std::vector<sorvane::GlossaryTermEntry> glossaryTerms;
   /// The speakers' faces, each with the emotions that it has besides Normal.
   std::map<std::string, std::vector<std::string>, std::less<>> faces;
+  /// The cases that the code judges or opens, and the answers that it names.
+  std::vector<sorvane::CaseAnswerEntry> caseAnswers;
+  /// The engine scenes that the code loads by name, beside the places of the directors.
+  std::vector<sorvane::SceneByName> scenes;
 
   static CodeNames OfTheGame();
 };

@@ -12,7 +12,9 @@
 namespace content {
 
 CodeNames CodeNames::OfTheGame() {
-  CodeNames names{.glossaryTerms = {std::begin(sorvane::kGlossaryTerms), std::end(sorvane::kGlossaryTerms)}};
+  CodeNames names{.glossaryTerms = {std::begin(sorvane::kGlossaryTerms), std::end(sorvane::kGlossaryTerms)},
+                  .caseAnswers = {std::begin(sorvane::kCaseAnswers), std::end(sorvane::kCaseAnswers)},
+                  .scenes = {std::begin(sorvane::kScenesByName), std::end(sorvane::kScenesByName)}};
   for (const auto& [face, emotions] : sorvane::CharacterPortraits::Faces()) {
     names.faces[std::string(face)] = {emotions.begin(), emotions.end()};
   }
@@ -50,6 +52,94 @@ void CheckGlossaryTerms(Inspection& inspection) {
         where, fmt::format("a director adds the glossary term '{}', and no file of cell/ defines it; {}", term.path,
                            near ? fmt::format("did you mean '{}/{}'?", term.Category(), *near)
                                 : fmt::format("write it under glossary: {}: in cell/", term.Category())));
+  }
+}
+
+/// Each case and answer that the code names is in cell/. A slip of the pen in cell/ is told where it was made.
+void CheckCaseAnswers(Inspection& inspection) {
+  const std::vector<CaseSheet>& cases = inspection.script.cases;
+  std::vector<std::string> caseIds;
+  for (const CaseSheet& sheet : cases) caseIds.push_back(sheet.id);
+  // Of a case that is missing, its answers are not told as well.
+  std::set<std::string_view> missing;
+  for (const sorvane::CaseAnswerEntry& entry : inspection.names.caseAnswers) {
+    if (missing.contains(entry.caseId)) continue;
+    const std::string table = fmt::format("{}:{}", sorvane::kCaseAnswersFile, entry.line);
+    const auto sheet = std::ranges::find(cases, entry.caseId, &CaseSheet::id);
+    if (sheet == cases.end()) {
+      missing.insert(entry.caseId);
+      // One that a file of cell/ with a mistake may define is missing for the mistake reported there.
+      if (inspection.output.MayHaveDefined("cell/", entry.caseId)) continue;
+      if (const auto near = NearName(entry.caseId, caseIds)) {
+        inspection.output.Error(std::ranges::find(cases, *near, &CaseSheet::id)->where,
+                                fmt::format("the code judges the case '{}' ({}), and this one is '{}'; did you mean "
+                                            "'{}'?",
+                                            entry.caseId, table, *near, entry.caseId));
+      } else {
+        inspection.output.Error({std::string(sorvane::kCaseAnswersFile), entry.line},
+                                fmt::format("the code judges the case '{}', and no file of cell/ defines it; write it "
+                                            "under cases: in cell/",
+                                            entry.caseId));
+      }
+      continue;
+    }
+    // One of a later layer stands in for the game's, as the tests' fixtures and the examples of the docs do.
+    if (!sheet->isWhole || entry.option < 0 || inspection.script.fixtures.contains(sheet->where.file)) continue;
+    if (entry.option >= std::ssize(sheet->options)) {
+      missing.insert(entry.caseId);
+      inspection.output.Error(sheet->where,
+                              fmt::format("the code reads option {} of the case '{}' ({}), and it has {}; "
+                                          "add options",
+                                          entry.option + 1, entry.caseId, table, sheet->options.size()));
+      continue;
+    }
+    const CaseSheet::Option& option = sheet->options[entry.option];
+    std::vector<std::string> answers;
+    for (const CaseSheet::Answer& answer : option.answers) answers.push_back(answer.id);
+    if (std::ranges::count(answers, entry.answer)) continue;
+    if (const auto near = NearName(entry.answer, answers)) {
+      inspection.output.Error(
+          std::ranges::find(option.answers, *near, &CaseSheet::Answer::id)->where,
+          fmt::format("the code judges the answer '{}' of the option '{}' of '{}' ({}), and this one is '{}'; did "
+                      "you mean '{}'?",
+                      entry.answer, option.id, entry.caseId, table, *near, entry.answer));
+    } else {
+      inspection.output.Error(option.where,
+                              fmt::format("the code judges the answer '{}' of the option '{}' of '{}' ({}), and the "
+                                          "option has none of that name; add it",
+                                          entry.answer, option.id, entry.caseId, table));
+    }
+  }
+}
+
+/// Each engine scene that the code loads by name has its file.
+void CheckScenesByName(Inspection& inspection) {
+  constexpr std::string_view kFolder = "scenes", kSuffix = ".scene.yaml";
+  std::vector<std::string> written;
+  // Those that are loaded already are no mend for one that is missing.
+  std::set<std::string_view> loaded;
+  for (const auto& [id, director] : inspection.directors) loaded.insert(director.engineScene);
+  for (const sorvane::SceneByName& scene : inspection.names.scenes) loaded.insert(scene.name);
+  for (const Source* source : inspection.build.Sources(kFolder, kSuffix)) {
+    const std::string name =
+        source->name.substr(kFolder.size() + 1, source->name.size() - kFolder.size() - 1 - kSuffix.size());
+    if (!loaded.contains(name)) written.push_back(name);
+  }
+  for (const sorvane::SceneByName& scene : inspection.names.scenes) {
+    const std::string file = fmt::format("{}/{}{}", kFolder, scene.name, kSuffix);
+    if (inspection.build.Find(file)) continue;
+    // One that could not be read is told as it is.
+    if (inspection.output.failedSources.contains(file)) continue;
+    const Location table{std::string(sorvane::kScenesByNameFile), scene.line};
+    if (const auto near = NearName(scene.name, written)) {
+      inspection.output.Error(inspection.build.Find(fmt::format("{}/{}{}", kFolder, *near, kSuffix))->At(),
+                              fmt::format("the code loads the scene '{}' ({}), and this one is '{}'; did you mean to "
+                                          "name the file {}?",
+                                          scene.name, table.Text(), *near, file));
+    } else {
+      inspection.output.Error(
+          table, fmt::format("the code loads the scene '{}', and there is no {}; write it", scene.name, file));
+    }
   }
 }
 
@@ -123,6 +213,8 @@ void CheckFaces(Inspection& inspection) {
 
 void CheckCodeNames(Inspection& inspection) {
   CheckGlossaryTerms(inspection);
+  CheckCaseAnswers(inspection);
+  CheckScenesByName(inspection);
   CheckFaces(inspection);
 }
 

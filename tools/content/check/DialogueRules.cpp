@@ -60,7 +60,7 @@ class DialogueCheck {
       CheckSpeaker(nodes_[i], where);
       if (!nodes_[i].gated && !nodes_[i].choices.empty()) CheckChoices(nodes_[i], where);
       if (inspection_.script.fixtures.contains(where.file)) continue;
-      for (const StorySceneId scene : dialogue_.scenes) CheckAgainstDirector(nodes_[i], scene, where);
+      for (const StorySceneId scene : dialogue_.scenes) CheckAgainstDirector(i, scene);
     }
   }
 
@@ -187,28 +187,36 @@ class DialogueCheck {
     }
   }
 
-  void CheckAgainstDirector(const XmlDialogNode& node, StorySceneId scene, const Location& where) {
+  void CheckAgainstDirector(std::size_t index, StorySceneId scene) {
+    const XmlDialogNode& node = nodes_[index];
+    const Location& where = dialogue_.places[index];
     if (!node.sceneEventId.empty()) inspection_.Fires(node.sceneEventId, {&scene, 1}, where);
     const auto found = inspection_.directors.find(scene);
     if (found == inspection_.directors.end()) return;
     const Director& director = found->second;
-    const auto require = [&](std::string_view kind, const std::string& name, const std::set<std::string>& known) {
+    const auto require = [&](std::string_view kind, const std::string& name, const std::set<std::string>& known,
+                             const Location& at) {
       if (known.contains(name)) return;
-      inspection_.Breach("unknown", fmt::format("{}/{}", scene, name), where,
+      inspection_.Breach("unknown", fmt::format("{}/{}", scene, name), at,
                          fmt::format("the director has no {} '{}'; {}", kind, name, Suggest(name, known)));
     };
 
     for (const auto& event : InlineEvents(*node.inhalt.text)) {
       if (std::dynamic_pointer_cast<const loquex::LqiAwaitSceneEvent>(event)) {
-        require("event", event->sceneEventId, director.events);
+        require("event", event->sceneEventId, director.events, where);
       } else {
         inspection_.Fires(event->sceneEventId, {&scene, 1}, where);
       }
     }
-    if (node.gated) require("gate", *node.gated, director.gates);
-    for (const auto& choice : node.choices) {
-      for (const Requirement& each : RequirementsOf(choice).value_or(std::vector<Requirement>())) {
-        if (!sorvane::GameState::HasBool(each.flag)) require("bool, and GameState no flag,", each.flag, director.bools);
+    if (node.gated) require("gate", *node.gated, director.gates, where);
+    for (std::size_t i = 0; i < node.choices.size(); ++i) {
+      // A condition is mended on the line of its choice.
+      const auto& places = dialogue_.choicePlaces;
+      const Location& condition = index < places.size() && i < places[index].size() ? places[index][i] : where;
+      for (const Requirement& each : RequirementsOf(node.choices[i]).value_or(std::vector<Requirement>())) {
+        if (!sorvane::GameState::HasBool(each.flag)) {
+          require("bool, and GameState no flag,", each.flag, director.bools, condition);
+        }
       }
     }
   }

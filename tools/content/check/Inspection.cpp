@@ -51,7 +51,13 @@ bool Inspection::IsStringKnown(std::string_view id) const {
 }
 
 void Inspection::RequireString(const std::string& id, const Location& where) {
-  if (!IsStringKnown(id)) output.Error(where, fmt::format("there is no string '{}'; add it to strings/", id));
+  if (IsStringKnown(id)) return;
+  if (stringIds_.empty()) {
+    for (const LocalizedText& string : script.strings.entries) stringIds_.push_back(string.key);
+  }
+  const auto near = NearName(id, stringIds_);
+  output.Error(where, near ? fmt::format("there is no string '{}'; did you mean '{}'?", id, *near)
+                           : fmt::format("there is no string '{}'; add it to strings/", id));
 }
 
 }  // namespace content

@@ -33,6 +33,8 @@ class Inspection {
   /// Patterns of subjects by rule.
   std::multimap<std::string, std::string, std::less<>> exceptions_;
   std::set<std::pair<sorvane::StorySceneId, std::string>> fired_;
+  /// Those that content defines, made when one is missing.
+  std::vector<std::string> stringIds_;
 };
 
 // The rules. All need a world that holds the compiled files; those of the story come last, as they ask what is fired.

@@ -76,8 +76,10 @@ class AssetNames {
 class TreeCheck : public engine::Tracked {
  public:
   /// A template has no scene. What it refers to is looked for in the scenes that use it.
-  TreeCheck(Inspection& inspection, AssetNames& assets, std::string scene)
-      : inspection_(inspection), assets_(assets), scene_(std::move(scene)) {
+  /// A scene that was made only in part lacks what its other objects may refer to: only what each object names by
+  /// itself is checked, not its references, callbacks and doors.
+  TreeCheck(Inspection& inspection, AssetNames& assets, std::string scene, bool isPartial = false)
+      : inspection_(inspection), assets_(assets), scene_(std::move(scene)), isPartial_(isPartial) {
     engine::Log::OnEveryLine.Subscribe(this, [this](engine::LogLevel level, std::string_view text) {
       if (level != engine::LogLevel::Info) Report(text);
     });
@@ -116,9 +118,8 @@ class TreeCheck : public engine::Tracked {
                          fmt::join(named, "', '"));
     };
     for (const auto& root : roots) builder.Build(root, nullptr);
-    if (!scene_.empty()) builder.Link();
-
-    if (!scene_.empty()) {
+    if (!scene_.empty() && !isPartial_) {
+      builder.Link();
       CheckDoors(components);
       CheckDoorsMeet(components);
     }
@@ -139,7 +140,9 @@ class TreeCheck : public engine::Tracked {
     for (const engine::FieldInfo& field : type.fields) {
       if (depth_ == 0) isWritten_ = written_.contains(field.name);
       ++depth_;
+      path_.emplace_back(field.name);
       Visit(field.name, *field.type, field.locate(instance));
+      path_.pop_back();
       --depth_;
     }
 
@@ -186,7 +189,11 @@ class TreeCheck : public engine::Tracked {
     if (type.kind == ValueType::Kind::Record) {
       VisitRecord(type.record(), value);
     } else if (type.element && type.kind != ValueType::Kind::Tuple) {
-      for (std::size_t i = 0; i < type.size(value); ++i) Visit(field, type.element(), type.at(value, i));
+      for (std::size_t i = 0; i < type.size(value); ++i) {
+        path_.push_back(std::to_string(i));
+        Visit(field, type.element(), type.at(value, i));
+        path_.pop_back();
+      }
     } else if (&type == &engine::ValueTypeOf<engine::Callback>()) {
       CheckCallback(*static_cast<engine::Callback*>(value));
     } else if (&type == &engine::ValueTypeOf<std::string>()) {
@@ -234,7 +241,7 @@ class TreeCheck : public engine::Tracked {
   }
 
   void CheckCallback(const engine::Callback& callback) {
-    if (scene_.empty() || !callback || callback.Target()) return;
+    if (scene_.empty() || isPartial_ || !callback || callback.Target()) return;
     // Those that outlive scenes are found when the game runs.
     const std::string_view call = callback.Text();
     const std::string type(call.substr(0, call.find('.')));
@@ -349,10 +356,16 @@ class TreeCheck : public engine::Tracked {
   }
 
   void Report(std::string_view message) { inspection_.output.Error(where_, std::string(message)); }
-  /// The line where the component's field was written, if that is one of its own.
+  /// The line where the component's field was written, if that is one of its own, or else that of the record of a
+  /// list that holds it ("tabs/2").
   const Location& PlaceOf(std::string_view field) const {
-    const auto found = fieldPlaces_.find(field);
-    return found == fieldPlaces_.end() ? where_ : found->second;
+    std::vector<std::string> parts = path_;
+    if (parts.empty() || parts.back() != field) parts.emplace_back(field);
+    for (std::size_t count = parts.size(); count > 0; --count) {
+      const auto found = fieldPlaces_.find(fmt::format("{}", fmt::join(parts.begin(), parts.begin() + count, "/")));
+      if (found != fieldPlaces_.end()) return found->second;
+    }
+    return where_;
   }
   void ReportAt(std::string_view field, std::string_view message) {
     inspection_.output.Error(PlaceOf(field), std::string(message));
@@ -361,6 +374,7 @@ class TreeCheck : public engine::Tracked {
   Inspection& inspection_;
   AssetNames& assets_;
   const std::string scene_;
+  const bool isPartial_;
   engine::Component* component_ = nullptr;
   Location where_;
   std::map<std::string, Location, std::less<>> fieldPlaces_;
@@ -369,6 +383,8 @@ class TreeCheck : public engine::Tracked {
   /// Whether content wrote the component's field that is being visited, at any depth of it.
   bool isWritten_ = false;
   int depth_ = 0;
+  /// The fields and places in lists that lead from the component to what is being visited.
+  std::vector<std::string> path_;
 };
 
 }  // namespace
@@ -377,9 +393,10 @@ void CheckObjects(Inspection& inspection, const Files& files) {
   AssetNames assets(files, inspection.output);
   for (const auto& [name, bytes] : files) {
     // A scene that was made only in part lacks what the rest of it refers to, for the mistake that is reported.
-    if (inspection.output.HasFailed(Made::File, name)) continue;
+    const bool isPartial = inspection.output.HasFailed(Made::File, name);
     if (Matches("scenes/*.json", name)) {
-      TreeCheck(inspection, assets, std::filesystem::path(name).stem()).Run(nlohmann::json::parse(bytes)["objects"]);
+      TreeCheck(inspection, assets, std::filesystem::path(name).stem(), isPartial)
+          .Run(nlohmann::json::parse(bytes)["objects"]);
     } else if (Matches("templates/*.json", name)) {
       TreeCheck(inspection, assets, {}).Run(nlohmann::json::array({nlohmann::json::parse(bytes)}));
     }

@@ -42,9 +42,20 @@ bool Output::HasFailed(Made kind, std::string_view name) const {
 bool Output::MayHaveDefined(std::string_view folder, std::string_view name) const {
   // Maps nest, so "ui.mm.play" may be written as "play" within "ui: {mm: ...}".
   const std::string_view last = name.substr(name.rfind('.') + 1);
-  return std::ranges::any_of(failedSources, [&](const auto& source) {
-    return source.first.starts_with(folder) && source.second.find(last) != std::string::npos;
-  });
+  // Only as a whole id: "sign" is not written in "design" or "sign-post".
+  const auto isOfId = [](char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-';
+  };
+  const auto writes = [&](std::string_view text) {
+    if (last.empty()) return false;
+    for (auto at = text.find(last); at != std::string_view::npos; at = text.find(last, at + 1)) {
+      const std::size_t end = at + last.size();
+      if ((at == 0 || !isOfId(text[at - 1])) && (end == text.size() || !isOfId(text[end]))) return true;
+    }
+    return false;
+  };
+  return std::ranges::any_of(
+      failedSources, [&](const auto& source) { return source.first.starts_with(folder) && writes(source.second); });
 }
 
 void Output::Merge(Output&& other) {

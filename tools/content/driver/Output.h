@@ -53,7 +53,7 @@ struct Output {
   /// that failed.
   bool HasFailed(Made kind, std::string_view name) const;
   /// Whether a source of the folder ("strings/") that could not be read may have defined the name: whether the name,
-  /// or the last of its dotted parts, is in its text.
+  /// or the last of its dotted parts, is written in its text as a whole id.
   bool MayHaveDefined(std::string_view folder, std::string_view name) const;
   /// Takes over what another has made, found and failed.
   void Merge(Output&& other);

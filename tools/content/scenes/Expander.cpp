@@ -105,11 +105,20 @@ void Move(Node& object, const Node& step, int times) {
   }
 }
 
-/// Where a value in the node was given, if that is outside the file.
-const Location* GivenOutside(const Node& node, const std::string& file) {
-  if (node.where.file != file) return &node.where;
+void Widen(Span& span, const Node& node) {
+  if (node.where.file == span.file && node.where.line > 0) {
+    span.first = std::min(span.first, node.where.line);
+    span.last = std::max(span.last, node.where.line);
+  }
+  for (const Node& item : node.items) Widen(span, item);
+}
+
+/// Where a value in the node was given, if that is outside what is being expanded: by the use of a template, or by
+/// the template that uses this one.
+const Location* GivenOutside(const Node& node, const Span& span) {
+  if (!node.where.file.empty() && !span.Holds(node.where)) return &node.where;
   for (const Node& item : node.items) {
-    if (const Location* found = GivenOutside(item, file)) return found;
+    if (const Location* found = GivenOutside(item, span)) return found;
   }
   return nullptr;
 }
@@ -245,6 +254,14 @@ Node Expander::ExpandObject(const Node& written, const Scope& scope) {
   return object;
 }
 
+Span Expander::SpanOf(const Node& definition) {
+  const auto found = spans_.find(&definition);
+  if (found != spans_.end()) return found->second;
+  Span span{definition.where.file, definition.where.line, definition.where.line};
+  Widen(span, definition);
+  return spans_[&definition] = span;
+}
+
 Node Expander::Instantiate(const Node& definition, const Node& use, const Scope& scope) {
   const Opening opening(open_, definition, use.where);
   Node body = definition;
@@ -287,7 +304,8 @@ void Expander::Overlay(Node& object, const Node& written, const Scope& scope) {
       if (fields.IsNull()) fields.kind = Node::Kind::Map;
       fields.AsMap();
       Erase(fields, {"if", "unless"});
-      if (const Location* given = GivenOutside(fields, member.where.file)) {
+      const Span within = open_.empty() ? Span{member.where.file} : SpanOf(*open_.back());
+      if (const Location* given = GivenOutside(fields, within)) {
         fields.written = member.where;
         fields.where = *given;
       }

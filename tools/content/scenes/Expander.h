@@ -1,6 +1,8 @@
 // Turns objects as they are written, with templates, parameters, includes, rows and targets, into plain object trees.
 #pragma once
 
+#include <limits>
+
 #include "driver/Output.h"
 #include "scenes/Scope.h"
 
@@ -16,6 +18,14 @@ struct Library {
   Scope colors;
   /// Of the build's sources and pictures that have mistakes: only its failed and failedSources are filled.
   Output failures;
+};
+
+/// The lines of a file that a definition takes.
+struct Span {
+  std::string file;
+  int first = 0, last = std::numeric_limits<int>::max();
+
+  bool Holds(const Location& where) const { return where.file == file && first <= where.line && where.line <= last; }
 };
 
 /// An expanded object is a map of its properties, its components and "children", with no `$` left in it.
@@ -37,11 +47,13 @@ class Expander {
   Scope BindParameters(const Node& definition, const Node& use, const Scope& scope) const;
   void Overlay(Node& object, const Node& written, const Scope& scope);
   void AddTargets(Node& object, const Node& targets, const Scope& scope);
+  Span SpanOf(const Node& definition);
 
   const Library& library_;
   Output& output_;
   /// The templates and includes being expanded, outermost first.
   std::vector<const Node*> open_;
+  std::map<const Node*, Span> spans_;
 };
 
 /// A key that starts with a capital names a component; "BoxCollider 2" is a second one of that type.

@@ -28,14 +28,21 @@ Json ValueJson(const Node& node) {
 
 Json ComponentJson(const Node& component) {
   Json json{{"type", component.key.substr(0, component.key.find(' '))}, {"source", component.where.Text()}};
-  // A component of a template that a use gives values to goes by the first of them. A mistake in another is reported
-  // on that one's own line, as in a row whose items give some of them.
-  const bool isGiven = !component.written.file.empty();
+  // A component of a template that a use gives values to goes by the first of them. A mistake in another field, or in
+  // one written on a line of its own, is reported on that line, as in a row whose items give some of them.
+  const auto isOwnLine = [&](const Location& where) {
+    return where.file == component.where.file && where.line > 0 && where.line != component.where.line;
+  };
   for (const Node& field : component.items) {
     (field.key == "enabled" ? json : json["fields"])[field.key] = ValueJson(field);
-    const Location& where = field.where;
-    if (isGiven && where.file == component.where.file && where.line > 0 && where.line != component.where.line) {
-      json["sources"][field.key] = where.Text();
+    if (isOwnLine(field.where)) json["sources"][field.key] = field.where.Text();
+    // A record of a list on a line of its own, as "tabs/2", so that a mistake in it is told there.
+    if (!field.IsList()) continue;
+    for (std::size_t i = 0; i < field.items.size(); ++i) {
+      const Node& item = field.items[i];
+      if (item.IsMap() && isOwnLine(item.where) && item.where.line != field.where.line) {
+        json["sources"][fmt::format("{}/{}", field.key, i)] = item.where.Text();
+      }
     }
   }
   return json;

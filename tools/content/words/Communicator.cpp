@@ -152,6 +152,8 @@ class Compiler {
   }
 
   sorvane::XmlCasesCase Case(const Entry& entry) {
+    // Before anything that may throw: a case with a mistake is told at that, not as one that is missing.
+    CaseSheet& written = script_.cases.emplace_back(CaseSheet{.id = entry.key, .where = entry.where});
     entry.AllowOnly({"name", "number", "cloze", "confirm", "ongoing", "waiting", "closed", "hidden", "options"});
     const std::string id = "cases." + entry.key;
     const auto from = [&](std::string_view state) -> std::optional<sorvane::XmlCasesCaseStatusItem> {
@@ -172,6 +174,7 @@ class Compiler {
       option.AllowOnly({"name", "answers"});
       const std::string optionId = id + ".option:" + option.key;
       auto& blank = sheet.options.emplace_back(option.key, Text(optionId, option["name"]));
+      auto& answers = written.options.emplace_back(CaseSheet::Option{.id = option.key, .where = option.where}).answers;
       // A sheet that the player has not touched is never right, nor does it show an answer as chosen.
       blank.attributes.push_back(kUnanswered);
       for (const Node& answer : option["answers"].AsMap()) {
@@ -179,9 +182,11 @@ class Compiler {
           throw Mistake(answer.where, fmt::format("every line begins as '{}' by itself; leave it out", answer.key));
         }
         blank.attributes.push_back({Text(optionId + ".answer", answer), answer.key});
+        answers.push_back({answer.key, answer.where});
       }
       if (blank.attributes.size() == 1) throw Mistake(option.where, "an option needs answers; add some");
     }
+    written.isWhole = true;
     return sheet;
   }
 

@@ -23,7 +23,11 @@ std::string_view TakeJump(std::string_view& text) {
 class BodyParser {
  public:
   BodyParser(std::span<const ScriptLine> lines, const std::string& stringPrefix, Dialogue& dialogue)
-      : lines_(lines), stringPrefix_(stringPrefix), nodes_(dialogue.xml.nodes.list), places_(dialogue.places) {}
+      : lines_(lines),
+        stringPrefix_(stringPrefix),
+        nodes_(dialogue.xml.nodes.list),
+        places_(dialogue.places),
+        choicePlaces_(dialogue.choicePlaces) {}
 
   void Parse() {
     ParseBlock(-1);
@@ -91,6 +95,7 @@ class BodyParser {
     }
     nodes_.push_back(std::move(line.node));
     places_.push_back(where);
+    choicePlaces_.emplace_back();
     openLabel_.reset();
   }
 
@@ -120,6 +125,7 @@ class BodyParser {
       }
     }
     nodes_[question].choices.push_back(std::move(choice));
+    choicePlaces_[question].push_back(line.where);
 
     // The ends of the earlier choices wait for the first line after the last choice.
     std::vector<Exit> gathered = std::exchange(exits_, {{question, index, line.where}});
@@ -151,6 +157,7 @@ class BodyParser {
       throw Mistake(places_[node], fmt::format("the line @{} has no choices of its own", label));
     nodes_[node].choices = lender.choices;
     nodes_[node].gated = lender.gated;
+    choicePlaces_[node] = choicePlaces_[Labelled(label, places_[node])];
   }
 
   std::size_t Labelled(std::string_view label, const Location& asked) const {
@@ -172,6 +179,7 @@ class BodyParser {
   const std::string& stringPrefix_;
   std::vector<XmlDialogNode>& nodes_;
   std::vector<Location>& places_;
+  std::vector<std::vector<Location>>& choicePlaces_;
 
   /// Those that lead to the next spoken line.
   std::vector<Exit> exits_;

@@ -19,6 +19,8 @@ struct Dialogue {
   sorvane::XmlDialog xml;
   /// Where each node was written.
   std::vector<Location> places;
+  /// Where each choice of each node was written, and so its condition; borrowed ones where their lender has them.
+  std::vector<std::vector<Location>> choicePlaces;
 };
 
 struct Voiceover {

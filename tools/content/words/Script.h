@@ -24,6 +24,25 @@ struct Mention {
   sorvane::StorySceneId scene{};
 };
 
+/// A case of cell/ as it is written, for the check of what the code names.
+struct CaseSheet {
+  struct Answer {
+    std::string id;
+    Location where;
+  };
+  struct Option {
+    std::string id;
+    Location where;
+    std::vector<Answer> answers;
+  };
+
+  std::string id;
+  Location where;
+  std::vector<Option> options;
+  /// False if it has a mistake, which is told at that.
+  bool isWhole = false;
+};
+
 struct Script {
   Definitions<LocalizedText> strings;
   Definitions<Dialogue> dialogues;
@@ -33,6 +52,7 @@ struct Script {
   /// The files of later layers, which are played by the tests' directors.
   std::set<std::string> fixtures;
   std::vector<Mention> emailEvents, stringIds;
+  std::vector<CaseSheet> cases;
 };
 
 Script CompileScript(Build& build);
