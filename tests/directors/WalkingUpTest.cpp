@@ -103,6 +103,43 @@ TEST_P(WalkingUpTest, APromptShowsAStepShortAndTheKeyAnswersThere) {
   EXPECT_TRUE(PressAnswers(*thing)) << "no answer " << where;
 }
 
+// Where two people stand closer than their reaches, the nearer answers the key and the other keeps quiet: at the
+// villa's gate the priest and the constable both reach a player between them.
+struct Between {
+  const char* nearer;
+  const char* farther;
+  /// Where the player stands, from the nearer.
+  float from;
+};
+
+void PrintTo(const Between& between, std::ostream* out) { *out << between.nearer << " nearer"; }
+
+class TwoWithinReach : public BundleTest, public testing::WithParamInterface<Between> {};
+
+TEST_P(TwoWithinReach, TheNearerOneAnswersTheKey) {
+  const auto [nearer, farther, from] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneId::I3));
+  ASSERT_TRUE(ReadOnUntilThePlayerHasControl(120));
+  const auto player = Find<PlayerController>();
+  const auto near = FindObject(nearer), far = FindObject(farther);
+  ASSERT_TRUE(player && near && far);
+  player->SetPosition(near->Position() + Vec2(from, 0));
+  StepSeconds(1);
+  ASSERT_EQ(player->CurrentInteractable(), near) << nearer;
+  ASSERT_TRUE(far->Get<Collider>()->Bounds().Overlaps(player->Get<Collider>()->Bounds())) << farther << " out of reach";
+  TestInput::Press(Key::E);
+  StepSeconds(1);
+  const auto speaks = [](const Object& one) {
+    const auto starter = one.Get<DialogStarter>();
+    return starter->BTalking || starter->IsShowingWorldSpaceLine();
+  };
+  EXPECT_TRUE(speaks(*near)) << nearer << " does not answer";
+  EXPECT_FALSE(speaks(*far)) << farther << " answers instead, from farther away";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoWithinReach,
+                         testing::Values(Between{"Caulroy", "Arjan", -1.5f}, Between{"Arjan", "Caulroy", 1.5f}));
+
 INSTANTIATE_TEST_SUITE_P(, WalkingUpTest,
                          testing::Values(Approach{StorySceneId::I0_1, "Vendor", -4},
                                          Approach{StorySceneId::I0_1, "Vendor", 4},
