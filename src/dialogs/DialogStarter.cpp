@@ -129,7 +129,10 @@ void DialogStarter::OnUpdate() {
 
   const bool busy = bWorldSpace ? bStartedWorldSpaceDialog : BTalking || IsWaitingForTheBox();
   const bool playerIsFree = InputScopes::CurrentPlayerState() == InputState::Normal;
-  if (interact && bWaitingForPress && BAddressable && !busy && playerIsFree && MayStartForThePlayer()) {
+  // Of several within reach the nearest answers, as everything else that the player can use does: a speaker whose
+  // reach overlaps a nearer one's keeps quiet.
+  const bool nearest = !interactableTrigger || interactableTrigger->BCurrentInteractable;
+  if (interact && bWaitingForPress && nearest && BAddressable && !busy && playerIsFree && MayStartForThePlayer()) {
     LoadAndStartDialog();
   }
   if (bContactStartPending && bWaitingForPress && !busy && playerIsFree && MayStartForThePlayer()) {

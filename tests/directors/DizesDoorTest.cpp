@@ -1,9 +1,11 @@
 // The smart home at Dize's door in his quarter: the number pad's lesson, a wrong code and the answer to it.
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
 #include "game-support/DialogBox.h"
+#include "game-support/WorldPictures.h"
 #include "input/ControlScheme.h"
 #include "input/InputScopes.h"
 #include "investigation/NumberPadManager.h"
@@ -80,6 +82,19 @@ TEST_F(DizesDoorTest, AWrongCodeIsAnsweredInABoxThatIsNeverEmptyAndTheLessonDoes
   EXPECT_GT(welcome.boxFrames, 0);
   EXPECT_EQ(welcome.emptyBoxFrames, 0);
   EXPECT_TRUE(StepUntil([] { return FindObject("Apartment door")->Get<Collider>()->IsEnabled(); }, 10));
+}
+
+// The door that opens into his flat is drawn as wide as a door, as the doors in the back walls are, and not as a post
+// that a player takes for part of the wall.
+TEST_F(DizesDoorTest, HisOwnDoorIsDrawnAsWideAsADoor) {
+  const auto door = FindObject("Apartment door");
+  const auto inTheWall = FindObject("DoorToCatsApartment", Search::IncludeInactive);
+  ASSERT_TRUE(door && inTheWall);
+  const auto drawn = DrawnAcross(*door->Get<SpriteRenderer>());
+  const auto aDoor = DrawnAcross(*inTheWall->Get<SpriteRenderer>());
+  ASSERT_TRUE(drawn && aDoor);
+  EXPECT_GE((drawn->second - drawn->first) * 16, (aDoor->second - aDoor->first) * 16 * 2 / 3)
+      << "pixels across his door, against " << (aDoor->second - aDoor->first) * 16 << " across a door in the wall";
 }
 
 }  // namespace

@@ -328,9 +328,9 @@ TEST_F(DroviaWayHome, OnceTheLiftsDoorIsOpenAPromptSaysToStepIn) {
   StepSeconds(1);
   ASSERT_TRUE(door->IsOpen());
   EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-step-in")) << Where() << ", the door open";
-  // Past the door, short of the panel's reach.
-  Stand({95.1f, 4.5f});
-  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-step-in")) << Where() << ", in the doorway";
+  // At the door, short of the panel's reach, which begins in the doorway.
+  Stand({94.f, 4.5f});
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-step-in")) << Where() << ", at the door";
   RunTo(96);
   EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-down")) << Where() << ", in the cab";
 }

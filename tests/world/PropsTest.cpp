@@ -267,7 +267,11 @@ TEST_F(Props, ALiftForOneRideStaysDead) {
   ASSERT_TRUE(Use() && StepUntil([&] { return !cabin->BMoving; }));
   Step(5);
   EXPECT_EQ(player->Position(), Vec2(48, 4.5f));
-  EXPECT_FALSE(Use());
+  // The open landing door beside him is within reach, but not the panel: a press rides nowhere.
+  EXPECT_NE(player->CurrentInteractable(), cabin->object.FindChild("Wall Panel"));
+  host.Press(Key::E);
+  EXPECT_FALSE(StepUntil([&] { return cabin->BMoving; }, 3));
+  EXPECT_EQ(player->Position(), Vec2(48, 4.5f));
 }
 
 TEST_F(Props, TheCountdownShowsItsTimeAndFiresOnce) {

@@ -1,4 +1,5 @@
 // What a prompt offers is what the key does there.
+#include "cameras/FadeSettings.h"
 #include "characters/PlayerController.h"
 #include "dialogs/DialogStarter.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -6,6 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
+#include "game-support/WorldPictures.h"
+#include "scenes/SceneDirectorBase.h"
+#include "scenes/SceneHandler.h"
 #include "support/TestInput.h"
 #include "ui/PromptIcon.h"
 #include "ui/WSPrompt.h"
@@ -178,6 +182,78 @@ TEST_F(DroviaLift, RidesWithoutTheOpeningCreditsAfterTheFirstScene) {
   ASSERT_TRUE(PressAnswers(*panel));
   EXPECT_TRUE(StepUntil([&] { return cabin->BMoving; }, 2));
   EXPECT_TRUE(StepUntil([&] { return !cabin->BMoving; }));
+}
+
+// Whatever the interact key can be used on answers before the player's figure meets its own, in every place: from as
+// far as the people of the first hour do, so that a player who stops a step short, where one naturally stops, is still
+// offered it. The figures are measured by the pixels their sprites show.
+class ReachInEveryPlace : public BundleTest {
+ protected:
+  /// How far apart, at the least, the player's figure and that of the thing stand when it first answers: as far as
+  /// the people of the first hour answer from.
+  static constexpr float kShortOfTheFigure = 13.f / 16;
+};
+
+TEST_F(ReachInEveryPlace, EverythingToUseAnswersShortOfItsFigure) {
+  // One story scene for each place, the first that plays there; each place holds the things of all its scenes.
+  ASSERT_NO_FATAL_FAILURE(StartNewGameIn(StorySceneIds::FirstGameScene()));
+  std::map<std::string, StorySceneId> engineScenes;
+  for (const StorySceneId scene : StorySceneIds::ContentStoryScenesInOrder) {
+    for (const auto& director : FindAll<SceneDirectorBase>(Search::IncludeInactive)) {
+      if (director->GetStorySceneId() == scene) engineScenes.try_emplace(director->EngineSceneName(), scene);
+    }
+  }
+  ASSERT_GT(engineScenes.size(), 10u);
+
+  std::vector<std::string> short_;
+  int measured = 0;
+  for (const auto& [place, scene] : engineScenes) {
+    SceneHandler::Instance()->SwitchToStoryScene(scene, FadeSettings::FadeWithoutAudio);
+    Step();
+    ASSERT_TRUE(StepUntil([] { return !SceneHandler::Instance()->IsSwitching(); }, 120)) << place;
+    StepSeconds(0.5);
+    // What the dialogues of a scene that is played out of its turn ask for is the content check's to judge.
+    log.TakeProblems();
+    const auto player = Find<PlayerController>();
+    if (!player) continue;
+    // The player faces what he walks up to, and sees how near he is while he walks: his front is the farthest his
+    // figure reaches forward, standing or in any frame of his walk.
+    const std::string& standing = player->Get<SpriteRenderer>()->sprite.Name();
+    const auto sheet = SpriteSheet::Load(standing.substr(0, standing.rfind('/')));
+    ASSERT_TRUE(sheet) << place;
+    float front = 0;
+    auto poses = sheet->Sequence("walking");
+    poses.push_back(player->Get<SpriteRenderer>()->sprite);
+    for (const auto& pose : poses) {
+      if (const auto across = ShownAcross(*pose)) front = std::max(front, across->second);
+    }
+    ASSERT_GT(poses.size(), 1u) << place;
+    const float body = player->Get<Collider>()->Bounds().width / 2;
+
+    for (const auto& trigger : FindAll<InteractableTrigger>(Search::IncludeInactive)) {
+      const Object& thing = trigger->object;
+      const auto reach = thing.Get<Collider>();
+      const auto renderer = thing.Get<SpriteRenderer>();
+      if (!(thing.HasTag(Tags::InteractableObject) || thing.HasTag(Tags::NPC)) || !reach || !reach->IsEnabled() ||
+          !renderer || !renderer->IsEnabled())
+        continue;
+      const auto drawn = DrawnAcross(*renderer);
+      if (!drawn) continue;
+      ++measured;
+      const Rect area = reach->Bounds();
+      // The player answers as soon as his body meets the area; his front then stands this far from the thing's figure.
+      const float fromTheLeft = drawn->first - (area.x - body + front);
+      const float fromTheRight = (area.Max().x + body - front) - drawn->second;
+      for (const auto& [side, gap] : {std::pair("left", fromTheLeft), {"right", fromTheRight}}) {
+        if (gap < kShortOfTheFigure - 0.001f)
+          short_.push_back(fmt::format("{}: {} answers {:.0f} pixels short of its figure from the {}", place,
+                                       thing.Path(), gap * 16, side));
+      }
+    }
+  }
+  EXPECT_GT(measured, 50);
+  EXPECT_TRUE(short_.empty()) << "each should answer " << kShortOfTheFigure * 16 << " pixels short:\n"
+                              << fmt::format("{}", fmt::join(short_, "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
