@@ -149,18 +149,20 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
   return painted;
 }
 
-/// The pictures on which the world's interface shows its texts, such as a bubble's, with the dots of one who speaks in
-/// the box: what stands there covers what is beneath as its words do.
+/// The opaque pictures on which the world's interface shows its texts, such as a bubble's, with the dots of one who
+/// speaks in the box: what stands there covers what is beneath as its words do. A hint's plate lets the world show
+/// through it.
 void ReadPanes(const std::vector<Seen>& texts, Frames& frames, std::vector<Seen>& panes) {
+  constexpr float kCovers = 0.9f;
   std::vector<const Canvas*> canvases;
   for (const Seen& text : texts) {
     if (text.inWorld && std::ranges::find(canvases, text.canvas) == canvases.end()) canvases.push_back(text.canvas);
   }
   for (const Canvas* canvas : canvases) {
     const auto image = canvas->Get<Image>();
-    if (!image || !image->IsEnabled() || !image->sprite.Get() || image->color.a < kSeen) continue;
+    if (!image || !image->IsEnabled() || !image->sprite.Get() || image->color.a < kCovers) continue;
     const auto frame = frames.Of(canvas->object);
-    if (!frame || frame->alpha < kSeen) continue;
+    if (!frame || frame->alpha * image->color.a < kCovers) continue;
     const Rect seen = Intersection(frame->OnScreen(), frame->clip);
     if (seen.width > 0 && seen.height > 0)
       panes.push_back({fmt::format("<{}> ({})", image->sprite.Name(), canvas->object.Path()), seen, canvas, true});
