@@ -131,6 +131,7 @@ std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& pictur
 void Face::Describe(Type<Face>& type) {
   type.Field("width", &Face::width);
   type.Field("height", &Face::height);
+  type.Field("below", &Face::below);
 }
 
 const std::vector<Face*>& Face::Live() { return EnabledList<Face>(); }
@@ -144,8 +145,9 @@ std::optional<Rect> Face::Drawn() const {
   const Vec2 size = Vec2(width, height) * glm::abs(object.Scale());
   const float ahead = renderer->flipX == (object.Scale().x < 0) ? kFaceAhead : -kFaceAhead;
   const float middle = renderer->DrawnAt().x + ahead * std::abs(object.Scale().x), top = drawn.Max().y;
-  return Rect::FromCorners({std::max(drawn.x, middle - size.x / 2), std::max(drawn.y, top - size.y)},
-                           {std::min(drawn.Max().x, middle + size.x / 2), top});
+  const float brow = top - below * std::abs(object.Scale().y);
+  return Rect::FromCorners({std::max(drawn.x, middle - size.x / 2), std::max(drawn.y, brow - size.y)},
+                           {std::min(drawn.Max().x, middle + size.x / 2), brow});
 }
 
 void Face::OnEnabled() { JoinEnabledList(this); }

@@ -26,9 +26,9 @@ class KeptClear : public Component {
   void OnDisabled() override;
 };
 
-/// The face of a figure that the sprite on its object draws: `width` across over the object's place, from the top of
-/// what the sprite shows now `height` down. The interface in the world keeps off it while it is drawn, for a face is
-/// read as words are.
+/// The face of a figure that the sprite on its object draws: `width` across over the object's place, from `below` the
+/// top of what the sprite shows now, beneath the outline and the hair, `height` down. The interface in the world keeps
+/// off it while it is drawn, for a face is read as words are.
 class Face : public Component {
  public:
   static void Describe(Type<Face>& type);
@@ -39,7 +39,7 @@ class Face : public Component {
   std::optional<Rect> Drawn() const;
 
   /// In world units.
-  float width = 0.375f, height = 0.5f;
+  float width = 0.375f, height = 0.375f, below = 0.1875f;
 
  private:
   void OnEnabled() override;

@@ -531,7 +531,7 @@ TEST_F(InterfaceTest, TheInterfaceInTheWorldMakesWayForAFace) {
   Content::Current().Put("sprites/people.json", R"({"frames": {"idle": {"rect": [0, 0, 16, 32], "pivot": [8, 32]}}})");
   Content::Current().Put("sprites/marks.json", R"({"frames": {"arrow": {"rect": [0, 0, 16, 8], "pivot": [8, 8]}}})");
   const auto camera = Spawn<Camera>();
-  // Its head at the origin, its feet two below.
+  // The top of its head at the origin, its feet two below.
   Object& figure = Object::Create("figure");
   figure.SetPosition({0, -2});
   figure.Add<SpriteRenderer>()->sprite = Asset<Sprite>("people/idle");
@@ -555,7 +555,7 @@ TEST_F(InterfaceTest, TheInterfaceInTheWorldMakesWayForAFace) {
   face->SetEnabled(true);
   Step();
   ASSERT_TRUE(face->Drawn());
-  EXPECT_GE(ScreenRectOf(over).y, camera->WorldToScreen({0, 0}).y) << "the hint lies on the face";
+  EXPECT_GE(ScreenRectOf(over).y, camera->WorldToScreen({0, face->Drawn()->Max().y}).y) << "the hint lies on the face";
   over.Destroy();
 
   Object& arrow = Object::Create("arrow");
