@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "input/InputScopes.h"
 #include "investigation/Investigatable.h"
+#include "ui/PromptIcon.h"
 #include "utility/Tags.h"
 
 namespace sorvane {
@@ -81,6 +82,14 @@ Routine WSPrompt::Leave() {
 
 bool WSPrompt::IsInTheWay() const {
   if (InputScopes::CurrentPlayerState() != InputState::Normal) return true;
+  // One that taught a move, and whose lesson is done, gives way to the prompt over the player's head, which says what
+  // to do next: the two would stand stacked for the second that it lingers. One about a thing in reach stays to be
+  // read.
+  if (leaving && !target) {
+    const auto player = FindObjectWithTag(Tags::Player);
+    const auto icon = player ? player->Get<PromptIcon>() : nullptr;
+    if (icon && icon->BVisible) return true;
+  }
   return Investigatable::AnyOpenDescriptionOverlaps(ScreenRectOf(plate ? plate->object : prompt->object));
 }
 

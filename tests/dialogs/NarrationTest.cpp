@@ -3,6 +3,7 @@
 #include "dialogs/SubtitleReader.h"
 #include "dialogs/VoiceoverPack.h"
 #include "dialogs/VoiceoverSchedule.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
@@ -161,6 +162,56 @@ TEST_F(NarrationTest, TheWordsStandInTheBlackOfAFade) {
   const auto& lines = reading.narrations.front().lines;
   ASSERT_GE(lines.size(), 2);
   EXPECT_THAT(lines, testing::Each(testing::Field(&NarrationReading::Line::seconds, testing::Ge(0.9))));
+}
+
+// The strip darkens a lit picture behind it so that its white words can be read; a line on its way out at the top is
+// still on that shade until it has faded, and never over the lit picture above it.
+class NarrationOverALitPicture : public NarrationTest {
+ protected:
+  HeadlessHost host{{640, 360}};
+};
+
+TEST_F(NarrationOverALitPicture, WordsStayOnTheirShadeUntilTheyHaveFaded) {
+  Stage();
+  Object& lit = Object::Create("Lit");
+  lit.Add<Canvas>();
+  Object::Create("Light", &lit).Add<Image>()->color = Color{0.9f, 0.9f, 0.8f, 1};
+  const auto reader = Find<SubtitleReader>();
+  reader->ShowCustomSubtitles(
+      "A first line of narration, as wide as the strip lets it run, and on to a second.\n"
+      "Then a third one, which follows the other two up and out of the strip.",
+      6);
+  const Ref<Text> words = reader->ScrollingText();
+  const auto brightness = [](const Pixel& pixel) { return std::max({pixel.r, pixel.g, pixel.b}); };
+  // A pixel of words that still shows differs this much from the picture beneath.
+  constexpr int kShows = 64;
+  int rowsSeen = 0;
+  std::vector<std::string> bare;
+  for (int frame = 0; frame < 13 * kFramesPerSecond && bare.empty(); frame += 3) {
+    Step(3);
+    if (!words->object.IsActive()) continue;
+    const Texture with = host.Picture();
+    words->SetEnabled(false);
+    const Texture without = host.Picture();
+    words->SetEnabled(true);
+    const int litLevel = brightness(without.At(0, 0));
+    for (int y = 0; y < with.Size().y; ++y) {
+      int most = 0;
+      for (int x = 0; x < with.Size().x; ++x) {
+        const Pixel a = with.At(x, y), b = without.At(x, y);
+        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+      if (most < kShows) continue;
+      ++rowsSeen;
+      // The picture beneath, at the row's end, where no word reaches.
+      const int beneath = brightness(without.At(0, y));
+      if (beneath * 2 > litLevel)
+        bare.push_back(fmt::format("at {:.2f} s, row {} of {}: words over {} of the lit picture's {}",
+                                   frame / float(kFramesPerSecond), y, with.Size().y, beneath, litLevel));
+    }
+  }
+  EXPECT_GT(rowsSeen, 0);
+  EXPECT_THAT(bare, IsEmpty());
 }
 
 TEST_F(NarrationTest, NoMonologueLeavesAWordAloneOnTheLastLineOfAParagraph) {

@@ -335,6 +335,26 @@ TEST_F(DroviaWayHome, OnceTheLiftsDoorIsOpenAPromptSaysToStepIn) {
   EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-down")) << Where() << ", in the cab";
 }
 
+// Once she has stepped in, the hint has taught its lesson: it goes as the panel's prompt comes, rather than standing
+// stacked over it for a second, read from the picture at every frame from the step in on.
+TEST_F(DroviaWayHome, TheHintToStepInGivesWayToThePanelsPromptAtOnce) {
+  DispatchSceneEvent("prompt-interact");
+  Stand({93.25f, 4.5f});
+  ASSERT_NO_FATAL_FAILURE(PressAndWait());
+  StepSeconds(1);
+  Stand({95.1f, 4.5f});
+  TestInput::Hold(Key::D);
+  std::vector<std::string> both;
+  for (int frame = 0; frame < 2 * kFramesPerSecond && both.empty(); frame += 2) {
+    Step(2);
+    if (player->Position().x >= 96) TestInput::Release(Key::D);
+    if (const auto drawn = PromptsDrawn(); drawn.size() > 1) both = drawn;
+  }
+  TestInput::Release(Key::D);
+  EXPECT_THAT(both, testing::IsEmpty()) << Where() << ", stepping in";
+  EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-down")) << Where() << ", in the cab";
+}
+
 // A door that shuts before she has stepped in asks again to be opened, and nothing then says to step in.
 TEST_F(DroviaWayHome, TheHintToStepInGoesWithTheDoor) {
   const auto door = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();

@@ -29,8 +29,10 @@ struct Seen {
   /// A marker's object, on which its own interface may lie, and its renderer, with which that interface moves.
   const Object* owner = nullptr;
   const SpriteRenderer* marker = nullptr;
-  /// The words of an interface line, as it reads.
+  /// The words of an interface line, as it reads; none for a picture.
   std::string words;
+  /// A figure's face.
+  bool face = false;
 };
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -135,7 +137,42 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
       painted.push_back(
           {.what = marker->object.Path(), .onScreen = seen, .owner = &marker->object, .marker = renderer.Get()});
   }
+  for (const Face* face : Face::Live()) {
+    const auto drawn = face->Drawn();
+    if (!drawn || !drawn->Overlaps(seenOfWorld) || std::ranges::any_of(cameras, [&](const Ref<Camera>& camera) {
+          return camera->stage && face->object.IsWithin(*camera->stage);
+        }))
+      continue;
+    if (const Rect seen = (*onScreen)(*drawn); seen.Overlaps(screen))
+      painted.push_back({.what = face->object.Path(), .onScreen = seen, .face = true});
+  }
   return painted;
+}
+
+/// The opaque pictures on which the world's interface shows its texts, such as a bubble's, with the dots of one who
+/// speaks in the box: what stands there covers what is beneath as its words do. A hint's plate lets the world show
+/// through it.
+void ReadPanes(const std::vector<Seen>& texts, Frames& frames, std::vector<Seen>& panes) {
+  constexpr float kCovers = 0.9f;
+  std::vector<const Canvas*> canvases;
+  for (const Seen& text : texts) {
+    if (text.inWorld && std::ranges::find(canvases, text.canvas) == canvases.end()) canvases.push_back(text.canvas);
+  }
+  for (const Canvas* canvas : canvases) {
+    const auto image = canvas->Get<Image>();
+    if (!image || !image->IsEnabled() || !image->sprite.Get() || image->color.a < kCovers) continue;
+    const auto frame = frames.Of(canvas->object);
+    if (!frame || frame->alpha * image->color.a < kCovers) continue;
+    const Rect seen = Intersection(frame->OnScreen(), frame->clip);
+    if (seen.width > 0 && seen.height > 0)
+      panes.push_back({fmt::format("<{}> ({})", image->sprite.Name(), canvas->object.Path()), seen, canvas, true});
+  }
+}
+
+std::string OnWhat(const Seen& beneath) {
+  return beneath.face    ? fmt::format("the face of {}", beneath.what)
+         : beneath.owner ? fmt::format("the marker {}", beneath.what)
+                         : fmt::format("the words of {}", beneath.what);
 }
 
 }  // namespace
@@ -186,16 +223,31 @@ std::optional<std::string> WordsInTheWay() {
                            marker.what);
     }
   }
-  for (const Seen& text : texts) {
-    if (!text.inWorld) continue;
-    for (const Seen& words : painted) {
-      if (words.owner && text.canvas->object.IsWithin(*words.owner)) continue;
-      if (Meet(text.onScreen, words.onScreen))
-        return fmt::format("{} lies on {} {}", text.what, words.owner ? "the marker" : "the words of", words.what);
+  // A marker that stands by the player with its own interface, as an arrow on the stairs with its key, moves with them
+  // to make way; a face beneath it is as much in the way as words.
+  for (const Seen& marker : painted) {
+    const auto own = [&](const Seen& text) { return text.inWorld && text.canvas->object.IsWithin(*marker.owner); };
+    if (!marker.marker || std::ranges::none_of(texts, own)) continue;
+    for (const Seen& face : painted) {
+      if (face.face && Meet(marker.onScreen, face.onScreen))
+        return fmt::format("the marker {} lies on {}", marker.what, OnWhat(face));
     }
-    for (const Seen& other : texts) {
-      if (other.canvas != text.canvas && (&other < &text || !other.inWorld) && Meet(text.onScreen, other.onScreen))
-        return fmt::format("{} lies on {}", text.what, other.what);
+  }
+  std::vector<Seen> pieces;
+  ReadPanes(texts, frames, pieces);
+  std::erase_if(pieces, [&](const Seen& pane) {
+    return std::ranges::any_of(panels, [&](const Rect& panel) { return Within(pane.onScreen, panel); });
+  });
+  pieces.insert(pieces.begin(), texts.begin(), texts.end());
+  for (const Seen& piece : pieces) {
+    if (!piece.inWorld) continue;
+    for (const Seen& words : painted) {
+      if (words.owner && piece.canvas->object.IsWithin(*words.owner)) continue;
+      if (Meet(piece.onScreen, words.onScreen)) return fmt::format("{} lies on {}", piece.what, OnWhat(words));
+    }
+    for (const Seen& other : pieces) {
+      if (other.canvas != piece.canvas && (&other < &piece || !other.inWorld) && Meet(piece.onScreen, other.onScreen))
+        return fmt::format("{} lies on {}", piece.what, other.what);
     }
   }
   // Two prompts in the world at once, of which one says nothing that the other does not: the player asks which is

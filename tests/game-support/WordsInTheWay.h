@@ -1,5 +1,6 @@
-// Looks at the present frame as a player reads it: interface text in the world must lie neither on the words painted on
-// the scenery nor on other interface text, and two prompts in the world do not show the same line at once.
+// Looks at the present frame as a player reads it: interface text in the world, and the picture it stands on, must lie
+// neither on the words painted on the scenery, nor on the face of a figure, nor on other interface; a marker that moves
+// with its own key keeps off faces too; and two prompts in the world do not show the same line at once.
 #pragma once
 
 #include "Game.h"

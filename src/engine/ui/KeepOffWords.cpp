@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// How far ahead of the point that a figure stands on its face lies, in world units: the art faces right.
+constexpr float kFaceAhead = 0.125f;
+
 Rect Spanned(const Rect& a, const Rect& b) {
   return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
@@ -116,10 +119,40 @@ std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& pictur
       continue;
     add(renderer, renderer->Bounds());
   }
+  for (const Face* face : Face::Live()) {
+    if (const auto drawn = face->Drawn(); drawn && drawn->Overlaps(onScreen.Seen()) && !staged(face->object))
+      add(nullptr, *drawn);
+  }
   return seen;
 }
 
 }  // namespace
+
+void Face::Describe(Type<Face>& type) {
+  type.Field("width", &Face::width);
+  type.Field("height", &Face::height);
+  type.Field("below", &Face::below);
+}
+
+const std::vector<Face*>& Face::Live() { return EnabledList<Face>(); }
+
+std::optional<Rect> Face::Drawn() const {
+  const auto renderer = Get<SpriteRenderer>();
+  if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->sprite.Get() || renderer->color.a <= 0)
+    return std::nullopt;
+  // A figure's head stands over the point it stands on, whatever its arms or a bag do beside it.
+  const Rect drawn = renderer->Bounds();
+  const Vec2 size = Vec2(width, height) * glm::abs(object.Scale());
+  const float ahead = renderer->flipX == (object.Scale().x < 0) ? kFaceAhead : -kFaceAhead;
+  const float middle = renderer->DrawnAt().x + ahead * std::abs(object.Scale().x), top = drawn.Max().y;
+  const float brow = top - below * std::abs(object.Scale().y);
+  return Rect::FromCorners({std::max(drawn.x, middle - size.x / 2), std::max(drawn.y, brow - size.y)},
+                           {std::min(drawn.Max().x, middle + size.x / 2), brow});
+}
+
+void Face::OnEnabled() { JoinEnabledList(this); }
+
+void Face::OnDisabled() { LeaveEnabledList(this); }
 
 const std::vector<KeptClear*>& KeptClear::Live() { return EnabledList<KeptClear>(); }
 

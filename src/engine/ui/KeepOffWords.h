@@ -1,7 +1,8 @@
 // Keeps the interface in the world off what must be read or seen beneath it. Once a frame, when all has moved and
 // before it is drawn, every world canvas that shows text moves up, or failing that down, as little as it must to keep
-// off the words painted on the sprites shown now, off the markers in the world, off the texts of the screen's
-// interface and the panels they stand on, and off the world canvases before it by order and then age. A canvas within
+// off the words painted on the sprites shown now, off the faces of the figures drawn, off the markers in the world,
+// off the texts of the screen's interface and the panels they stand on, and off the world canvases before it by order
+// and then age. A canvas within
 // another moves with it, and a marker with its own interface; a marker that points down, with its own, goes down first.
 // The ways hold until the next frame.
 #pragma once
@@ -19,6 +20,26 @@ class KeptClear : public Component {
  public:
   /// Those that are enabled on active objects.
   static const std::vector<KeptClear*>& Live();
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
+/// The face of a figure that the sprite on its object draws: `width` across over the object's place, from `below` the
+/// top of what the sprite shows now, beneath the outline and the hair, `height` down. The interface in the world keeps
+/// off it while it is drawn, for a face is read as words are.
+class Face : public Component {
+ public:
+  static void Describe(Type<Face>& type);
+  /// Those that are enabled on active objects.
+  static const std::vector<Face*>& Live();
+
+  /// Where it is drawn in the world, if it is.
+  std::optional<Rect> Drawn() const;
+
+  /// In world units.
+  float width = 0.375f, height = 0.375f, below = 0.1875f;
 
  private:
   void OnEnabled() override;

@@ -15,6 +15,7 @@ void RegisterUiTypes(TypeRegistry& types) {
   types.Add<Box>();
   types.Add<Button>();
   types.Add<Canvas>();
+  types.Add<Face>();
   types.Add<CanvasGroup>();
   types.Add<Grid>();
   types.Add<Image>();

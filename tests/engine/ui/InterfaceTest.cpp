@@ -524,6 +524,51 @@ TEST_F(InterfaceTest, AMarkerIsDrawnAsideWithItsOwnInterface) {
       << " and " << words;
 }
 
+// A face is read as words are: a hint over a figure's head makes way for it, and so does a marker with its own key,
+// which is drawn aside with it; a figure without a face to keep clear keeps nothing off.
+TEST_F(InterfaceTest, TheInterfaceInTheWorldMakesWayForAFace) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  Content::Current().Put("sprites/people.json", R"({"frames": {"idle": {"rect": [0, 0, 16, 32], "pivot": [8, 32]}}})");
+  Content::Current().Put("sprites/marks.json", R"({"frames": {"arrow": {"rect": [0, 0, 16, 8], "pivot": [8, 8]}}})");
+  const auto camera = Spawn<Camera>();
+  // The top of its head at the origin, its feet two below.
+  Object& figure = Object::Create("figure");
+  figure.SetPosition({0, -2});
+  figure.Add<SpriteRenderer>()->sprite = Asset<Sprite>("people/idle");
+  const auto face = figure.Add<Face>();
+  const auto hint = [&](Object* parent, Vec2 at) -> Object& {
+    Object& object = Object::Create("hint", parent);
+    object.SetPosition(at);
+    object.Add<Canvas>()->space = CanvasSpace::World;
+    const auto box = object.Add<Box>();
+    box->size = {24, 8};
+    box->pivot = {0.5f, 0};
+    const auto text = Object::Create("words", &object).Add<Text>();
+    text->text = "aaaa";
+    text->color = kWhite;
+    return object;
+  };
+  Object& over = hint(nullptr, {0, -0.25f});
+  face->SetEnabled(false);
+  Step();
+  EXPECT_EQ(ScreenRectOf(over).y, camera->WorldToScreen({0, -0.25f}).y) << "nothing to keep clear";
+  face->SetEnabled(true);
+  Step();
+  ASSERT_TRUE(face->Drawn());
+  EXPECT_GE(ScreenRectOf(over).y, camera->WorldToScreen({0, face->Drawn()->Max().y}).y) << "the hint lies on the face";
+  over.Destroy();
+
+  Object& arrow = Object::Create("arrow");
+  arrow.SetPosition({0, -0.25f});
+  const auto marker = arrow.Add<SpriteRenderer>();
+  marker->sprite = Asset<Sprite>("marks/arrow");
+  arrow.Add<KeptClear>();
+  hint(&arrow, {0.625f, -0.25f});
+  Step();
+  EXPECT_FALSE(marker->Bounds().Overlaps(*face->Drawn()))
+      << "the marker lies on the face, aside by " << marker->aside.y;
+}
+
 // The rule is part of the world: one made as any program makes it, with nothing asked of it, keeps its interface off
 // painted words from its first frame.
 TEST(KeepOffWordsTest, EveryWorldKeepsItsInterfaceOffPaintedWords) {
