@@ -15,7 +15,40 @@ Vec2 SafeQuotient(Vec2 dividend, Vec2 divisor) {
   return {SafeQuotient(dividend.x, divisor.x), SafeQuotient(dividend.y, divisor.y)};
 }
 
+/// The tables of casts of this thread. At its end they go, and the thread's later casts, from what is destroyed after
+/// them, ask without a table.
+class CastTables {
+ public:
+  CastTables() = default;
+  CastTables(const CastTables&) = delete;
+  CastTables& operator=(const CastTables&) = delete;
+  ~CastTables() {
+    gone = true;
+    for (detail::KnownCast** table : tables_) *table = nullptr;
+  }
+
+  detail::KnownCast* Add(detail::KnownCast*& table) {
+    table = owned_.emplace_back(std::make_unique<detail::KnownCast[]>(1 << detail::kCastSlotBits)).get();
+    tables_.push_back(&table);
+    return table;
+  }
+
+  static thread_local constinit bool gone;
+
+ private:
+  std::vector<std::unique_ptr<detail::KnownCast[]>> owned_;
+  std::vector<detail::KnownCast**> tables_;
+};
+
+thread_local constinit bool CastTables::gone = false;
+
 }  // namespace
+
+detail::KnownCast* detail::NewCastTable(KnownCast*& table) {
+  if (CastTables::gone) return nullptr;
+  thread_local CastTables tables;
+  return tables.Add(table);
+}
 
 Object& Object::Create(std::string name, Object* parent) {
   if (parent && parent->destroyed_) ThrowEmptyRef("parent");

@@ -24,6 +24,17 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 namespace detail {
 constexpr std::ptrdiff_t kIsNone = std::numeric_limits<std::ptrdiff_t>::min();
+constexpr int kCastSlotBits = 8;
+
+/// What a cast for one kind of component answered: how far from the component its T lies, or kIsNone.
+struct KnownCast {
+  const std::type_info* kind;
+  std::ptrdiff_t distance;
+};
+
+/// An empty table of casts for the calling thread, kept until the thread ends; then `table` is emptied again. Nothing
+/// once the thread's tables have gone: its last casts at exit are asked without one.
+KnownCast* NewCastTable(KnownCast*& table);
 
 /// How far from a component of the kind its T lies, or kIsNone: a cast the first time, then remembered.
 template <class T, class C>
@@ -42,19 +53,19 @@ std::ptrdiff_t DistanceTo(C* component, const std::type_info* kind) {
 /// types on its way, and the interface asks each object for its components of one type or another many times a frame.
 /// An object of one kind always has its T at the same distance, so the first cast for a kind serves all that follow.
 /// The answers for the kinds asked about lately lie in a table with a slot for each kind by its address, which takes
-/// no lock, no allocation and no guard of a first use; two kinds that share a slot take turns in it.
+/// no lock and no guard of a first use; two kinds that share a slot take turns in it. The table is made on a
+/// thread's first cast to a T: every thread has its own copy of what is thread-local, and the threads that never
+/// cast, the renderer's and the decoders' among them, would otherwise each carry a table for every T.
 template <class T, class C>
 T* ComponentAs(C* component) {
   if (!component) return nullptr;
-  constexpr int kSlotBits = 8;
-  struct Known {
-    const std::type_info* kind;
-    std::ptrdiff_t distance;
-  };
-  thread_local constinit Known known[1 << kSlotBits] = {};
+  thread_local constinit detail::KnownCast* known = nullptr;
+  if (!known) [[unlikely]] {
+    if (!detail::NewCastTable(known)) return dynamic_cast<T*>(component);
+  }
   const std::type_info* kind = &typeid(*component);
   const std::uint64_t spread = reinterpret_cast<std::uintptr_t>(kind) * 0x9E3779B97F4A7C15ull;
-  Known& slot = known[spread >> (64 - kSlotBits)];
+  detail::KnownCast& slot = known[spread >> (64 - detail::kCastSlotBits)];
   if (slot.kind != kind) [[unlikely]]
     slot = {kind, detail::DistanceTo<T>(component, kind)};
   if (slot.distance == detail::kIsNone) return nullptr;
