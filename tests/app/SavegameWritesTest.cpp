@@ -269,6 +269,12 @@ TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsWhatAnotherGameWroteM
   EXPECT_EQ(SlotsOnDisk(data), (std::set{0, 2})) << "the second game's new story is gone";
 }
 
+/// The words of a refusal where another game stored a story in the slot meanwhile and has quit since.
+testing::Matcher<std::string> TellsOfAStoryThatAnotherGameStored() {
+  return testing::AllOf(HasSubstr(Localized("ui.error.messages.reason-fragment.another-games-story")),
+                        testing::Not(HasSubstr(Localized("ui.error.messages.reason-fragment.another-game"))));
+}
+
 // The second game's player takes the first slot that it shows free, the one where the first game's story is.
 TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartKeepsAStoryThatAnotherStoredInItsSlotMeanwhile) {
   const TemporaryFolder folder;
@@ -284,7 +290,7 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartKeepsAStoryThatAno
 
   first.ChangeASetting();
   EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
+  EXPECT_THAT(PopUp(), TellsOfAStoryThatAnotherGameStored());
   // Closed, and on in the menus, which keep the settings again.
   first.Press({Key::Enter, Key::Escape});
   first.Step(kFramesPerSecond);
@@ -309,7 +315,7 @@ TEST(SavegameWritesTest, ANewGameOnASlotThatAnotherGameFilledSinceTheSlotMenuWas
   first.Tap("Slot 1/Choose");
   first.Step(kFramesPerSecond);
   EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
+  EXPECT_THAT(PopUp(), TellsOfAStoryThatAnotherGameStored());
 }
 
 TEST(SavegameWritesTest, AWriteAfterTheLockWasLostKeepsTheStoryThatAnotherGameStoredInTheSlotMeanwhile) {
@@ -605,6 +611,74 @@ TEST(SavegameWritesTest, AReadOnlyFolderIsToldOnceAtTheSlotMenuInWordsTrueToIt) 
   SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::MainMenu, FadeSettings::FadeWithAudio);
   ASSERT_TRUE(first.AwaitScene(StorySceneId::MainMenu));
   EXPECT_EQ(PopUp(), "") << "told again at the next scene";
+}
+
+/// As when the data folder's lock files are removed while the game runs: another game may take the folder.
+void LoseTheLock(const fs::path& data) {
+  fs::remove(data / "instance.lock");
+  fs::remove(data / "Sorvane/instance.lock");
+}
+
+void DeleteSlot(Player& player, int slot) {
+  player.Tap(fmt::format("Slot {}/Delete", slot + 1));
+  player.Tap("Delete Dialog/Question/UI Button Row/Yes");
+  player.Step(kFramesPerSecond);
+}
+
+TEST(SavegameWritesTest, ASlotThatTheSlotMenuShowsFilledByAnotherGameCanBeDeletedAndANewGameMadeThere) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data, 1);
+  {
+    Player earlier(data);
+    earlier.NewGameOn(0);
+  }
+  Player first(data);
+  LoseTheLock(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  // The delete reads the savegames again, and the slot menu shows what the second game stored in slot 2.
+  DeleteSlot(first, 0);
+  ASSERT_EQ(SlotsOnDisk(data), std::set{1});
+  ASSERT_TRUE(FindObject("Slot 2/Delete")) << "the slot menu does not show the second game's story";
+
+  DeleteSlot(first, 1);
+  EXPECT_EQ(PopUp(), "") << "the delete of a story that the slot menu shows is refused";
+  EXPECT_EQ(SlotsOnDisk(data), std::set<int>{});
+  first.NewGameOn(1);
+  EXPECT_TRUE(SavegameManager::Instance()->IsCurrentSavegameStored()) << "the new game there is played unsaved";
+  EXPECT_EQ(SlotsOnDisk(data), std::set{1});
+}
+
+TEST(SavegameWritesTest, AFolderThatTakesNoFilesInTheMiddleOfAGameIsToldSo) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  Player first(data);
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  // As on a disk that has become read-only, whoever runs the test.
+  fs::create_directories(TemporaryPathFor(data / "Sorvane/saveData"));
+  EXPECT_FALSE(SavegameManager::Instance()->WriteEverything());
+  first.Step(kFramesPerSecond);
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.folder-takes-no-files")));
+  EXPECT_THAT(PopUp(), testing::Not(HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied"))));
+}
+
+TEST(SavegameWritesTest, PlayOfAStoryThatTheDiskLostWithoutAWriteThatSawItKeepsTheSettingsInUse) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  Player first(data);
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  fs::remove_all(data);
+  // Another game holds the folder: the write fails before it could read the disk.
+  const DataDirectoryLock second(data);
+  SettingsManager::CurrentSettings()->dialog.textBrightness = 0.3f;
+  EXPECT_FALSE(SavegameManager::Instance()->WriteSettings());
+  ASSERT_TRUE(SavegameManager::Instance()->LoadSavegame(0));
+  EXPECT_FLOAT_EQ(SettingsManager::CurrentSettings()->dialog.textBrightness, 0.3f)
+      << "Play took the story back from a save that the disk no longer holds";
+  EXPECT_FALSE(SavegameManager::Instance()->IsCurrentSavegameStored());
 }
 
 }  // namespace
