@@ -1,7 +1,5 @@
 // Writes of the savegames as a keeper of them sees them: folders that become writable in the middle of a game, folders
 // removed under it, and a second game on the same folder.
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "persistence/SavegameManager.h"
 #include "persistence/SettingsManager.h"
 #include "scenes/SceneHandler.h"
+#include "support/ForkedGame.h"
 #include "support/WorldTest.h"
 #include "ui/Labels.h"
 #include "ui/SaveIndicators.h"
@@ -136,39 +135,12 @@ class SecondGame {
   static constexpr char kQuit = 'q';
 
   /// On slot 3, or on the first, which its player would take where it shows all three free.
-  explicit SecondGame(fs::path dataDirectory, int slot = 2) {
-    std::array<int, 2> toChild{}, fromChild{};
-    if (pipe(toChild.data()) != 0 || pipe(fromChild.data()) != 0) return;
-    process_ = fork();
-    if (process_ == 0) {
-      close(toChild[1]);
-      close(fromChild[0]);
-      Run(dataDirectory, slot, toChild[0], fromChild[1]);
-      _exit(0);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    words_ = toChild[1];
-    answers_ = fromChild[0];
-  }
-  SecondGame(const SecondGame&) = delete;
-  SecondGame& operator=(const SecondGame&) = delete;
-  ~SecondGame() {
-    close(words_);
-    close(answers_);
-    if (process_ > 0) {
-      kill(process_, SIGKILL);
-      waitpid(process_, nullptr, 0);
-    }
-  }
+  explicit SecondGame(fs::path dataDirectory, int slot = 2)
+      : game_([=](int words, int answers) { Run(dataDirectory, slot, words, answers); }) {}
 
   /// Nothing if it gives no answer within two minutes.
   std::optional<char> Do(char word) const {
-    if (write(words_, &word, 1) != 1) return std::nullopt;
-    pollfd answer{.fd = answers_, .events = POLLIN};
-    char letter = 0;
-    if (poll(&answer, 1, 120'000) != 1 || read(answers_, &letter, 1) != 1) return std::nullopt;
-    return letter;
+    return game_.Ask(std::as_bytes(std::span(&word, 1)), std::chrono::minutes(2));
   }
 
  private:
@@ -195,8 +167,7 @@ class SecondGame {
     }
   }
 
-  pid_t process_ = -1;
-  int words_ = -1, answers_ = -1;
+  ForkedGame game_;
 };
 
 /// As on a disk that is read-only until the keeper of the savegames remounts it: nothing can be made there.

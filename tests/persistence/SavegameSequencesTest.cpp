@@ -1,9 +1,6 @@
 // Random sequences of what a player, the disk and a second game on the same data folder do, after each of which the
 // savegames on the disk and what the game tells of them are checked. A failure prints its seed and its steps, and
 // SORVANE_SEQUENCES=N walks N sequences rather than the few hundred of a normal run.
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -25,6 +22,7 @@
 #include "persistence/SettingsManager.h"
 #include "persistence/XmlSavegame.h"
 #include "scenes/TestingVariables.h"
+#include "support/ForkedGame.h"
 #include "support/WorldTest.h"
 
 namespace sorvane {
@@ -219,49 +217,17 @@ class FirstGame {
 /// only over slots that hold what it last read or wrote there.
 class SecondGame {
  public:
-  SecondGame(const fs::path& data, const std::vector<SavegameParts>& parts) {
-    std::array<int, 2> toChild{}, fromChild{};
-    if (pipe(toChild.data()) != 0 || pipe(fromChild.data()) != 0) return;
-    process_ = fork();
-    if (process_ == 0) {
-      // Not the first game's locks, nor anything else of it.
-      for (int fd = 3; fd < 1024; ++fd) {
-        if (fd != toChild[0] && fd != fromChild[1]) close(fd);
-      }
-      try {
-        Run(data, parts, toChild[0], fromChild[1]);
-      } catch (...) {
-      }
-      _exit(0);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    words_ = toChild[1];
-    answers_ = fromChild[0];
-  }
-  SecondGame(const SecondGame&) = delete;
-  SecondGame& operator=(const SecondGame&) = delete;
-  ~SecondGame() { Kill(); }
+  SecondGame(const fs::path& data, const std::vector<SavegameParts>& parts)
+      : game_([&](int words, int answers) { Run(data, parts, words, answers); }) {}
 
-  void Kill() {
-    if (words_ >= 0) close(std::exchange(words_, -1));
-    if (answers_ >= 0) close(std::exchange(answers_, -1));
-    if (process_ > 0) {
-      kill(process_, SIGKILL);
-      waitpid(std::exchange(process_, -1), nullptr, 0);
-    }
-  }
+  void Kill() { game_.Kill(); }
 
-  pid_t Process() const { return process_; }
+  pid_t Process() const { return game_.Process(); }
 
   /// 'Y' done, 'N' not written, 'R' refused at start; '?' no answer.
   char Do(char word, int slot = 0, int id = 0) const {
     const std::array<int, 3> message = {word, slot, id};
-    if (write(words_, message.data(), sizeof message) != sizeof message) return '?';
-    pollfd answer{.fd = answers_, .events = POLLIN};
-    char letter = '?';
-    if (poll(&answer, 1, 30'000) != 1 || read(answers_, &letter, 1) != 1) return '?';
-    return letter;
+    return game_.Ask(std::as_bytes(std::span(message)), std::chrono::seconds(30)).value_or('?');
   }
 
  private:
@@ -362,8 +328,7 @@ class SecondGame {
     }
   }
 
-  pid_t process_ = -1;
-  int words_ = -1, answers_ = -1;
+  ForkedGame game_;
 };
 
 /// The parts of a story of the second game, one set for each of its stories, each with a metadata of its own.
