@@ -1,8 +1,6 @@
 #include "app/Application.h"
 
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "app/ComponentTypes.h"
 #include "engine/assets/Catalogue.h"
@@ -11,6 +9,7 @@
 #include "engine/host/Platform.h"
 #include "persistence/ConsoleSupport.h"
 #include "persistence/DiskKnowledge.h"
+#include "persistence/SaveLoad.h"
 #include "scenes/ScenesByName.h"
 
 namespace sorvane {
@@ -18,12 +17,13 @@ namespace {
 
 constexpr const char* kDebugSettingsResource = "TestingVariables.Settings.xml";
 
+/// As the savegames are read: a regular file of a size that a file of switches can have, and nothing that never ends.
 std::string ReadDebugSettings(const std::filesystem::path& file) {
-  std::ostringstream text;
-  if (!(text << std::ifstream(file, std::ios::binary).rdbuf())) {
-    throw std::runtime_error("Cannot read the debug settings in " + file.string());
+  try {
+    return ReadRegularFile(file, SaveLoadBase::kLargestFile);
+  } catch (const std::system_error& error) {
+    throw std::runtime_error(fmt::format("Cannot read the debug settings: {}", error.what()));
   }
-  return text.str();
 }
 
 /// Beside the program in the build folder; in an installed prefix, the program is in bin/ and its archives in

@@ -12,6 +12,7 @@ void ConsoleSupport::OnInstanceCreated() {
   Log::enabled = false;
   saveLoad_ = Object::Create("SaveLoad", &object).Add<EditorSaveLoad>();
   saveLoad_->Init(mountName);
+  DiskKnowledge::Current().SetFile(saveLoad_->GetSaveFilePath(saveFileName));
 }
 
 void ConsoleSupport::LoadDataFromFile() {
@@ -83,6 +84,20 @@ void ConsoleSupport::ClaimFile() {
     ReadFile();
     if (fileIsUnreadable_) SetUnreadableFileAside();
   }
+}
+
+bool ConsoleSupport::FolderTakesNoFiles() const {
+  const std::filesystem::path file = saveLoad_->GetSaveFilePath(saveFileName);
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(file.parent_path(), ignored) || std::filesystem::is_directory(file, ignored)) {
+    return false;
+  }
+  try {
+    ProveWritable(file);
+  } catch (const std::system_error&) {
+    return true;
+  }
+  return false;
 }
 
 void ConsoleSupport::FindFolderProblem() {

@@ -56,6 +56,9 @@ class ConsoleSupport : public PersistentSingleton<ConsoleSupport> {
   /// What the file held when last read, with the writes since.
   const GeneralData& Container() const { return generalData_; }
 
+  /// Whether the folder of the file is there and refuses to take it, as on a disk that has become read-only.
+  bool FolderTakesNoFiles() const;
+
   /// In memory only.
   void ClearAllSlotData() { generalData_.allDataBytes.clear(); }
 

@@ -72,7 +72,12 @@ void DirectorySavegameManager::Commit(const std::function<void()>& writes) {
   try {
     ConsoleSupport::Instance()->Commit(writes);
   } catch (const std::system_error& error) {
-    throw SavegameManagerException(CodeOf(error.code()), std::string(ConsoleSupport::saveFileName), error.what());
+    ErrorCode code = CodeOf(error.code());
+    // Refused where the folder is there, and the file is no folder: it is the folder that takes no files.
+    if (code == ErrorCode::AccessDenied && ConsoleSupport::Instance()->FolderTakesNoFiles()) {
+      code = ErrorCode::FolderTakesNoFiles;
+    }
+    throw SavegameManagerException(code, std::string(ConsoleSupport::saveFileName), error.what());
   }
 }
 
@@ -150,7 +155,6 @@ void DirectorySavegameManager::WriteSettings0(ISavegame& savegame, int slotIndex
 
 void DirectorySavegameManager::SaveRawVersion(int slotIndex, SavegameVersion version) {
   WriteSavegameVersion0(slotIndex, version);
-  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 std::optional<std::string> DirectorySavegameManager::LoadRawMetadata(int slotIndex) {
@@ -159,7 +163,6 @@ std::optional<std::string> DirectorySavegameManager::LoadRawMetadata(int slotInd
 
 void DirectorySavegameManager::SaveRawMetadata(int slotIndex, std::string rawData) {
   WriteSavegamePart(std::move(rawData), slotIndex, FilenameMetadata);
-  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 std::optional<std::string> DirectorySavegameManager::LoadRawSettings(int slotIndex) {
@@ -168,7 +171,6 @@ std::optional<std::string> DirectorySavegameManager::LoadRawSettings(int slotInd
 
 void DirectorySavegameManager::SaveRawSettings(int slotIndex, std::string rawData) {
   WriteSavegamePart(std::move(rawData), slotIndex, FilenameSettings);
-  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 std::optional<std::string> DirectorySavegameManager::LoadRawGameState(int slotIndex) {
@@ -177,7 +179,6 @@ std::optional<std::string> DirectorySavegameManager::LoadRawGameState(int slotIn
 
 void DirectorySavegameManager::SaveRawGameState(int slotIndex, std::string rawData) {
   WriteSavegamePart(std::move(rawData), slotIndex, FilenameGameState);
-  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 std::optional<std::string> DirectorySavegameManager::LoadRawCellState(int slotIndex) {
@@ -186,7 +187,6 @@ std::optional<std::string> DirectorySavegameManager::LoadRawCellState(int slotIn
 
 void DirectorySavegameManager::SaveRawCellState(int slotIndex, std::string rawData) {
   WriteSavegamePart(std::move(rawData), slotIndex, FilenameGameCell);
-  DiskKnowledge::Current().Saw(slotIndex, ConsoleSupport::Instance()->Container());
 }
 
 }  // namespace sorvane

@@ -57,7 +57,7 @@ void DiskKnowledge::ReadAll(const GeneralData& container) {
 void DiskKnowledge::RequireNoOtherStory(int slot, const GeneralData& container) const {
   const std::optional<std::string> there = StoryIn(container, slot);
   if (!there || there == slots_.at(slot)) return;
-  throw SavegameManagerException(SavegameManagerException::ErrorCode::HeldByAnotherGame, fmt::format("slot {}", slot),
+  throw SavegameManagerException(SavegameManagerException::ErrorCode::AnotherGamesStory, fmt::format("slot {}", slot),
                                  "Another game has stored a story in this slot since this one last read or wrote it");
 }
 
@@ -72,19 +72,66 @@ bool DiskKnowledge::FileChangedSince() const { return IdentityOfFile() != seen_;
 
 void DiskKnowledge::SawFile() { seen_ = IdentityOfFile(); }
 
-void DiskKnowledge::LookAgain(int slot) {
-  if (place == Place::Nowhere || !FileChangedSince()) return;
+namespace {
+
+std::optional<GameMetadata> Parsed(const std::optional<std::string>& raw) {
+  if (!raw) return std::nullopt;
+  try {
+    return DeserializeMetadataPart(*raw);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+const DiskKnowledge::Stored& DiskKnowledge::StoredStory(int slot) {
+  if (story_.stored.place == Place::Nowhere) return story_.stored;
+  const std::optional<FileIdentity> now = IdentityOfFile();
+  if (now == story_.judgedFrom) return story_.stored;
+  story_.judgedFrom = now;
   GeneralData container;
   try {
     container = ConvertFromBinary<GeneralData>(ReadRegularFile(file_, SaveLoadBase::kLargestFile)).value_or(container);
   } catch (const std::exception&) {
     // Gone, or not to be read: nothing there is known to hold the story.
   }
-  if (!HoldsItsStory(slot, container)) {
-    place = Place::Nowhere;
-  } else if (!HoldsItAsItSawIt(slot, container) && place == Place::ThisScene) {
-    // Another copy of it, as one put back from a backup: one of an earlier save.
-    place = Place::EarlierScene;
+  Judge(slot, container);
+  return story_.stored;
+}
+
+void DiskKnowledge::StoryAt(int slot, Place place, const GeneralData& container) {
+  story_.story = StoryIn(container, slot);
+  story_.written = MetadataIn(container, slot);
+  story_.stored = {.place = place, .metadata = Parsed(story_.written)};
+  story_.judgedFrom = seen_;
+}
+
+void DiskKnowledge::SaveFailed() {
+  if (story_.stored.place == Place::ThisScene) story_.stored.place = Place::EarlierScene;
+}
+
+void DiskKnowledge::Judge(int slot, const GeneralData& container) {
+  Stored& stored = story_.stored;
+  if (stored.place == Place::Nowhere) return;
+  if (StoryIn(container, slot) != story_.story) {
+    // Its slot has lost it, as where the folder was removed, or holds another game's story: as far as the disk knows,
+    // it was never saved.
+    Log::Info("The story of slot {} is no longer on the disk", slot);
+    stored = {};
+    return;
+  }
+  const std::optional<std::string> there = MetadataIn(container, slot);
+  if (there == story_.written) return;
+  stored.metadata = Parsed(there);
+  const std::optional<GameMetadata> written = Parsed(story_.written);
+  // Another copy of it, as one put back from a backup: one of an earlier save, unless only its settings differ, and
+  // one of an earlier scene where it goes on at another.
+  if (!stored.metadata || !written || stored.metadata->modified.game != written->modified.game) {
+    stored.olderCopy = true;
+    const bool sameScene =
+        stored.metadata && written && stored.metadata->StorySceneToResume() == written->StorySceneToResume();
+    if (stored.place == Place::ThisScene && !sameScene) stored.place = Place::EarlierScene;
   }
 }
 

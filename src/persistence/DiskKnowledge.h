@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "Game.h"
+#include "persistence/GameMetadata.h"
 #include "persistence/Nrbf.h"
 
 namespace sorvane {
@@ -30,18 +31,11 @@ class DiskKnowledge {
 
   /// The container as the player is shown it, at start: each slot's story is one that he has seen.
   void ReadAll(const GeneralData& container);
-  /// After a write of the slot went through, or a load of it.
-  void Saw(int slot, const GeneralData& container) {
-    slots_.at(slot) = StoryIn(container, slot);
-    metadata_.at(slot) = MetadataIn(container, slot);
-  }
+  /// After a write of the slot went through, a load of it, or the slot menu showed it.
+  void Saw(int slot, const GeneralData& container) { slots_.at(slot) = StoryIn(container, slot); }
   /// Before any write over the slot: throws SavegameManagerException unless the slot holds the story that this game
   /// last read or wrote there. A slot that lost the story this game knows there is no other's: it may be written.
   void RequireNoOtherStory(int slot, const GeneralData& container) const;
-  /// Whether the slot holds the story that this game knows there.
-  bool HoldsItsStory(int slot, const GeneralData& container) const {
-    return slots_.at(slot) && StoryIn(container, slot) == slots_.at(slot);
-  }
 
   struct FolderProblem {
     /// The folder, and why.
@@ -55,13 +49,30 @@ class DiskKnowledge {
   /// player knows that nothing is saved, and is not told so again at each write.
   bool noFolder = false;
 
-  /// Whether it holds that story as this game last read or wrote it, and no older or newer copy of it.
-  bool HoldsItAsItSawIt(int slot, const GeneralData& container) const {
-    return HoldsItsStory(slot, container) && MetadataIn(container, slot) == metadata_.at(slot);
+  /// What the disk holds of the current story, as far as this game has seen it.
+  struct Stored {
+    Place place = Place::Nowhere;
+    /// The disk holds an older copy of it than this game wrote, as one put back from a backup.
+    bool olderCopy = false;
+    /// Its metadata there, which say when it was saved and where Play goes on; nothing where they cannot be read.
+    std::optional<GameMetadata> metadata;
+  };
+  /// The one answer to where the current story, of `slot`, is, which every message reads. It reads no file but where
+  /// the file is another than the one it last read, wrote or looked at; then it looks at it once, and records what
+  /// it saw.
+  const Stored& StoredStory(int slot);
+  /// After a load or a write of the current story, over the container of the file as this game last read or wrote it.
+  void StoryAt(int slot, Place place, const GeneralData& container);
+  /// A new story, before anything is written.
+  void StoryNowhere() { story_ = {}; }
+  /// A scene's save failed: the disk holds the story, if at all, as it was at an earlier scene.
+  void SaveFailed();
+  /// Whether the disk holds the current story as this game last wrote or loaded it, and no older or newer copy of it.
+  bool HoldsTheStoryAsWritten(int slot, const GeneralData& container) const {
+    return story_.stored.place != Place::Nowhere && StoryIn(container, slot) == story_.story &&
+           MetadataIn(container, slot) == story_.written;
   }
-
-  /// The current story's; Nowhere while there is none.
-  Place place = Place::Nowhere;
+  Place PlaceOfStory() const { return story_.stored.place; }
 
   /// Before every write of a file of the data folder that the game rewrites whole (the container, the preferences):
   /// takes the folder's locks that this game does not hold, and reads the file again through `readAgain` where a lock
@@ -72,11 +83,6 @@ class DiskKnowledge {
   bool FileChangedSince() const;
   /// After the file was read or written.
   void SawFile();
-  /// Before the game tells where the current story is stored, and after a write that failed before it could read the
-  /// disk, as where another game holds the folder: where the file is gone or another than this game last saw, the
-  /// current story, of `slot`, is on the disk only as far as what the file holds now shows it. What this game knows of
-  /// the slots stays as it last read or wrote them.
-  void LookAgain(int slot);
   void SetFile(std::filesystem::path file) { file_ = std::move(file); }
 
  private:
@@ -90,12 +96,24 @@ class DiskKnowledge {
   std::optional<FileIdentity> IdentityOfFile() const;
 
   static std::optional<std::string> MetadataIn(const GeneralData& container, int slot);
+  /// The one rule, over the container as the disk holds it now: where the current story's slot has lost it, or holds
+  /// another story, it is stored nowhere; where it holds another copy of it, one of an earlier save.
+  void Judge(int slot, const GeneralData& container);
 
   /// For each file, the generation of the data folder's locks under which it was last read.
   std::map<std::string, std::uint64_t, std::less<>> readUnder_;
-  std::array<std::optional<std::string>, 3> slots_, metadata_;
+  std::array<std::optional<std::string>, 3> slots_;
   std::filesystem::path file_;
+  /// The file that the container in memory was last read from or written to.
   std::optional<FileIdentity> seen_;
+  struct CurrentStory {
+    Stored stored;
+    /// What tells it from other stories, and its metadata as this game last wrote or loaded them.
+    std::optional<std::string> story, written;
+    /// The file from which `stored` was last judged.
+    std::optional<FileIdentity> judgedFrom;
+  };
+  CurrentStory story_;
 };
 
 }  // namespace sorvane

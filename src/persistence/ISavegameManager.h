@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/GameMetadata.h"
 #include "persistence/ISavegame.h"
 
@@ -31,8 +32,12 @@ class ISavegameManager {
   /// Null until one is loaded or created.
   virtual ISavegame* CurrentSavegame() const = 0;
   virtual int CurrentSlotIndex() const = 0;
-  /// Whether the current savegame is on the disk: a new one whose first write failed is not, and is played unsaved.
+  /// What the disk holds of the current savegame: where Play would take it back to, and when it was saved there. A new
+  /// one whose first write failed is stored nowhere, and is played unsaved.
+  virtual const DiskKnowledge::Stored& CurrentSavegameOnDisk() const = 0;
   virtual bool IsCurrentSavegameStored() const = 0;
+  /// The slot menu shows the player what the slot holds now: the story there is one that this game has seen.
+  virtual void SlotShown(int slotIndex) = 0;
   virtual bool WriteEverything() = 0;
   /// Writes only the metadata and the settings.
   virtual bool WriteSettings() = 0;

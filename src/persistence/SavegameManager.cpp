@@ -15,7 +15,7 @@ void SavegameManager::Describe(Type<SavegameManager>& type) {
 }
 
 void SavegameManager::OnInstanceCreated() {
-  Disk().place = DiskKnowledge::Place::Nowhere;
+  Disk().StoryNowhere();
   SceneHandler::OnStorySceneLoading.Subscribe(this, [this](auto, StorySceneId next) { OnStorySceneLoading(next); });
 }
 
@@ -78,7 +78,7 @@ std::optional<GameSettings> SavegameManager::LoadSavegameSettings(int slotIndex)
 
 bool SavegameManager::LoadSavegame(int slotIndex) {
   // Not on the disk, it goes back to where it was to be saved last, as one that is would.
-  if (currentSavegame_ && slotIndex == currentSlotIndex_ && Disk().place == DiskKnowledge::Place::Nowhere) {
+  if (currentSavegame_ && slotIndex == currentSlotIndex_ && !IsCurrentSavegameStored()) {
     return Read(Action::LoadSavegame, slotIndex, [&] {
       std::shared_ptr<ISavegame> savegame =
           CreateSavegame0(*currentSavegame_->settings, sceneStart_.gameState, sceneStart_.gameCell);
@@ -94,8 +94,8 @@ bool SavegameManager::LoadSavegame(int slotIndex) {
     currentSlotIndex_ = slotIndex;
     sceneStart_ = {*currentSavegame_->gameState, *currentSavegame_->gameCell};
     sceneStartIsCurrent_ = true;
-    Disk().place = DiskKnowledge::Place::ThisScene;
     Disk().Saw(slotIndex, Container());
+    Disk().StoryAt(slotIndex, DiskKnowledge::Place::ThisScene, Container());
     OnCurrentSavegameChanged(*currentSavegame_, slotIndex, false);
     currentSavegame_->gameCell->Sanitize();
   });
@@ -117,7 +117,7 @@ bool SavegameManager::CreateSavegame(int slotIndex, const GameSettings& gameSett
   currentSlotIndex_ = slotIndex;
   sceneStart_ = {gameState, gameCell};
   sceneStartIsCurrent_ = true;
-  Disk().place = DiskKnowledge::Place::Nowhere;
+  Disk().StoryNowhere();
   const bool created = Write(Action::CreateSavegame, slotIndex, [&] {
     RequireNoOtherStory(slotIndex);
     WriteEverything0(*currentSavegame_, slotIndex, DateTime::Now());
@@ -141,9 +141,9 @@ bool SavegameManager::WriteStory(Action action) {
     const DateTime now = DateTime::Now();
     if (action == Action::WriteSavegame) {
       WriteEverything0(savegame, slot, now);
-    } else if (Disk().place != Place::Nowhere && Disk().HoldsItAsItSawIt(slot, Container())) {
+    } else if (Disk().HoldsTheStoryAsWritten(slot, Container())) {
       WriteSettings0(savegame, slot, now);
-      stored = Disk().place;
+      stored = Disk().PlaceOfStory();
     } else {
       // Its settings alone would make a slot that looks whole and cannot be loaded, or one that holds an older copy of
       // the story than the game tells of: the story goes with them, as it stood when this scene began, which is where
@@ -167,31 +167,30 @@ bool SavegameManager::WriteStory(Action action) {
   } else if (action == Action::WriteSavegame && currentSavegame_) {
     // The scene has moved on from what the disk holds, if it holds the story at all.
     sceneStartIsCurrent_ = false;
-    if (Disk().place == Place::ThisScene) Disk().place = Place::EarlierScene;
+    Disk().SaveFailed();
   }
   return written;
 }
 
 void SavegameManager::RequireNoOtherStory(int slot) {
-  using Place = DiskKnowledge::Place;
   // The container is as the disk holds it now, read again where another game may have written it.
-  if (currentSavegame_ && slot == currentSlotIndex_ && Disk().place != Place::Nowhere &&
-      !Disk().HoldsItsStory(slot, Container())) {
-    // Its slot has lost it, as where the folder was removed, or holds another game's story: as far as the disk
-    // knows, it was never saved.
-    Log::Info("The story of slot {} is no longer on the disk", slot);
-    Disk().place = Place::Nowhere;
-  }
   Disk().RequireNoOtherStory(slot, Container());
 }
 
 void SavegameManager::StoryStored(DiskKnowledge::Place place) {
-  if (Disk().place == DiskKnowledge::Place::Nowhere) {
+  if (Disk().PlaceOfStory() == DiskKnowledge::Place::Nowhere) {
     Log::Info("The story of slot {} is on the disk now", currentSlotIndex_);
   }
-  Disk().place = place;
   Disk().Saw(currentSlotIndex_, Container());
+  Disk().StoryAt(currentSlotIndex_, place, Container());
 }
+
+const DiskKnowledge::Stored& SavegameManager::CurrentSavegameOnDisk() const {
+  static const DiskKnowledge::Stored kNowhere;
+  return currentSavegame_ ? Disk().StoredStory(currentSlotIndex_) : kNowhere;
+}
+
+void SavegameManager::SlotShown(int slotIndex) { Disk().Saw(slotIndex, Container()); }
 
 DiskKnowledge& SavegameManager::Disk() { return DiskKnowledge::Current(); }
 
@@ -216,10 +215,7 @@ bool SavegameManager::Write(Action action, int slotIndex, const std::function<vo
   const std::shared_ptr<ISavegame> savegame = currentSavegame_;
   const std::optional<GameMetadata> metadata = savegame ? std::optional(*savegame->metadata) : std::nullopt;
   const auto takeBack = [&] {
-    if (!savegame) return;
-    *savegame->metadata = *metadata;
-    // One that could not read the disk, as where another game holds the folder, still says only what is true of it.
-    if (savegame == currentSavegame_) Disk().LookAgain(currentSlotIndex_);
+    if (savegame) *savegame->metadata = *metadata;
   };
   if (!Attempt(action, slotIndex, OnWriteError, [&] { Commit(work); }, takeBack)) return false;
   OnWriteCompleted(action, slotIndex);

@@ -44,11 +44,11 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
   int CurrentSlotIndex() const override { return currentSlotIndex_; }
   /// As the disk holds it now: the folder may have been removed, or another copy put in its place, since the last
   /// write.
+  const DiskKnowledge::Stored& CurrentSavegameOnDisk() const override;
   bool IsCurrentSavegameStored() const override {
-    if (!currentSavegame_) return false;
-    DiskKnowledge::Current().LookAgain(currentSlotIndex_);
-    return DiskKnowledge::Current().place != DiskKnowledge::Place::Nowhere;
+    return CurrentSavegameOnDisk().place != DiskKnowledge::Place::Nowhere;
   }
+  void SlotShown(int slotIndex) override;
   bool WriteEverything() override;
   bool WriteSettings() override;
 
@@ -86,10 +86,10 @@ class SavegameManager : public SceneSingleton<ISavegameManager>, public ISavegam
   /// that no slot is left that looks whole and cannot be loaded. Nothing is written over another game's story. Which
   /// locks the write takes and when it reads the disk again is the container's.
   bool WriteStory(Action action);
-  /// After a write of the current story went through, which stored it so.
-  /// Inside a write's commit, over the container as the disk holds it: where the current story's slot has lost it, the
-  /// story is stored nowhere; then a slot that holds a story this game neither read nor wrote is refused.
+  /// Inside a write's commit, over the container as the disk holds it: a slot that holds a story this game neither read
+  /// nor wrote is refused.
   void RequireNoOtherStory(int slot);
+  /// After a write of the current story went through, which stored it so.
   void StoryStored(DiskKnowledge::Place place);
   static DiskKnowledge& Disk();
   /// The container as the disk holds it, once a write has claimed it.

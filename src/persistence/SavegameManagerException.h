@@ -30,8 +30,12 @@ class SavegameManagerException : public std::runtime_error {
     OurFault,
     UnsupportedVersion,
     InvalidVersion,
-    /// Another game runs on the same data folder, or has stored a story in the slot since this one last saw it.
+    /// Another game runs on the same data folder now.
     HeldByAnotherGame,
+    /// Another game has stored a story in the slot since this one last saw it there; it is kept.
+    AnotherGamesStory,
+    /// The folder of the savegames is there and takes no files, as on a disk that has become read-only.
+    FolderTakesNoFiles,
   };
 
   explicit SavegameManagerException(ErrorCode errorCode, std::string errorDetail = {}, std::string errorCause = {})

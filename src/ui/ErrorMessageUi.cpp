@@ -69,6 +69,8 @@ std::string ErrorMessageUi::ReasonToString(ErrorCode code) {
     using enum ErrorCode;
     case AccessDenied: return "ui.error.messages.reason-fragment.access-denied";
     case HeldByAnotherGame: return "ui.error.messages.reason-fragment.another-game";
+    case AnotherGamesStory: return "ui.error.messages.reason-fragment.another-games-story";
+    case FolderTakesNoFiles: return "ui.error.messages.reason-fragment.folder-takes-no-files";
     case DataCorrupt: return "ui.error.messages.reason-fragment.data-corrupt";
     case FileMissing: return "ui.error.messages.reason-fragment.file-missing";
     case OutOfSpace: return "ui.error.messages.reason-fragment.out-of-space";
@@ -87,7 +89,9 @@ bool ErrorMessageUi::ShowErrorMessage(SavegameAction action, ErrorCode code) {
     case SavegameAction::LoadMetadata: return false;
     case SavegameAction::DetectSavegame: return code == ErrorCode::UnknownError;
     case SavegameAction::DeleteSavegame:
-      return code == ErrorCode::UnknownError || code == ErrorCode::AccessDenied || code == ErrorCode::HeldByAnotherGame;
+      return code == ErrorCode::UnknownError || code == ErrorCode::AccessDenied ||
+             code == ErrorCode::HeldByAnotherGame || code == ErrorCode::AnotherGamesStory ||
+             code == ErrorCode::FolderTakesNoFiles;
     default: return true;
   }
 }

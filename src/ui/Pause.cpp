@@ -160,21 +160,21 @@ void Pause::OpenBackToMenuDialog() {
 }
 
 void Pause::ShowWhereTheGameGoesOn(LocalizedUiText& warning) {
-  const auto metadata = GameMetadata::Current();
   const auto handler = SceneHandler::Instance();
   const auto savegames = SavegameManager::Instance();
-  // What the disk holds of the story, as far as the game has seen it.
-  if (savegames && savegames->CurrentSavegame() && !savegames->IsCurrentSavegameStored()) {
-    return warning.UpdateText("ui.pause.progress-warning-not-saved");
-  }
-  const StorySceneId resumeAt = metadata ? metadata->StorySceneToResume() : StorySceneId::None;
-  if (!metadata || !handler || resumeAt == handler->CurrentStoryScene()) {
+  if (!savegames || !savegames->CurrentSavegame()) return warning.UpdateText("ui.pause.progress-warning");
+  // What the disk holds of the story now, as far as the game has seen it.
+  const DiskKnowledge::Stored& stored = savegames->CurrentSavegameOnDisk();
+  if (stored.place == DiskKnowledge::Place::Nowhere) return warning.UpdateText("ui.pause.progress-warning-not-saved");
+  const StorySceneId resumeAt = stored.metadata ? stored.metadata->StorySceneToResume() : StorySceneId::None;
+  if (!stored.metadata || !handler || resumeAt == handler->CurrentStoryScene()) {
     return warning.UpdateText("ui.pause.progress-warning");
   }
   // Put together here, so the label keeps no id that a change of language would bring back.
   warning.ClearText();
-  SetLabel(*warning.Get<Text>(),
-           Format(Localized("ui.pause.progress-warning-unsaved"), Localized(fmt::format("scenes.{}.name", resumeAt))));
+  SetLabel(*warning.Get<Text>(), Format(Localized(stored.olderCopy ? "ui.pause.progress-warning-older-copy"
+                                                                   : "ui.pause.progress-warning-unsaved"),
+                                        Localized(fmt::format("scenes.{}.name", resumeAt))));
 }
 
 void Pause::CloseQuitGameDialog() { CloseDialog(*QuitGameDialog); }

@@ -105,12 +105,15 @@ void LastSavedLabel::Refresh() {
 
 namespace {
 
-/// Nothing for a story that is not on the disk, or whose last save is not known, as when its date could not be read.
-SharedRecord<GameMetadata> SavedMetadata() {
+/// The metadata of the save that the disk holds of the current story; nothing for a story that is not on the disk, or
+/// whose last save is not known, as when its date could not be read.
+std::optional<GameMetadata> SavedMetadata() {
   const auto savegames = SavegameManager::Instance();
-  const auto metadata = GameMetadata::Current();
-  if (!metadata || !savegames->IsCurrentSavegameStored() || metadata->modified.game == DateTime()) return {};
-  return metadata;
+  if (!savegames || !savegames->CurrentSavegame()) return std::nullopt;
+  const DiskKnowledge::Stored& stored = savegames->CurrentSavegameOnDisk();
+  if (stored.place == DiskKnowledge::Place::Nowhere || !stored.metadata || stored.metadata->modified.game == DateTime())
+    return std::nullopt;
+  return stored.metadata;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr char _lsRefErrorOnConversionDescription[] = "ui.mm.conversion-error-sl
 constexpr char _lsRefCorruptSavegameLabel[] = "ui.mm.corrupt-savegame-slot-label";
 constexpr char _lsRefCorruptSavegameDescription[] = "ui.mm.corrupt-savegame-slot-description";
 
-void UpdateSlot(SavegameSlotButton& button, int slot) {
+void ShowSlot(SavegameSlotButton& button, int slot) {
   ISavegameManager& manager = *SavegameManager::Instance();
   std::optional<SavegameVersion> version;
   if (!manager.DetectSavegame(slot, version))
@@ -98,7 +98,11 @@ void SavegameMenu::OnStarted() {
 }
 
 void SavegameMenu::UpdateSlots() {
-  for (int slot = 0; slot < std::ssize(slotButtons); ++slot) UpdateSlot(*slotButtons[slot], slot);
+  for (int slot = 0; slot < std::ssize(slotButtons); ++slot) {
+    ShowSlot(*slotButtons[slot], slot);
+    // What the player is shown is what the game has seen: a delete or a new game there goes through.
+    SavegameManager::Instance()->SlotShown(slot);
+  }
 }
 
 void SavegameMenu::Btn_SelectSlot(int slotIndex) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/assets/Scenes.h"
 #include "engine/core/Files.h"
@@ -34,6 +35,30 @@ TEST(ApplicationTest, StartsHeadlessAndLooksTheSameEveryTime) {
     return host.Picture();
   };
   EXPECT_TRUE(std::ranges::equal(picture().Pixels(), picture().Pixels()));
+}
+
+TEST(ApplicationTest, DebugSettingsThatNoFileOfSwitchesCouldBeAreRefusedAtOnceWithOneClearError) {
+  const TemporaryFolder folder;
+  const std::filesystem::path huge = folder.path / "huge.xml";
+  std::ofstream(huge).put('<');
+  std::filesystem::resize_file(huge, std::uintmax_t(80) << 20);
+  for (const auto& [file, why] : std::vector<std::pair<std::filesystem::path, std::string>>{
+           {"/dev/zero", "is no regular file"}, {huge, "is larger than"}}) {
+    // In a child, so that one read without end fails the test rather than filling the memory.
+    const auto status = ExitStatusInChild(
+        [&] {
+          try {
+            Application game({.dataDirectory = folder.path / "data", .debugSettings = file},
+                             {.programFolder = SORVANE_BUILD_DIR "/fixture-bundle"});
+          } catch (const std::runtime_error& error) {
+            const std::string text = error.what();
+            return text.find(file.string()) != std::string::npos && text.find(why) != std::string::npos ? 0 : 2;
+          }
+          return 1;
+        },
+        std::chrono::seconds(10));
+    EXPECT_EQ(status, 0) << file << ": 1 read whole, 2 another error, nothing still reading after ten seconds";
+  }
 }
 
 /// A game on `options` in a child process, which runs until this ends.

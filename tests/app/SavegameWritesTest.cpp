@@ -1,7 +1,5 @@
 // Writes of the savegames as a keeper of them sees them: folders that become writable in the middle of a game, folders
 // removed under it, and a second game on the same folder.
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "persistence/SavegameManager.h"
 #include "persistence/SettingsManager.h"
 #include "scenes/SceneHandler.h"
+#include "support/ForkedGame.h"
 #include "support/WorldTest.h"
 #include "ui/Labels.h"
 #include "ui/SaveIndicators.h"
@@ -136,39 +135,12 @@ class SecondGame {
   static constexpr char kQuit = 'q';
 
   /// On slot 3, or on the first, which its player would take where it shows all three free.
-  explicit SecondGame(fs::path dataDirectory, int slot = 2) {
-    std::array<int, 2> toChild{}, fromChild{};
-    if (pipe(toChild.data()) != 0 || pipe(fromChild.data()) != 0) return;
-    process_ = fork();
-    if (process_ == 0) {
-      close(toChild[1]);
-      close(fromChild[0]);
-      Run(dataDirectory, slot, toChild[0], fromChild[1]);
-      _exit(0);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    words_ = toChild[1];
-    answers_ = fromChild[0];
-  }
-  SecondGame(const SecondGame&) = delete;
-  SecondGame& operator=(const SecondGame&) = delete;
-  ~SecondGame() {
-    close(words_);
-    close(answers_);
-    if (process_ > 0) {
-      kill(process_, SIGKILL);
-      waitpid(process_, nullptr, 0);
-    }
-  }
+  explicit SecondGame(fs::path dataDirectory, int slot = 2)
+      : game_([=](int words, int answers) { Run(dataDirectory, slot, words, answers); }) {}
 
   /// Nothing if it gives no answer within two minutes.
   std::optional<char> Do(char word) const {
-    if (write(words_, &word, 1) != 1) return std::nullopt;
-    pollfd answer{.fd = answers_, .events = POLLIN};
-    char letter = 0;
-    if (poll(&answer, 1, 120'000) != 1 || read(answers_, &letter, 1) != 1) return std::nullopt;
-    return letter;
+    return game_.Ask(std::as_bytes(std::span(&word, 1)), std::chrono::minutes(2));
   }
 
  private:
@@ -195,8 +167,7 @@ class SecondGame {
     }
   }
 
-  pid_t process_ = -1;
-  int words_ = -1, answers_ = -1;
+  ForkedGame game_;
 };
 
 /// As on a disk that is read-only until the keeper of the savegames remounts it: nothing can be made there.
@@ -269,6 +240,12 @@ TEST(SavegameWritesTest, ALockTakenAgainAfterItWasLostKeepsWhatAnotherGameWroteM
   EXPECT_EQ(SlotsOnDisk(data), (std::set{0, 2})) << "the second game's new story is gone";
 }
 
+/// The words of a refusal where another game stored a story in the slot meanwhile and has quit since.
+testing::Matcher<std::string> TellsOfAStoryThatAnotherGameStored() {
+  return testing::AllOf(HasSubstr(Localized("ui.error.messages.reason-fragment.another-games-story")),
+                        testing::Not(HasSubstr(Localized("ui.error.messages.reason-fragment.another-game"))));
+}
+
 // The second game's player takes the first slot that it shows free, the one where the first game's story is.
 TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartKeepsAStoryThatAnotherStoredInItsSlotMeanwhile) {
   const TemporaryFolder folder;
@@ -284,7 +261,7 @@ TEST(SavegameWritesTest, AGameThatCouldNotLockItsFolderAtStartKeepsAStoryThatAno
 
   first.ChangeASetting();
   EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
+  EXPECT_THAT(PopUp(), TellsOfAStoryThatAnotherGameStored());
   // Closed, and on in the menus, which keep the settings again.
   first.Press({Key::Enter, Key::Escape});
   first.Step(kFramesPerSecond);
@@ -309,7 +286,7 @@ TEST(SavegameWritesTest, ANewGameOnASlotThatAnotherGameFilledSinceTheSlotMenuWas
   first.Tap("Slot 1/Choose");
   first.Step(kFramesPerSecond);
   EXPECT_EQ(MetadataOnDisk(data, 0), theirs) << "the second game's new story is gone";
-  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.another-game")));
+  EXPECT_THAT(PopUp(), TellsOfAStoryThatAnotherGameStored());
 }
 
 TEST(SavegameWritesTest, AWriteAfterTheLockWasLostKeepsTheStoryThatAnotherGameStoredInTheSlotMeanwhile) {
@@ -605,6 +582,74 @@ TEST(SavegameWritesTest, AReadOnlyFolderIsToldOnceAtTheSlotMenuInWordsTrueToIt) 
   SceneHandler::Instance()->SwitchToStoryScene(StorySceneId::MainMenu, FadeSettings::FadeWithAudio);
   ASSERT_TRUE(first.AwaitScene(StorySceneId::MainMenu));
   EXPECT_EQ(PopUp(), "") << "told again at the next scene";
+}
+
+/// As when the data folder's lock files are removed while the game runs: another game may take the folder.
+void LoseTheLock(const fs::path& data) {
+  fs::remove(data / "instance.lock");
+  fs::remove(data / "Sorvane/instance.lock");
+}
+
+void DeleteSlot(Player& player, int slot) {
+  player.Tap(fmt::format("Slot {}/Delete", slot + 1));
+  player.Tap("Delete Dialog/Question/UI Button Row/Yes");
+  player.Step(kFramesPerSecond);
+}
+
+TEST(SavegameWritesTest, ASlotThatTheSlotMenuShowsFilledByAnotherGameCanBeDeletedAndANewGameMadeThere) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  const SecondGame second(data, 1);
+  {
+    Player earlier(data);
+    earlier.NewGameOn(0);
+  }
+  Player first(data);
+  LoseTheLock(data);
+  ASSERT_EQ(second.Do(SecondGame::kStart), 'N') << "the second game found the folder free";
+  ASSERT_EQ(second.Do(SecondGame::kQuit), 'Q');
+  // The delete reads the savegames again, and the slot menu shows what the second game stored in slot 2.
+  DeleteSlot(first, 0);
+  ASSERT_EQ(SlotsOnDisk(data), std::set{1});
+  ASSERT_TRUE(FindObject("Slot 2/Delete")) << "the slot menu does not show the second game's story";
+
+  DeleteSlot(first, 1);
+  EXPECT_EQ(PopUp(), "") << "the delete of a story that the slot menu shows is refused";
+  EXPECT_EQ(SlotsOnDisk(data), std::set<int>{});
+  first.NewGameOn(1);
+  EXPECT_TRUE(SavegameManager::Instance()->IsCurrentSavegameStored()) << "the new game there is played unsaved";
+  EXPECT_EQ(SlotsOnDisk(data), std::set{1});
+}
+
+TEST(SavegameWritesTest, AFolderThatTakesNoFilesInTheMiddleOfAGameIsToldSo) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  Player first(data);
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  // As on a disk that has become read-only, whoever runs the test.
+  fs::create_directories(TemporaryPathFor(data / "Sorvane/saveData"));
+  EXPECT_FALSE(SavegameManager::Instance()->WriteEverything());
+  first.Step(kFramesPerSecond);
+  EXPECT_THAT(PopUp(), HasSubstr(Localized("ui.error.messages.reason-fragment.folder-takes-no-files")));
+  EXPECT_THAT(PopUp(), testing::Not(HasSubstr(Localized("ui.error.messages.reason-fragment.access-denied"))));
+}
+
+TEST(SavegameWritesTest, PlayOfAStoryThatTheDiskLostWithoutAWriteThatSawItKeepsTheSettingsInUse) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.path / "data";
+  Player first(data);
+  first.NewGameOn(0);
+  ASSERT_TRUE(first.Play());
+  fs::remove_all(data);
+  // Another game holds the folder: the write fails before it could read the disk.
+  const DataDirectoryLock second(data);
+  SettingsManager::CurrentSettings()->dialog.textBrightness = 0.3f;
+  EXPECT_FALSE(SavegameManager::Instance()->WriteSettings());
+  ASSERT_TRUE(SavegameManager::Instance()->LoadSavegame(0));
+  EXPECT_FLOAT_EQ(SettingsManager::CurrentSettings()->dialog.textBrightness, 0.3f)
+      << "Play took the story back from a save that the disk no longer holds";
+  EXPECT_FALSE(SavegameManager::Instance()->IsCurrentSavegameStored());
 }
 
 }  // namespace

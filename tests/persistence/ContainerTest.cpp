@@ -191,7 +191,7 @@ TEST_F(ContainerTest, AnUnwritableFolderNeitherCreatesNorDeletesASlot) {
   EXPECT_FALSE(container->WriteCommonData(7, "seven"));
 
   EXPECT_THAT(errors, testing::AllOf(testing::SizeIs(2), testing::Each(testing::Field(&SavegameManagerException::code,
-                                                                                      ErrorCode::AccessDenied))));
+                                                                                      ErrorCode::FolderTakesNoFiles))));
   EXPECT_FALSE(VersionOf(1));
   EXPECT_TRUE(VersionOf(2));
   EXPECT_EQ(ReadWholeFile(file), Sample("two-slots.bin"));

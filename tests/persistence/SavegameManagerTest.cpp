@@ -1,9 +1,14 @@
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Xml.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/PrintSavegameErrorsToLog.h"
 #include "persistence/SavegameConverter.h"
 #include "persistence/SavegameTest.h"
 #include "scenes/SceneHandler.h"
+#include "support/BlockedFile.h"
 
 namespace sorvane {
 namespace {
@@ -90,6 +95,51 @@ TEST_F(SavegameManagerTest, ConvertsByTheShortestChainAndOnlyIfEveryStepSucceeds
   EXPECT_EQ(VersionOf(0), Sorvane_04);
   ASSERT_TRUE(manager->LoadSavegame(0));
   EXPECT_EQ(GameCell::Current()->heartRate, 2);
+}
+
+TEST_F(SavegameManagerTest, AnUpdateOfAnOlderSavegameThatCouldNotBeWrittenLeavesTheSlotAsTheGameKnowsIt) {
+  using enum SavegameVersion;
+  ASSERT_TRUE(Create(0));
+  manager->SaveRawVersion(0, Sorvane_02);
+  // As a step would that gives the older savegames the mark that tells one story from another.
+  const ConversionMethod mark = [](SavegameConversionHelper& savegame) {
+    return savegame.gameMetadata.child("metadata").child("story").text().set("marked");
+  };
+  BlockWritesTo(file);
+  EXPECT_THROW(container->Commit([&] {
+    SavegameConverter({{Sorvane_02, Sorvane_04, mark}}).TryConvert(*manager, 0, Sorvane_02, Sorvane_04);
+  }),
+               std::system_error);
+  std::filesystem::remove(TemporaryPathFor(file));
+  log.TakeProblems();
+  EXPECT_NO_THROW(DiskKnowledge::Current().RequireNoOtherStory(0, container->Container()))
+      << "the game takes its own story in slot 1 for another game's: it recorded the update that the disk lacks";
+}
+
+TEST_F(SavegameManagerTest, AskingWhetherTheStoryIsStoredOpensTheFileOnlyWhenItHasChanged) {
+  // As the game reads the savegames at start.
+  container->LoadDataFromFile();
+  ASSERT_TRUE(Create(0));
+  // The same bytes under a new name, renamed over it: another file, as a copy put back is.
+  WriteFileAtomically(file, ReadWholeFile(file));
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, file.c_str(), IN_OPEN), 0);
+  int opened = 0;
+  for (int each = 0; each < 20; ++each) {
+    EXPECT_TRUE(manager->IsCurrentSavegameStored());
+    // Read after each, as the system merges an event with an unread one like it.
+    std::array<char, 4096> events{};
+    for (ssize_t length; (length = read(watch, events.data(), events.size())) > 0;) {
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+        opened += (event->mask & IN_OPEN) != 0;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+  }
+  close(watch);
+  EXPECT_LE(opened, 1) << "opened at each of 20 questions";
 }
 
 TEST_F(SavegameManagerTest, SeedsTheCommunicatorWhenTheFirstActBegins) {

@@ -1,14 +1,12 @@
 // Random sequences of what a player, the disk and a second game on the same data folder do, after each of which the
 // savegames on the disk and what the game tells of them are checked. A failure prints its seed and its steps, and
 // SORVANE_SEQUENCES=N walks N sequences rather than the few hundred of a normal run.
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <pugixml.hpp>
 #include <random>
+#include <ranges>
 
 #include "engine/core/Files.h"
 #include "engine/host/DataDirectoryLock.h"
@@ -16,12 +14,15 @@
 #include "persistence/CellData.h"
 #include "persistence/ConsoleSupport.h"
 #include "persistence/DirectorySavegameManager.h"
+#include "persistence/DiskKnowledge.h"
 #include "persistence/GameMetadata.h"
 #include "persistence/GameState.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SavegameManager.h"
 #include "persistence/SettingsManager.h"
 #include "persistence/XmlSavegame.h"
 #include "scenes/TestingVariables.h"
+#include "support/ForkedGame.h"
 #include "support/WorldTest.h"
 
 namespace sorvane {
@@ -42,7 +43,15 @@ struct SlotOnDisk {
   enum Kind { Empty, Whole, Broken } kind = Empty;
   Story story;
   std::string problem;
+  /// Where Play goes on, and when it was saved.
+  GameMetadata metadata;
 };
+
+/// The scene that a story is at after `saves` saves of its scenes: the game scenes in their order, over again.
+StorySceneId SceneAfter(int saves) {
+  const auto& order = StorySceneIds::ContentStoryScenesInOrder;
+  return order[static_cast<std::size_t>(saves) % (order.size() - 1)];
+}
 using Disk = std::array<SlotOnDisk, kSlots>;
 
 fs::path ContainerIn(const fs::path& data) { return data / ConsoleSupport::mountName / ConsoleSupport::saveFileName; }
@@ -84,6 +93,12 @@ Disk ReadDisk(const fs::path& data) {
     const pugi::xml_node root = state.child("gamestate");
     on.story = {root.child("standingWithChief").text().as_int(), root.child("investigationScore").text().as_int(),
                 settings.first_child().child("dialog").child("textBrightness").text().as_float()};
+    try {
+      on.metadata = DeserializeMetadataPart(*Entry(*container, Key(slot, FilenameMetadata)));
+    } catch (const std::exception&) {
+      on.problem = "metadata that cannot be read";
+      continue;
+    }
     on.kind = on.story.id > 0 ? SlotOnDisk::Whole : SlotOnDisk::Broken;
     if (on.story.id <= 0) on.problem = "no story in its game state";
   }
@@ -108,6 +123,15 @@ std::string Replaced(std::string text, int mark, int value) {
   const std::string from = fmt::format(">{}<", mark);
   const std::size_t at = text.find(from);
   return at == std::string::npos ? text : text.replace(at, from.size(), fmt::format(">{}<", value));
+}
+
+/// The metadata with the scene where Play goes on after that many saves of the story's scenes.
+std::string AtScene(std::string metadata, int saves) {
+  const std::string from = "<lastStoryScene>", to = "</lastStoryScene>";
+  const std::size_t at = metadata.find(from);
+  if (at == std::string::npos) return metadata;
+  const std::size_t begin = at + from.size();
+  return metadata.replace(begin, metadata.find(to, begin) - begin, fmt::format("{}", SceneAfter(saves)));
 }
 
 /// The first game: a world with the savegame manager, as the game has it from its slot menu on.
@@ -135,17 +159,45 @@ class FirstGame {
     Object::Create("TestingVariables").Add<TestingVariables>();
     Object::Create("CellData").Add<CellData>();
     manager = Object::Create("SavegameManager").Add<DirectorySavegameManager>();
+    SavegameManager::OnWriteError.Subscribe(
+        &listener_, [this](int, const SavegameManagerException& error) { refusals.push_back(error); });
     ConsoleSupport::Instance()->LoadDataFromFile();
-    // The slot menu.
-    for (int slot = 0; slot < kSlots; ++slot) {
-      std::optional<SavegameVersion> version;
-      if (manager->DetectSavegame(slot, version) && version) manager->LoadSavegameMetadata(slot);
-    }
     return true;
   }
 
+  /// The slot menu as it shows the slots, from what the game holds: the story of each, or none.
+  std::array<std::optional<int>, kSlots> ShowSlotMenu() {
+    std::array<std::optional<int>, kSlots> shown;
+    for (int slot = 0; slot < kSlots; ++slot) {
+      std::optional<SavegameVersion> version;
+      if (manager->DetectSavegame(slot, version) && version && manager->LoadSavegameMetadata(slot)) {
+        pugi::xml_document state;
+        if (state.load_string(manager->LoadRawGameState(slot).value_or("").c_str())) {
+          shown[slot] = state.child("gamestate").child("standingWithChief").text().as_int();
+        }
+      }
+      manager->SlotShown(slot);
+    }
+    return shown;
+  }
+
+  /// What the pause menu's label of the last save, its quit dialog and its back-to-menu dialog read: nothing where the
+  /// story is stored nowhere; else the save that the disk holds, and whether it is one of an earlier scene.
+  struct Told {
+    DiskKnowledge::Place place;
+    std::optional<GameMetadata> save;
+  };
+  Told WhatTheGameTells() const {
+    const DiskKnowledge::Stored& stored = manager->CurrentSavegameOnDisk();
+    return {stored.place, stored.metadata};
+  }
+
+  /// The writes that failed since the last look, with their words.
+  std::vector<SavegameManagerException> refusals;
+
   void Stop() {
     manager = nullptr;
+    refusals.clear();
     world_.reset();
     lock_.reset();
   }
@@ -156,6 +208,8 @@ class FirstGame {
   fs::path data_;
   std::optional<DataDirectoryLock> lock_;
   std::optional<World> world_;
+  struct Listener : Tracked {
+  } listener_;
 };
 
 /// A second game on the same folder, in a process of its own that holds nothing of the first one's. It writes the
@@ -163,49 +217,17 @@ class FirstGame {
 /// only over slots that hold what it last read or wrote there.
 class SecondGame {
  public:
-  SecondGame(const fs::path& data, const std::vector<SavegameParts>& parts) {
-    std::array<int, 2> toChild{}, fromChild{};
-    if (pipe(toChild.data()) != 0 || pipe(fromChild.data()) != 0) return;
-    process_ = fork();
-    if (process_ == 0) {
-      // Not the first game's locks, nor anything else of it.
-      for (int fd = 3; fd < 1024; ++fd) {
-        if (fd != toChild[0] && fd != fromChild[1]) close(fd);
-      }
-      try {
-        Run(data, parts, toChild[0], fromChild[1]);
-      } catch (...) {
-      }
-      _exit(0);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    words_ = toChild[1];
-    answers_ = fromChild[0];
-  }
-  SecondGame(const SecondGame&) = delete;
-  SecondGame& operator=(const SecondGame&) = delete;
-  ~SecondGame() { Kill(); }
+  SecondGame(const fs::path& data, const std::vector<SavegameParts>& parts)
+      : game_([&](int words, int answers) { Run(data, parts, words, answers); }) {}
 
-  void Kill() {
-    if (words_ >= 0) close(std::exchange(words_, -1));
-    if (answers_ >= 0) close(std::exchange(answers_, -1));
-    if (process_ > 0) {
-      kill(process_, SIGKILL);
-      waitpid(std::exchange(process_, -1), nullptr, 0);
-    }
-  }
+  void Kill() { game_.Kill(); }
 
-  pid_t Process() const { return process_; }
+  pid_t Process() const { return game_.Process(); }
 
   /// 'Y' done, 'N' not written, 'R' refused at start; '?' no answer.
   char Do(char word, int slot = 0, int id = 0) const {
     const std::array<int, 3> message = {word, slot, id};
-    if (write(words_, message.data(), sizeof message) != sizeof message) return '?';
-    pollfd answer{.fd = answers_, .events = POLLIN};
-    char letter = '?';
-    if (poll(&answer, 1, 30'000) != 1 || read(answers_, &letter, 1) != 1) return '?';
-    return letter;
+    return game_.Ask(std::as_bytes(std::span(message)), std::chrono::seconds(30)).value_or('?');
   }
 
  private:
@@ -246,12 +268,13 @@ class SecondGame {
       if (MetadataOf(at) != known[at]) return false;
       const GeneralData before = container;
       const SavegameParts& of = (*parts)[id % parts->size()];
+      const std::string metadata = AtScene(of.metadata, scene);
       using Manager = DirectorySavegameManager;
       if (remove) {
         Put(Key(at, Manager::FilenameVersion), std::nullopt);
       } else {
         Put(Key(at, Manager::FilenameVersion), of.version);
-        Put(Key(at, FilenameMetadata), of.metadata);
+        Put(Key(at, FilenameMetadata), metadata);
         Put(Key(at, FilenameSettings), of.settings);
         Put(Key(at, FilenameGameState), Replaced(Replaced(of.gameState, kStoryMark, id), kSceneMark, scene));
         Put(Key(at, FilenameGameCell), of.cell);
@@ -263,7 +286,7 @@ class SecondGame {
         container = before;
         return false;
       }
-      known[at] = remove ? std::nullopt : std::optional(of.metadata);
+      known[at] = remove ? std::nullopt : std::optional(metadata);
       return true;
     }
   };
@@ -305,8 +328,7 @@ class SecondGame {
     }
   }
 
-  pid_t process_ = -1;
-  int words_ = -1, answers_ = -1;
+  ForkedGame game_;
 };
 
 /// The parts of a story of the second game, one set for each of its stories, each with a metadata of its own.
@@ -344,6 +366,7 @@ enum class Step {
   Full,
   LockFileRemoved,
   OlderCopy,
+  SlotMenu,
   SecondStart,
   SecondNewGame,
   SecondSave,
@@ -365,13 +388,14 @@ constexpr std::array kStepNames = {"new game",
                                    "full",
                                    "lock file removed",
                                    "older copy",
+                                   "slot menu",
                                    "second: start",
                                    "second: new game",
                                    "second: save",
                                    "second: delete",
                                    "second: quit",
                                    "second: kill"};
-constexpr std::array kWeights = {4, 4, 3, 5, 2, 1, 1, 2, 3, 1, 2, 1, 1, 1, 4, 4, 2, 2, 4, 1};
+constexpr std::array kWeights = {4, 4, 3, 5, 2, 1, 1, 2, 3, 1, 2, 1, 1, 2, 2, 4, 4, 2, 2, 4, 1};
 
 /// One sequence: the games, the disk, and what the test knows of them.
 class Sequence {
@@ -444,6 +468,7 @@ class Sequence {
       case SecondSave: return secondRunning_ && second_story_ ? any : std::vector<int>{};
       case SecondQuit: return secondRunning_ ? any : std::vector<int>{};
       case OlderCopy: return copies_.empty() ? std::vector<int>{} : any;
+      case SlotMenu: return first_.Running() ? any : std::vector<int>{};
       default: return any;
     }
   }
@@ -460,6 +485,8 @@ class Sequence {
     if (!Contested(SecondNewGame).empty()) favour(SecondNewGame);
     if (!Contested(Delete).empty()) favour(Delete);
     if (lockLost_ && current_) weights[static_cast<int>(SettingsWrite)] += 4;
+    // Where the second game has written since, the first one's slot menu may show what it wrote.
+    if (lockLost_ && secondMenu_ != menu_) favour(SlotMenu);
   }
 
   /// The slots on which `step` meets the other game: a free one in the second game's menu that the first's shows
@@ -495,11 +522,13 @@ class Sequence {
   void StartFirst() {
     current_.reset();
     lockLost_ = false;
-    if (!first_.Start()) return;
-    // What the slot menu shows: each story there is one that the player has seen.
-    const Disk disk = ReadDisk(data_);
+    if (first_.Start()) ReadSlotMenu();
+  }
+
+  /// What the slot menu shows: each story there is one that the player has seen.
+  void ReadSlotMenu() {
+    menu_ = first_.ShowSlotMenu();
     for (int slot = 0; slot < kSlots; ++slot) {
-      menu_[slot] = disk[slot].kind == SlotOnDisk::Whole ? std::optional(disk[slot].story.id) : std::nullopt;
       if (menu_[slot]) firstKnows_.insert({slot, *menu_[slot]});
     }
   }
@@ -508,8 +537,9 @@ class Sequence {
 
   std::string Do(Step step, int slot) {
     using enum Step;
-    who_ = step >= SecondStart ? Who::Second : step >= FolderRemoved ? Who::Disk : Who::First;
+    who_ = step >= SecondStart ? Who::Second : step >= FolderRemoved && step != SlotMenu ? Who::Disk : Who::First;
     answered_.reset();
+    shown_ = menu_;
     if (who_ == Who::First && step != Start && !first_.Running()) return "not running";
     switch (step) {
       case NewGame: {
@@ -537,8 +567,12 @@ class Sequence {
         if (!current_) return "no story";
         ++GameState::Current()->investigationScore;
         ++current_->story.scene;
+        // As the switch to the next scene saves it: the scene where Play goes on, unless the save fails.
+        GameMetadata& metadata = *GameMetadata::Current();
+        const StorySceneId resumeAt = std::exchange(metadata.lastStoryScene, SceneAfter(current_->story.scene));
         answered_ = Manager().WriteEverything();
         if (*answered_) Wrote();
+        if (!*answered_) metadata.lastStoryScene = resumeAt;
         return Answer(*answered_);
       }
       case SettingsWrite: {
@@ -556,7 +590,8 @@ class Sequence {
         current_.reset();
         deleted_ = slot;
         answered_ = Manager().DeleteSavegame(slot);
-        if (*answered_) menu_[slot].reset();
+        // The slot menu reads the slots again after every delete.
+        ReadSlotMenu();
         return Answer(*answered_);
       }
       case Play: {
@@ -580,6 +615,14 @@ class Sequence {
         lockLost_ = false;
         return {};
       case Start: StartFirst(); return first_.Running() ? "" : "refused";
+      case SlotMenu:
+        // From the main menu: the story is left, and the slots read again.
+        current_.reset();
+        ReadSlotMenu();
+        return fmt::format("{}", fmt::join(menu_ | std::views::transform([](const std::optional<int>& story) {
+                                             return story ? fmt::format("story {}", *story) : std::string("empty");
+                                           }),
+                                           ", "));
       case FolderRemoved:
         lockLost_ = first_.Running();
         fs::remove_all(data_);
@@ -745,32 +788,65 @@ class Sequence {
         Fail(fmt::format("the second game's write of slot {} answered true, and it holds {}", slot + 1, Describe(is)));
       }
     }
+    if (who_ == Who::First && first_.Running()) CheckRefusals(step, disk);
     if (who_ == Who::First && first_.Running() && current_) CheckWhatTheGameSays(step, disk);
   }
 
-  /// What the pause menu and the quit dialog read: whether the story is stored, and at which of its scenes.
+  /// Every refusal has another game's story or a held folder behind it, told in words true to it.
+  void CheckRefusals(Step step, const Disk& disk) {
+    using Code = SavegameManagerException::ErrorCode;
+    for (const SavegameManagerException& refusal : std::exchange(first_.refusals, {})) {
+      const std::string what = kStepNames[static_cast<int>(step)];
+      if (refusal.code != Code::HeldByAnotherGame && refusal.code != Code::AnotherGamesStory) continue;
+      // Another game holds the folder now, and says so.
+      if (refusal.code == Code::HeldByAnotherGame && secondRunning_) continue;
+      // Else another game's story must be at stake: what the slot menu showed of the slot, or this game wrote there,
+      // is no other game's.
+      const int slot = refusal.slotIndex;
+      const SlotOnDisk& there = disk.at(slot);
+      if (there.kind == SlotOnDisk::Empty || (there.kind == SlotOnDisk::Whole && shown_[slot] == there.story.id)) {
+        Fail(
+            fmt::format("the {} of slot {} was refused, and it holds {}, as the slot menu shows it: no other game's "
+                        "story is at stake",
+                        what, slot + 1, Describe(there)));
+      } else if (refusal.code != Code::AnotherGamesStory) {
+        Fail(
+            fmt::format("the {} was refused in the words that another game runs on the folder, and none runs; another "
+                        "game stored a story in slot {} meanwhile",
+                        what, slot + 1));
+      }
+    }
+  }
+
+  /// What the pause menu's label of the last save and its dialogs read: whether the story is stored, at which of its
+  /// scenes Play goes on, and when it was saved. It is the disk as it is now: asking looks at it where it has changed.
   void CheckWhatTheGameSays(Step step, const Disk& disk) {
     using enum Step;
-    const bool stored = Manager().IsCurrentSavegameStored();
-    const SlotOnDisk& is = disk[current_->slot];
-    // Play takes the story from what the game holds; it looks at the disk when it writes, and at a start.
-    const bool looked = answered_.value_or(false) || step == Start;
-    if (stored && looked && (is.kind != SlotOnDisk::Whole || is.story.id != current_->story.id)) {
-      Fail(fmt::format("the game says its story is saved, and slot {} holds {}", current_->slot + 1, Describe(is)));
-    }
-    // The quit dialog: from the beginning of this scene, or of an earlier one.
     using Place = DiskKnowledge::Place;
-    const Place place = DiskKnowledge::Current().place;
-    const bool scene = is.kind == SlotOnDisk::Whole && is.story.id == current_->story.id;
-    if (looked && place == Place::ThisScene && (!scene || is.story.scene != current_->story.scene)) {
+    const FirstGame::Told told = first_.WhatTheGameTells();
+    const SlotOnDisk& is = disk[current_->slot];
+    const bool holds = is.kind == SlotOnDisk::Whole && is.story.id == current_->story.id;
+    if (told.place != Place::Nowhere && !holds) {
+      Fail(fmt::format("the game says its story is saved, and slot {} holds {}", current_->slot + 1, Describe(is)));
+      return;
+    }
+    if (told.place != Place::Nowhere && (!told.save || told.save->StorySceneToResume() != SceneAfter(is.story.scene) ||
+                                         told.save->modified.game != is.metadata.modified.game)) {
+      Fail(fmt::format(
+          "the game says Play goes on at {}{}, and slot {} holds {}, which goes on at {}",
+          told.save ? fmt::format("{}", told.save->StorySceneToResume()) : "an unknown scene",
+          told.save && told.save->modified.game != is.metadata.modified.game ? " from a save of another time" : "",
+          current_->slot + 1, Describe(is), SceneAfter(is.story.scene)));
+    }
+    if (told.place == Place::ThisScene && is.story.scene != current_->story.scene) {
       Fail(fmt::format("the game says its story is saved at this scene ({}), and slot {} holds {}",
                        current_->story.scene, current_->slot + 1, Describe(is)));
     }
-    if (looked && place == Place::EarlierScene && (!scene || is.story.scene >= current_->story.scene)) {
+    if (told.place == Place::EarlierScene && is.story.scene >= current_->story.scene) {
       Fail(fmt::format("the game says its story is saved at a scene before this one ({}), and slot {} holds {}",
                        current_->story.scene, current_->slot + 1, Describe(is)));
     }
-    if (step == SceneSave && answered_ == false && place == Place::ThisScene) {
+    if (step == SceneSave && answered_ == false && told.place == Place::ThisScene) {
       Fail("a scene's save failed, and the game says the story is saved at this scene");
     }
   }
@@ -790,6 +866,8 @@ class Sequence {
   };
   std::optional<Current> current_, second_story_;
   std::array<std::optional<int>, kSlots> menu_, secondMenu_;
+  /// The first game's slot menu as the step began.
+  std::array<std::optional<int>, kSlots> shown_;
   std::set<std::pair<int, int>> firstKnows_, secondKnows_;
   std::optional<std::pair<int, std::optional<Story>>> secondExpect_;
   bool secondRunning_ = false;

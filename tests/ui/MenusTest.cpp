@@ -22,6 +22,7 @@
 #include "persistence/ConsoleSupport.h"
 #include "persistence/GameMetadata.h"
 #include "persistence/SavegameManager.h"
+#include "persistence/XmlSavegame.h"
 #include "scenes/SceneBindings.h"
 #include "scenes/SceneDirectorBase.h"
 #include "scenes/SceneHandler.h"
@@ -542,12 +543,19 @@ class PauseTest : public MenusTest {
     host->Step();
   }
 
+  /// The label tells of the save on the disk: its date there is changed, as a copy put back from a backup would.
+  static void DateTheSaveOnTheDisk(const std::function<void(DateTime&)>& change) {
+    GameMetadata metadata = *GameMetadata::Current();
+    change(metadata.modified.game);
+    SavegameManager::Instance()->SaveRawMetadata(0, SerializeSavegamePart(metadata, FilenameMetadata));
+  }
+
   Ref<Pause> pause;
 };
 
 TEST_F(PauseTest, EscapeStepsBackOneLayerAtATime) {
   using enum Key;
-  GameMetadata::Current()->modified.game.local -= std::chrono::seconds(150);
+  DateTheSaveOnTheDisk([](DateTime& saved) { saved.local -= std::chrono::seconds(150); });
   Press({Escape});
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(TextOf("Last saved"), "Saved 2 minutes ago");
@@ -569,7 +577,7 @@ TEST_F(PauseTest, EscapeStepsBackOneLayerAtATime) {
 }
 
 TEST_F(PauseTest, ASaveDatedAfterTheClockSaysWhenItWasMade) {
-  GameMetadata::Current()->modified.game = *DateTime::Parse("9000-01-02T10:05:00");
+  DateTheSaveOnTheDisk([](DateTime& saved) { saved = *DateTime::Parse("9000-01-02T10:05:00"); });
   Press({Key::Escape});
   EXPECT_THAT(TextOf("Last saved"), HasSubstr("9000"));
   EXPECT_THAT(TextOf("Last saved"), testing::Not(HasSubstr("-")));
