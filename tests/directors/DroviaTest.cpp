@@ -341,6 +341,10 @@ TEST_F(DroviaWayHome, TheHintToStepInGoesWithTheDoor) {
   DispatchSceneEvent("prompt-interact");
   Stand({93.25f, 4.5f});
   ASSERT_NO_FATAL_FAILURE(PressAndWait());
+  // Where she stands, it says to step in while the door is open, and nothing says so once it has shut.
+  StepSeconds(1);
+  ASSERT_TRUE(door->IsOpen());
+  EXPECT_THAT(PromptsDrawn(), testing::Contains("prompt.action.lift-step-in")) << Where() << ", the door open";
   RunTo(88);
   StepSeconds(door->fDoorOpenForSeconds);
   ASSERT_FALSE(door->IsOpen());
