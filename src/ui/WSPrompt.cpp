@@ -1,5 +1,6 @@
 #include "ui/WSPrompt.h"
 
+#include "characters/PlayerController.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
@@ -32,6 +33,7 @@ void WSPrompt::Describe(Type<WSPrompt>& type) {
   type.Field("actionAnim", &WSPrompt::actionAnim);
   type.Field("holoCharSprite", &WSPrompt::holoCharSprite);
   type.Field("target", &WSPrompt::target);
+  type.Field("lesson", &WSPrompt::lesson);
 }
 
 void WSPrompt::Show(std::string_view objectName) {
@@ -84,8 +86,19 @@ bool WSPrompt::IsInTheWay() const {
   return Investigatable::AnyOpenDescriptionOverlaps(ScreenRectOf(plate ? plate->object : prompt->object));
 }
 
+bool WSPrompt::IsLearnt() const {
+  if (lesson != "run") return false;
+  const auto player = FindObjectWithTag(Tags::Player);
+  const auto controller = player ? player->Get<PlayerController>() : nullptr;
+  return controller && controller->character &&
+         std::abs(controller->MovementSpeed()) == controller->character->runningSpeed;
+}
+
 void WSPrompt::OnLateUpdate() {
   StandWithinReach();
+  // Once the player does what it teaches, the lesson is done: it goes at once, without the wait that walking into it
+  // allows for reading.
+  if (wanted && !gone && IsLearnt()) leaving = gone = true;
   const bool inTheWay = IsInTheWay();
   if (inTheWay) alpha = 0;
   // Told to go while out of sight, it does not come back afterwards to teach what has just been done.

@@ -352,6 +352,35 @@ TEST_F(DroviaWayHome, TheHintToStepInGoesWithTheDoor) {
   EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-open")) << Where() << ", the door shut again";
 }
 
+// The hint to run teaches a key that is held: once Dora runs, it has nothing left to say, and goes while she runs,
+// short of the hint itself. Walking does not teach it.
+TEST_F(DroviaWayHome, TheHintToRunGoesAsSoonAsDoraRuns) {
+  const auto runHintDrawn = [&] { return std::ranges::count(PromptsDrawn(), "prompt.action.run") > 0; };
+  Stand({58, 1});
+  DispatchSceneEvent("prompt-sprint");
+  StepSeconds(1);
+  ASSERT_TRUE(runHintDrawn()) << Where();
+  TestInput::Hold(Key::A);
+  StepSeconds(0.5f);
+  TestInput::Release(Key::A);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(runHintDrawn()) << Where() << ", having walked";
+
+  TestInput::Hold(Key::Shift);
+  TestInput::Hold(Key::A);
+  int frames = 0;
+  for (; runHintDrawn() && frames < 2 * kFramesPerSecond; ++frames) Step();
+  const float stoodAt = player->Position().x;
+  TestInput::Release(Key::A);
+  TestInput::Release(Key::Shift);
+  EXPECT_LE(frames, kFramesPerSecond / 2) << "frames that the hint stayed while she ran";
+  EXPECT_GT(stoodAt, 51) << "short of the hint";
+  StepSeconds(1);
+  DispatchSceneEvent("prompt-sprint");
+  StepSeconds(1);
+  EXPECT_FALSE(runHintDrawn()) << "asked for again";
+}
+
 // Dora who does not follow Noah stands in the market with her way home to find. Wherever she runs on its floor, a
 // waymark in sight shows her the stairs up to the lift: under the terrace the pay office is a dead end.
 TEST_F(DroviaWayHome, TheWayHomeIsMarkedWhereverDoraRunsInTheMarket) {
