@@ -1,7 +1,9 @@
 // How the prologue ends when Dora does not reach the shelter in time.
 #include "cameras/CameraManager.h"
 #include "cameras/Fading.h"
+#include "characters/Cast.h"
 #include "characters/PlayerController.h"
+#include "dialogs/DialogStarter.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
@@ -18,6 +20,7 @@
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
 #include "ui/PromptIcon.h"
+#include "ui/ScreenSpaceTutorial.h"
 #include "ui/WSPrompt.h"
 #include "world/Elevator.h"
 #include "world/Prop.h"
@@ -32,6 +35,40 @@ class DroviaTest : public BundleTest {
 
   HeadlessHost host{{640, 360}};
 };
+
+// Talked to again before she has examined the poster, the teacher goes through the method once more only if Dora asks
+// for it: a press meant for something else does not bring the lesson's pages back.
+TEST_F(DroviaTest, TheTeacherRepeatsTheMethodOnlyWhenAskedTo) {
+  const auto teacher = Cast::Teacher();
+  const auto pages = Find<ScreenSpaceTutorial>(Search::IncludeInactive);
+  Find<PlayerController>()->SetPosition(teacher->Position() - Vec2(1.25f, 0));
+  StepSeconds(1);
+  for (const bool asks : {false, true}) {
+    SCOPED_TRACE(asks ? "asking for it" : "going to look");
+    teacher->SetNextDialog(Dialog::I_0_Teacher_2);
+    const auto talk = teacher->GetDialogStarter();
+    TestInput::Press(Key::E);
+    bool choosing = false, started = false, pagesShown = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          pagesShown |= pages->IsShowing();
+          if (talk->Awaits() == DialogStarter::Awaiting::Choice) {
+            // The second answer is a press of S away; a press given before the answers are up counts for nothing.
+            StepSeconds(0.5f);
+            if (!std::exchange(choosing, true) && asks) TestInput::Press(Key::S);
+            StepSeconds(0.3f);
+            TestInput::Press(Key::E);
+          } else {
+            TestInput::Press(Key::Space);
+          }
+          started |= !PlayerHasControl();
+          return started && PlayerHasControl();
+        },
+        30));
+    EXPECT_TRUE(choosing) << "Dora was asked";
+    EXPECT_EQ(pagesShown, asks) << "the pages of the method";
+  }
+}
 
 // The last explosion whites the corridor out; then the picture goes dark by degrees, and the next scene is asked for
 // only once it is black.
