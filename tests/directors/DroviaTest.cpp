@@ -418,6 +418,26 @@ TEST_F(DroviaWayHome, TheHintToRunGoesAsSoonAsDoraRuns) {
   EXPECT_FALSE(runHintDrawn()) << "asked for again";
 }
 
+// On deck four the way is marked up to where the story takes her in: wherever she walks with the control hers, past
+// the neighbour's door too, a waymark in sight points on to her stairs, and where it goes she walks home by herself.
+TEST_F(DroviaWayHome, TheWayToHerDoorIsMarkedUntilSheWalksInByHerself) {
+  Stand({98, -30.5f});
+  TestInput::Hold(Key::D);
+  float tookOverAt = 0;
+  for (int frame = 0; frame < 20 * kFramesPerSecond && !tookOverAt; ++frame) {
+    Step();
+    if (!PlayerHasControl()) {
+      tookOverAt = player->Position().x;
+    } else if (frame % 4 == 0) {
+      ASSERT_TRUE(AWaymarkPointsTo(122)) << Where() << ", with the control hers";
+    }
+  }
+  TestInput::Release(Key::D);
+  ASSERT_GT(tookOverAt, 0) << "the story never took her in";
+  StepSeconds(0.5f);
+  EXPECT_GT(player->Position().x, tookOverAt) << "she walks on by herself at once";
+}
+
 // Dora who does not follow Noah stands in the market with her way home to find. Wherever she runs on its floor, a
 // waymark in sight shows her the stairs up to the lift: under the terrace the pay office is a dead end.
 TEST_F(DroviaWayHome, TheWayHomeIsMarkedWhereverDoraRunsInTheMarket) {
