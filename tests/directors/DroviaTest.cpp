@@ -10,6 +10,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
@@ -68,6 +69,39 @@ TEST_F(DroviaTest, TheTeacherRepeatsTheMethodOnlyWhenAskedTo) {
     EXPECT_TRUE(choosing) << "Dora was asked";
     EXPECT_EQ(pagesShown, asks) << "the pages of the method";
   }
+}
+
+// The lesson's cards come over the cell's Home page when it is next opened. From the moment the last is held away, each
+// press of S goes on to the next open tab, round from the last to Home, and E goes into the tab it has come to.
+TEST_F(DroviaTest, TheCellsKeysWorkAsSoonAsItsLastCardIsClosed) {
+  const auto selected = [] {
+    const auto now = EventSystem::Current().Selected();
+    return now ? now->Name() : std::string("nothing");
+  };
+  DispatchSceneEvent("third-dialog-with-teacher-over");
+  // The pages about the bench show at once.
+  ASSERT_TRUE(ReadOnUntilThePlayerHasControl(20));
+  TestInput::Press(Key::Tab);
+  for (const char* card : {"news", "cases"}) {
+    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Tutorial; }, 5)) << card;
+    StepSeconds(0.5f);
+    TestInput::Hold(Key::E);
+    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() != InputScope::Tutorial; }, 3)) << card;
+    Step(3);
+    TestInput::Release(Key::E);
+    if (std::string_view(card) == "news") Step(3);
+  }
+  ASSERT_EQ(selected(), "Home");
+  std::vector<std::string> visited;
+  for (int press = 0; press < 5; ++press) {
+    TestInput::Press(Key::S);
+    Step(6);
+    visited.push_back(selected());
+  }
+  EXPECT_THAT(visited, testing::ElementsAre("News", "Logs", "Cases", "Home", "News"));
+  TestInput::Press(Key::E);
+  StepSeconds(0.5f);
+  EXPECT_EQ(selected(), "the-rise-of-tyllanium") << "E on News";
 }
 
 // The last explosion whites the corridor out; then the picture goes dark by degrees, and the next scene is asked for
