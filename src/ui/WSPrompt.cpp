@@ -83,6 +83,13 @@ Routine WSPrompt::Leave() {
 
 bool WSPrompt::IsInTheWay() const {
   if (InputScopes::CurrentPlayerState() != InputState::Normal) return true;
+  // Where the key would use something else within reach, the hint about this thing would promise what it does not do.
+  if (target) {
+    const auto player = FindObjectWithTag(Tags::Player);
+    const auto controller = player ? player->Get<PlayerController>() : nullptr;
+    const auto inReach = controller ? controller->CurrentInteractable() : nullptr;
+    if (inReach && !inReach->IsWithin(*target) && !target->IsWithin(*inReach)) return true;
+  }
   return Investigatable::AnyOpenDescriptionOverlaps(ScreenRectOf(plate ? plate->object : prompt->object));
 }
 

@@ -35,7 +35,8 @@ class WSPrompt : public Component {
   /// floor from where it was put, as little as that takes. Nothing moves while there is no player or no reach.
   void StandWithinReach();
   Routine Leave();
-  /// While the player cannot act on it, or it would cover the description of a clue, it is out of sight at once.
+  /// While the player cannot act on it, while the key would use something else than the thing it is about, or while
+  /// it would cover the description of a clue, it is out of sight at once.
   bool IsInTheWay() const;
   /// Whether the player is doing what the hint teaches, so that it has nothing left to say.
   bool IsLearnt() const;

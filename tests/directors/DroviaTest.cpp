@@ -406,6 +406,24 @@ TEST_F(DroviaWayHome, OnceTheLiftsDoorIsOpenAPromptSaysToStepIn) {
   EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-down")) << Where() << ", in the cab";
 }
 
+// A hint about a thing says what the key does there; while someone else stands nearer and the key would talk to them,
+// it is out of sight, and it comes back once they have gone.
+TEST_F(DroviaWayHome, TheHintAboutTheLiftDoorGivesWayWhileTheKeyWouldTalkToSomeoneElse) {
+  const auto noah = FindObject("Noah");
+  FindObject("Noah calls")->Destroy();
+  DispatchSceneEvent("prompt-interact");
+  Stand({93.25f, 4.5f});
+  const auto liftHintDrawn = [&] { return std::ranges::count(PromptsDrawn(), "prompt.action.lift-open") > 0; };
+  ASSERT_TRUE(liftHintDrawn()) << Where();
+  noah->SetPosition(player->Position() - Vec2(0.25f, 0));
+  StepSeconds(0.5f);
+  ASSERT_EQ(player->CurrentInteractable(), noah) << Where();
+  EXPECT_FALSE(liftHintDrawn()) << "with Noah beside her";
+  noah->SetPosition({77, 4.5f});
+  StepSeconds(1);
+  EXPECT_TRUE(liftHintDrawn()) << "once he has gone";
+}
+
 // A door that shuts before she has stepped in asks again to be opened, and nothing then says to step in.
 TEST_F(DroviaWayHome, TheHintToStepInGoesWithTheDoor) {
   const auto door = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();
