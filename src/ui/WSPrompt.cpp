@@ -1,5 +1,6 @@
 #include "ui/WSPrompt.h"
 
+#include "characters/PlayerController.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
@@ -33,6 +34,7 @@ void WSPrompt::Describe(Type<WSPrompt>& type) {
   type.Field("actionAnim", &WSPrompt::actionAnim);
   type.Field("holoCharSprite", &WSPrompt::holoCharSprite);
   type.Field("target", &WSPrompt::target);
+  type.Field("lesson", &WSPrompt::lesson);
 }
 
 void WSPrompt::Show(std::string_view objectName) {
@@ -82,19 +84,36 @@ Routine WSPrompt::Leave() {
 
 bool WSPrompt::IsInTheWay() const {
   if (InputScopes::CurrentPlayerState() != InputState::Normal) return true;
+  const auto player = FindObjectWithTag(Tags::Player);
   // One that taught a move, and whose lesson is done, gives way to the prompt over the player's head, which says what
   // to do next: the two would stand stacked for the second that it lingers. One about a thing in reach stays to be
   // read.
   if (leaving && !target) {
-    const auto player = FindObjectWithTag(Tags::Player);
     const auto icon = player ? player->Get<PromptIcon>() : nullptr;
     if (icon && icon->BVisible) return true;
+  }
+  // Where the key would use something else within reach, the hint about this thing would promise what it does not do.
+  if (target) {
+    const auto controller = player ? player->Get<PlayerController>() : nullptr;
+    const auto inReach = controller ? controller->CurrentInteractable() : nullptr;
+    if (inReach && !inReach->IsWithin(*target) && !target->IsWithin(*inReach)) return true;
   }
   return Investigatable::AnyOpenDescriptionOverlaps(ScreenRectOf(plate ? plate->object : prompt->object));
 }
 
+bool WSPrompt::IsLearnt() const {
+  if (lesson != "run") return false;
+  const auto player = FindObjectWithTag(Tags::Player);
+  const auto controller = player ? player->Get<PlayerController>() : nullptr;
+  return controller && controller->character &&
+         std::abs(controller->MovementSpeed()) == controller->character->runningSpeed;
+}
+
 void WSPrompt::OnLateUpdate() {
   StandWithinReach();
+  // Once the player does what it teaches, the lesson is done: it goes at once, without the wait that walking into it
+  // allows for reading.
+  if (wanted && !gone && IsLearnt()) leaving = gone = true;
   const bool inTheWay = IsInTheWay();
   if (inTheWay) alpha = 0;
   // Told to go while out of sight, it does not come back afterwards to teach what has just been done.

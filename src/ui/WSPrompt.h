@@ -35,12 +35,17 @@ class WSPrompt : public Component {
   /// floor from where it was put, as little as that takes. Nothing moves while there is no player or no reach.
   void StandWithinReach();
   Routine Leave();
-  /// While the player cannot act on it, or it would cover the description of a clue, it is out of sight at once.
+  /// While the player cannot act on it, while the key would use something else than the thing it is about, or while
+  /// it would cover the description of a clue, it is out of sight at once.
   bool IsInTheWay() const;
+  /// Whether the player is doing what the hint teaches, so that it has nothing left to say.
+  bool IsLearnt() const;
   void SetOpacity(float alpha);
   void SetAnimated(bool animated);
 
   std::string animationTrigger;
+  /// The key that the hint teaches, by its name in the prompts' words: "run" is learnt by running.
+  std::string lesson;
   /// What the hint teaches the player to use, if anything.
   Ref<Object> target;
   Ref<Text> prompt, action;

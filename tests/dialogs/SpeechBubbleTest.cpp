@@ -173,8 +173,20 @@ TEST_F(SpeechBubbles, OneWhosePlaceANoticeTakesWaitsOverItsSpeakerInsteadOfStand
     waitingsPlace = place;
   }
   ASSERT_GT(taken, 0) << "the sweep reaches the notice";
-  // Once the notice has gone, the last one is seen where it belongs.
-  ASSERT_TRUE(StepUntil([&] { return !banner->IsActive(); }, 20));
+  // It waits for as long as the notice is up, and once that has gone it is seen where it belongs.
+  const auto waitsInPlace = [&](const Ref<SpeechBubble>& remark, const Rect& place) {
+    int frames = 0;
+    for (; banner->IsActive() && frames < 20 * kFramesPerSecond; ++frames, Step()) {
+      const Rect drawn = VisibleScreenRectOf(remark->object);
+      if (remark->IsShown() && drawn != place) {
+        ADD_FAILURE() << "shown " << drawn.y - place.y << " pixels above its place " << frames
+                      << " frames into the wait, the notice still up";
+        return;
+      }
+    }
+    EXPECT_FALSE(banner->IsActive());
+  };
+  waitsInPlace(waiting, waitingsPlace);
   Step(2);
   EXPECT_TRUE(waiting->IsShown());
   EXPECT_EQ(VisibleScreenRectOf(waiting->object), waitingsPlace);
@@ -185,15 +197,11 @@ TEST_F(SpeechBubbles, OneWhosePlaceANoticeTakesWaitsOverItsSpeakerInsteadOfStand
   const auto remark = bubble(underTheNotice->first);
   ASSERT_TRUE(remark->IsShown());
   Find<ObjectiveManager>()->SetLocalizedObjective("objective.walk-home");
-  int framesWithTheNotice = 0;
-  for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame, Step()) {
-    framesWithTheNotice += banner->IsActive();
-    const Rect drawn = VisibleScreenRectOf(remark->object);
-    ASSERT_TRUE(!remark->IsShown() || drawn == underTheNotice->second)
-        << "shown " << drawn.y - underTheNotice->second.y << " pixels above its place " << frame
-        << " frames after the notice came";
-  }
-  EXPECT_GT(framesWithTheNotice, 0);
+  Step();
+  ASSERT_TRUE(banner->IsActive());
+  waitsInPlace(remark, underTheNotice->second);
+  Step(2);
+  EXPECT_TRUE(remark->IsShown()) << "once the notice has gone";
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // How the prologue ends when Dora does not reach the shelter in time.
 #include "cameras/CameraManager.h"
 #include "cameras/Fading.h"
+#include "characters/Cast.h"
 #include "characters/PlayerController.h"
+#include "dialogs/DialogStarter.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
@@ -18,6 +21,7 @@
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
 #include "ui/PromptIcon.h"
+#include "ui/ScreenSpaceTutorial.h"
 #include "ui/WSPrompt.h"
 #include "world/Elevator.h"
 #include "world/Prop.h"
@@ -32,6 +36,73 @@ class DroviaTest : public BundleTest {
 
   HeadlessHost host{{640, 360}};
 };
+
+// Talked to again before she has examined the poster, the teacher goes through the method once more only if Dora asks
+// for it: a press meant for something else does not bring the lesson's pages back.
+TEST_F(DroviaTest, TheTeacherRepeatsTheMethodOnlyWhenAskedTo) {
+  const auto teacher = Cast::Teacher();
+  const auto pages = Find<ScreenSpaceTutorial>(Search::IncludeInactive);
+  Find<PlayerController>()->SetPosition(teacher->Position() - Vec2(1.25f, 0));
+  StepSeconds(1);
+  for (const bool asks : {false, true}) {
+    SCOPED_TRACE(asks ? "asking for it" : "going to look");
+    teacher->SetNextDialog(Dialog::I_0_Teacher_2);
+    const auto talk = teacher->GetDialogStarter();
+    TestInput::Press(Key::E);
+    bool choosing = false, started = false, pagesShown = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          pagesShown |= pages->IsShowing();
+          if (talk->Awaits() == DialogStarter::Awaiting::Choice) {
+            // The second answer is a press of S away; a press given before the answers are up counts for nothing.
+            StepSeconds(0.5f);
+            if (!std::exchange(choosing, true) && asks) TestInput::Press(Key::S);
+            StepSeconds(0.3f);
+            TestInput::Press(Key::E);
+          } else {
+            TestInput::Press(Key::Space);
+          }
+          started |= !PlayerHasControl();
+          return started && PlayerHasControl();
+        },
+        30));
+    EXPECT_TRUE(choosing) << "Dora was asked";
+    EXPECT_EQ(pagesShown, asks) << "the pages of the method";
+  }
+}
+
+// The lesson's cards come over the cell's Home page when it is next opened. From the moment the last is held away, each
+// press of S goes on to the next open tab, round from the last to Home, and E goes into the tab it has come to.
+TEST_F(DroviaTest, TheCellsKeysWorkAsSoonAsItsLastCardIsClosed) {
+  const auto selected = [] {
+    const auto now = EventSystem::Current().Selected();
+    return now ? now->Name() : std::string("nothing");
+  };
+  DispatchSceneEvent("third-dialog-with-teacher-over");
+  // The pages about the bench show at once.
+  ASSERT_TRUE(ReadOnUntilThePlayerHasControl(20));
+  TestInput::Press(Key::Tab);
+  for (const char* card : {"news", "cases"}) {
+    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() == InputScope::Tutorial; }, 5)) << card;
+    StepSeconds(0.5f);
+    TestInput::Hold(Key::E);
+    ASSERT_TRUE(StepUntil([] { return InputScopes::ActiveScope() != InputScope::Tutorial; }, 3)) << card;
+    Step(3);
+    TestInput::Release(Key::E);
+    if (std::string_view(card) == "news") Step(3);
+  }
+  ASSERT_EQ(selected(), "Home");
+  std::vector<std::string> visited;
+  for (int press = 0; press < 5; ++press) {
+    TestInput::Press(Key::S);
+    Step(6);
+    visited.push_back(selected());
+  }
+  EXPECT_THAT(visited, testing::ElementsAre("News", "Logs", "Cases", "Home", "News"));
+  TestInput::Press(Key::E);
+  StepSeconds(0.5f);
+  EXPECT_EQ(selected(), "the-rise-of-tyllanium") << "E on News";
+}
 
 // The last explosion whites the corridor out; then the picture goes dark by degrees, and the next scene is asked for
 // only once it is black.
@@ -355,17 +426,88 @@ TEST_F(DroviaWayHome, TheHintToStepInGivesWayToThePanelsPromptAtOnce) {
   EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-down")) << Where() << ", in the cab";
 }
 
+// A hint about a thing says what the key does there; while someone else stands nearer and the key would talk to them,
+// it is out of sight, and it comes back once they have gone.
+TEST_F(DroviaWayHome, TheHintAboutTheLiftDoorGivesWayWhileTheKeyWouldTalkToSomeoneElse) {
+  const auto noah = FindObject("Noah");
+  FindObject("Noah calls")->Destroy();
+  DispatchSceneEvent("prompt-interact");
+  Stand({93.25f, 4.5f});
+  const auto liftHintDrawn = [&] { return std::ranges::count(PromptsDrawn(), "prompt.action.lift-open") > 0; };
+  ASSERT_TRUE(liftHintDrawn()) << Where();
+  noah->SetPosition(player->Position() - Vec2(0.25f, 0));
+  StepSeconds(0.5f);
+  ASSERT_EQ(player->CurrentInteractable(), noah) << Where();
+  EXPECT_FALSE(liftHintDrawn()) << "with Noah beside her";
+  noah->SetPosition({77, 4.5f});
+  StepSeconds(1);
+  EXPECT_TRUE(liftHintDrawn()) << "once he has gone";
+}
+
 // A door that shuts before she has stepped in asks again to be opened, and nothing then says to step in.
 TEST_F(DroviaWayHome, TheHintToStepInGoesWithTheDoor) {
   const auto door = FindObject("ElevatorDoor_top")->Get<SameLevelDoor>();
   DispatchSceneEvent("prompt-interact");
   Stand({93.25f, 4.5f});
   ASSERT_NO_FATAL_FAILURE(PressAndWait());
+  // Where she stands, it says to step in while the door is open, and nothing says so once it has shut.
+  StepSeconds(1);
+  ASSERT_TRUE(door->IsOpen());
+  EXPECT_THAT(PromptsDrawn(), testing::Contains("prompt.action.lift-step-in")) << Where() << ", the door open";
   RunTo(88);
   StepSeconds(door->fDoorOpenForSeconds);
   ASSERT_FALSE(door->IsOpen());
   Stand({93.25f, 4.5f});
   EXPECT_THAT(PromptsDrawn(), testing::ElementsAre("prompt.action.lift-open")) << Where() << ", the door shut again";
+}
+
+// The hint to run teaches a key that is held: once Dora runs, it has nothing left to say, and goes while she runs,
+// short of the hint itself. Walking does not teach it.
+TEST_F(DroviaWayHome, TheHintToRunGoesAsSoonAsDoraRuns) {
+  const auto runHintDrawn = [&] { return std::ranges::count(PromptsDrawn(), "prompt.action.run") > 0; };
+  Stand({58, 1});
+  DispatchSceneEvent("prompt-sprint");
+  StepSeconds(1);
+  ASSERT_TRUE(runHintDrawn()) << Where();
+  TestInput::Hold(Key::A);
+  StepSeconds(0.5f);
+  TestInput::Release(Key::A);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(runHintDrawn()) << Where() << ", having walked";
+
+  TestInput::Hold(Key::Shift);
+  TestInput::Hold(Key::A);
+  int frames = 0;
+  for (; runHintDrawn() && frames < 2 * kFramesPerSecond; ++frames) Step();
+  const float stoodAt = player->Position().x;
+  TestInput::Release(Key::A);
+  TestInput::Release(Key::Shift);
+  EXPECT_LE(frames, kFramesPerSecond / 2) << "frames that the hint stayed while she ran";
+  EXPECT_GT(stoodAt, 51) << "short of the hint";
+  StepSeconds(1);
+  DispatchSceneEvent("prompt-sprint");
+  StepSeconds(1);
+  EXPECT_FALSE(runHintDrawn()) << "asked for again";
+}
+
+// On deck four the way is marked up to where the story takes her in: wherever she walks with the control hers, past
+// the neighbour's door too, a waymark in sight points on to her stairs, and where it goes she walks home by herself.
+TEST_F(DroviaWayHome, TheWayToHerDoorIsMarkedUntilSheWalksInByHerself) {
+  Stand({98, -30.5f});
+  TestInput::Hold(Key::D);
+  float tookOverAt = 0;
+  for (int frame = 0; frame < 20 * kFramesPerSecond && !tookOverAt; ++frame) {
+    Step();
+    if (!PlayerHasControl()) {
+      tookOverAt = player->Position().x;
+    } else if (frame % 4 == 0) {
+      ASSERT_TRUE(AWaymarkPointsTo(122)) << Where() << ", with the control hers";
+    }
+  }
+  TestInput::Release(Key::D);
+  ASSERT_GT(tookOverAt, 0) << "the story never took her in";
+  StepSeconds(0.5f);
+  EXPECT_GT(player->Position().x, tookOverAt) << "she walks on by herself at once";
 }
 
 // Dora who does not follow Noah stands in the market with her way home to find. Wherever she runs on its floor, a
