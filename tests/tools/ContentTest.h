@@ -8,6 +8,11 @@
 
 namespace content {
 
+/// A failure lists the messages themselves, in every test that compares them.
+inline void PrintTo(const Problem& problem, std::ostream* out) {
+  *out << problem.where.Text() << ": " << problem.message;
+}
+
 class ContentTest : public testing::Test {
  protected:
   /// By name; a name that begins with "+" is in a second layer.

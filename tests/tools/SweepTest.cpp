@@ -16,10 +16,6 @@
 #include "tools/ContentTest.h"
 
 namespace content {
-
-/// A failure lists the messages themselves.
-void PrintTo(const Problem& problem, std::ostream* out) { *out << problem.where.Text() << ": " << problem.message; }
-
 namespace {
 
 // Each mistake costs a build and a check of the whole content: a few seconds, and fifteen or more under the sanitizers,
