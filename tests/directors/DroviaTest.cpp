@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
+#include "game-support/PromptsDrawn.h"
 #include "game-support/WorldPictures.h"
 #include "investigation/ObjectiveArrow.h"
 #include "localization/LocalizedUiText.h"
@@ -232,37 +233,7 @@ class DroviaWayHome : public BundleTest {
     });
   }
 
-  /// The picture's pixels in a part of the screen.
-  std::vector<Pixel> OnScreen(const Rect& place) {
-    const Texture picture = host.Picture();
-    std::vector<Pixel> pixels;
-    for (int y = picture.Size().y - static_cast<int>(place.y + place.height);
-         y < picture.Size().y - static_cast<int>(place.y); ++y) {
-      for (int x = static_cast<int>(place.x); x < static_cast<int>(place.x + place.width); ++x) {
-        if (x >= 0 && y >= 0 && x < picture.Size().x && y < picture.Size().y) pixels.push_back(picture.At(x, y));
-      }
-    }
-    return pixels;
-  }
-
-  /// What the prompts in the world that the picture shows now say they are for, or, of a key alone, the key.
-  std::vector<std::string> PromptsDrawn() {
-    std::vector<std::string> drawn;
-    for (const auto& words : FindAll<PromptWords>()) {
-      const auto canvas = words->template Get<Canvas>();
-      if (!canvas || canvas->space != CanvasSpace::World || !canvas->IsActiveAndEnabled()) continue;
-      const Rect place = VisibleScreenRectOf(words->object);
-      const auto with = OnScreen(place);
-      words->object.SetActive(false);
-      const auto without = OnScreen(place);
-      words->object.SetActive(true);
-      if (Differing(with, without) == 0) continue;
-      const Ref<Text> label = words->action ? words->action : words->key;
-      const auto said = label ? label->Get<LocalizedUiText>() : nullptr;
-      drawn.push_back(said ? said->StrRefId() : words->object.Path());
-    }
-    return drawn;
-  }
+  std::vector<std::string> PromptsDrawn() { return sorvane::PromptsDrawn(host); }
 
   std::string Where() const { return fmt::format("Dora at {}, {}", player->Position().x, player->Position().y); }
 
@@ -351,9 +322,9 @@ TEST_F(DroviaWayHome, TheLiftsLandingDoorIsDrawnShutUntilAPressOpensItInSight) {
   const auto hintDrawn = [&] {
     const auto words = hint->FindChild("Words");
     const Rect place = VisibleScreenRectOf(*words);
-    const auto with = OnScreen(place);
+    const auto with = PixelsOnScreen(host.Picture(), place);
     words->SetActive(false);
-    const auto without = OnScreen(place);
+    const auto without = PixelsOnScreen(host.Picture(), place);
     words->SetActive(true);
     return Differing(with, without) > 0;
   };
