@@ -9,8 +9,10 @@
 #include "engine/graphics/Texture.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Shapes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeepOffWords.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/BundleTest.h"
@@ -186,6 +188,56 @@ TEST_F(DroviaTest, AWaymarkGoesFromThePictureWhenThePlayerLosesControl) {
   ASSERT_TRUE(StepUntil([] { return InputScopes::CurrentPlayerState() != InputState::Normal; }, 5));
   Step();
   EXPECT_FALSE(drawn()) << "beside Dora's body, before the white has come";
+}
+
+// Walking through her kitchen to the stairs up to her room, Dora stops as soon as their arrow shows, as a player does:
+// the arrow stands just over her head, where it marks the flight, and the waymark that shows her the way up stands
+// clear of it rather than in its place.
+TEST_F(DroviaTest, AtTheFootOfHerStairsTheArrowStandsJustOverDorasHead) {
+  const auto player = Find<PlayerController>();
+  const auto stairs = FindObject("Stairs Frontal Apt. Inside");
+  const auto waymark = FindObject("Arrow upstairs");
+  ASSERT_TRUE(stairs && waymark);
+  Object& arrow = stairs->FindChild("Bottom")->Child(2);
+  player->SetPosition({122, -27});
+  Find<CameraManager>()->BeginSchedule().SkipToPlayer().AndAfterwards().FollowPlayer(true).Execute();
+  StepSeconds(1);
+  TestInput::Hold(Key::D);
+  const bool there = StepUntil([&] { return arrow.Get<SpriteRenderer>()->IsEnabled(); }, 10);
+  TestInput::Release(Key::D);
+  ASSERT_TRUE(there) << "the arrow up the stairs shows on the way";
+  StepSeconds(1.5f);
+  ASSERT_TRUE(arrow.Get<SpriteRenderer>()->IsEnabled()) << fmt::format("Dora at {}", player->Position().x);
+
+  // The rows of the screen, counted upwards, that change when the thing is taken far away.
+  const auto rowsDrawn = [&](Object& thing) -> std::optional<std::pair<int, int>> {
+    const Texture with = host.Picture();
+    const Vec2 at = thing.Position();
+    thing.SetPosition(at + Vec2(0, 1000));
+    const Texture without = host.Picture();
+    thing.SetPosition(at);
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < with.Size().y; ++y) {
+      for (int x = 0; x < with.Size().x; ++x) {
+        const Pixel a = with.At(x, y), b = without.At(x, y);
+        if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+        const int row = with.Size().y - 1 - y;
+        rows = rows ? std::pair(std::min(rows->first, row), std::max(rows->second, row)) : std::pair(row, row);
+      }
+    }
+    return rows;
+  };
+  ASSERT_TRUE(rowsDrawn(*waymark)) << "the waymark up to her room is in the picture";
+  const auto arrowRows = rowsDrawn(arrow);
+  ASSERT_TRUE(arrowRows) << "the arrow up the stairs is in the picture";
+  const auto onScreen = WorldOnScreen::Now();
+  const auto face = player->Get<Face>()->Drawn();
+  ASSERT_TRUE(onScreen && face);
+  const float unit = (*onScreen)(Rect{0, 0, 1, 1}).height;
+  const Rect faceOnScreen = (*onScreen)(*face);
+  const float headTop = faceOnScreen.y + faceOnScreen.height + player->Get<Face>()->below * unit;
+  EXPECT_GE(arrowRows->first, faceOnScreen.y + faceOnScreen.height) << "off her face";
+  EXPECT_LT((arrowRows->first - headTop) / unit, 0.5f) << "units between the top of her head and the foot of the arrow";
 }
 
 // The way home from the dome, played from where Dora has control after the opening.
