@@ -139,13 +139,16 @@ void Session::ReadEpilogue() {
 }
 
 void Session::Listen() {
-  for (std::string_view clip : Audio::Current().Heard()) {
-    // The takes of a sound are its clips NAME, NAME.2, NAME.3 and so on.
-    if (const auto dot = clip.rfind('.');
-        dot != clip.npos && dot + 1 < clip.size() && clip.find_first_not_of("0123456789", dot + 1) == clip.npos) {
-      clip = clip.substr(0, dot);
-    }
-    if (!heardHere_.contains(clip)) heardHere_.emplace(clip);
+  // The takes of a sound are its clips NAME, NAME.2, NAME.3 and so on.
+  const auto sound = [](std::string_view clip) {
+    const auto dot = clip.rfind('.');
+    return dot != clip.npos && dot + 1 < clip.size() && clip.find_first_not_of("0123456789", dot + 1) == clip.npos
+               ? clip.substr(0, dot)
+               : clip;
+  };
+  const auto known = [&](std::string_view clip) { return heardHere_.contains(sound(clip)); };
+  for (const std::string_view clip : Audio::Current().Heard(known)) {
+    if (!known(clip)) heardHere_.emplace(sound(clip));
   }
 }
 

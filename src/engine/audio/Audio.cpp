@@ -60,12 +60,15 @@ Audio::Sounding Audio::SoundingOf(const AudioSource& source) const {
   return sounding;
 }
 
-std::vector<std::string> Audio::Heard() const {
-  std::vector<std::string> heard;
+std::vector<std::string_view> Audio::Heard(const std::function<bool(std::string_view)>& known) const {
+  std::vector<std::string_view> heard;
   for (const auto& source : playing_) {
     if (!source || !source->IsPlaying()) continue;
+    const std::string_view name = source->playing_.Name();
+    // A source turned right down is silent whatever its group does.
+    if (source->volume == 0 || (known && known(name))) continue;
     const Sounding sounding = SoundingOf(*source);
-    if (!sounding.paused && std::min(sounding.gain, 1.f) >= kFaintestHeard) heard.push_back(source->playing_.Name());
+    if (!sounding.paused && std::min(sounding.gain, 1.f) >= kFaintestHeard) heard.push_back(name);
   }
   return heard;
 }

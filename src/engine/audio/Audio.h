@@ -1,7 +1,9 @@
 // The world's sound: keeps the playing sources in step with the frames and, if the host opened one, feeds a device.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -60,8 +62,9 @@ class Audio {
     bool paused = false;
   };
   Sounding SoundingOf(const AudioSource& source) const;
-  /// The names of the clips that sound in this frame, loud enough to be heard: playing, not held by the pause.
-  std::vector<std::string> Heard() const;
+  /// The names of the clips that sound in this frame, loud enough to be heard: playing, not held by the pause. A clip
+  /// that `known` answers true of is passed over before it is weighed, which a listener that asks every frame wants.
+  std::vector<std::string_view> Heard(const std::function<bool(std::string_view)>& known = {}) const;
 
  private:
   friend class AudioListener;

@@ -135,7 +135,7 @@ TEST_F(LoopbackTest, WhatIsHeardIsWhatTheOutputPlays) {
     each.make();
     const float level = Level();
     EXPECT_EQ(level > 0.0002f, each.heard) << "the output plays it at " << level;
-    EXPECT_EQ(audio.Heard(), each.heard ? std::vector<std::string>{"hum"} : std::vector<std::string>());
+    EXPECT_EQ(audio.Heard(), each.heard ? std::vector<std::string_view>{"hum"} : std::vector<std::string_view>());
     source->volume = 1;
     source->range = 0;
     source->ignoreListenerPause = audio.listenerPaused = false;
