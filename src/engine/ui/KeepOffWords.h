@@ -4,6 +4,7 @@
 // off the texts of the screen's interface and the panels they stand on, and off the world canvases before it by order
 // and then age. A canvas within
 // another moves with it, and a marker with its own interface; a marker that points down, with its own, goes down first.
+// Below a face is its figure's body: what meets a face on its way down stands beside it instead.
 // The ways hold until the next frame.
 #pragma once
 
