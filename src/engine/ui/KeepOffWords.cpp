@@ -126,7 +126,7 @@ std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& pictur
     // Whatever it shows now, after an animation has changed its frame or a director its sprite.
     const Sprite* shown = renderer->sprite.Get();
     if (!shown || shown->words.empty() || !renderer->MayShowIn(onScreen.Seen()) || staged(renderer->object)) continue;
-    for (const Rect& words : renderer->Words()) add(nullptr, words);
+    for (const Rect& words : WordsOnTheirGround(*renderer)) add(nullptr, words);
   }
   for (const KeptClear* marker : KeptClear::Live()) {
     const auto renderer = marker->Get<SpriteRenderer>();
@@ -143,6 +143,15 @@ std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& pictur
 }
 
 }  // namespace
+
+std::vector<Rect> WordsOnTheirGround(const SpriteRenderer& renderer) {
+  constexpr float kGround = 2;
+  std::vector<Rect> words = renderer.Words();
+  if (words.empty()) return words;
+  const Vec2 around = kGround * glm::abs(renderer.object.Scale()) / renderer.sprite.Get()->pixelsPerUnit;
+  for (Rect& each : words) each = Rect::FromCorners(each.Min() - around, each.Max() + around);
+  return words;
+}
 
 void Face::Describe(Type<Face>& type) {
   type.Field("width", &Face::width);

@@ -47,6 +47,10 @@ class Face : public Component {
   void OnDisabled() override;
 };
 
+/// The words painted on the sprite as it is drawn now, each with the ground that it is painted on: two pixels of the
+/// sprite round it, as the plate of a sign leaves round its letters. The interface in the world keeps off them.
+std::vector<Rect> WordsOnTheirGround(const SpriteRenderer& renderer);
+
 class KeepOffWords {
  public:
   static KeepOffWords& Current();

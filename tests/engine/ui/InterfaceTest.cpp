@@ -340,13 +340,15 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
     return text;
   };
   const auto screenOf = [&](Vec2 world) { return camera->WorldToScreen(world); };
-  const float lettering = screenOf({0, 0.75f}).y, clear = screenOf({0, 2}).y;
+  const float clear = screenOf({0, 2}).y;
 
   const auto below = hint({0, 0.25f}), clearOfIt = hint({0, 2});
   Step();
   const Rect first = ScreenRectOf(*below->object.Parent());
-  EXPECT_GT(first.y, lettering) << "above the words";
-  EXPECT_LT(first.y, lettering + 10) << "and no higher than a gap";
+  // The letters are read on two pixels of the board round them.
+  const float ground = screenOf({0, 0.75f + 2.f / 16}).y;
+  EXPECT_GT(first.y, ground) << "above the words";
+  EXPECT_LT(first.y, ground + 10) << "and no higher than a gap";
   EXPECT_EQ(ScreenRectOf(*clearOfIt->object.Parent()).y, clear) << "one in nobody's way stays";
 
   const auto second = hint({0, 0.25f});
@@ -359,6 +361,49 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
   clearOfIt->color.a = 0;
   Step();
   EXPECT_EQ(ScreenRectOf(*second->object.Parent()), first) << "where the first was, now that it shows nothing";
+}
+
+// Painted words are read on their ground: a canvas that only reaches the two pixels round the letters, as the plate of
+// a sign leaves them, makes way as one on the letters does; one beyond them stays.
+TEST_F(InterfaceTest, AWorldCanvasKeepsOffTheGroundRoundPaintedWords) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  // Lettered from 8 to 56 pixels across a board of 64, from 20 to 28 below its top, its foot on the origin.
+  Content::Current().Put(
+      "sprites/signs.json",
+      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  const auto camera = Spawn<Camera>();
+  Object& board = Object::Create("board");
+  board.Add<SpriteRenderer>()->sprite = Asset<Sprite>("signs/board");
+  constexpr float kPixel = 1.f / 16;
+  // Each by the point of its box that stands on its place: the middle of its foot over the letters, the middle of its
+  // left side beside them.
+  const struct {
+    const char* where;
+    Vec2 at, pivot;
+    bool makesWay;
+  } cases[] = {
+      {"a pixel over the letters", {0, 0.75f + kPixel}, {0.5f, 0}, true},
+      {"three pixels over them", {0, 0.75f + 3 * kPixel}, {0.5f, 0}, false},
+      {"a pixel to their right", {1.5f + kPixel, 0.5f}, {0, 0.5f}, true},
+      {"three pixels to their right", {1.5f + 3 * kPixel, 0.5f}, {0, 0.5f}, false},
+  };
+  for (const auto& [where, at, pivot, makesWay] : cases) {
+    SCOPED_TRACE(where);
+    Object& object = Object::Create("hint");
+    object.SetPosition(at);
+    object.Add<Canvas>()->space = CanvasSpace::World;
+    const auto box = object.Add<Box>();
+    box->size = {40, 16};
+    box->pivot = pivot;
+    const auto text = Object::Create("words", &object).Add<Text>();
+    text->text = "aaaa";
+    text->color = kWhite;
+    Step();
+    const float natural = camera->WorldToScreen(at).y - pivot.y * ScreenRectOf(object).height;
+    EXPECT_EQ(ScreenRectOf(object).y != natural, makesWay) << ScreenRectOf(object).y << " against " << natural;
+    object.Destroy();
+    Step();
+  }
 }
 
 // Whatever frame a sprite shows now and however it is drawn, its words count: a board whose animation reaches the
