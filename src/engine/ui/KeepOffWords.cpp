@@ -53,30 +53,35 @@ bool ShownLines(const Frame& frame, bool inSight, std::vector<Rect>& lines) {
 
 /// Upwards as little as it can, or failing that downwards, so that `area` overlaps none of `taken`; downwards first
 /// if `down`. Below a face is the body of its figure: what meets one of `faces` on its way down stands beside it
-/// instead, at that height, on the nearer side if it can.
+/// instead, at that height, on the nearer side if it can, and goes on down over the figure only where it finds no
+/// other way.
 Vec2 WayAmong(const Rect& area, const std::vector<Rect>& taken, const std::vector<Rect>& faces, const Rect& picture,
               float gap, bool down) {
   constexpr int kTries = 12;
   const auto free = [&](const Rect& place) {
     return std::ranges::none_of(taken, [&](const Rect& each) { return each.Overlaps(place); });
   };
-  for (const float direction : {down ? -1.f : 1.f, down ? 1.f : -1.f}) {
-    Rect moved = area;
-    for (int i = 0; i < kTries; ++i) {
-      const auto hit = std::ranges::find_if(taken, [&](const Rect& each) { return each.Overlaps(moved); });
-      if (hit == taken.end()) return moved.Min() - area.Min();
-      if (direction < 0 && std::ranges::find(faces, *hit) != faces.end()) {
-        const bool right = moved.Centre().x >= hit->Centre().x;
-        for (const bool toTheRight : {right, !right}) {
-          Rect beside = moved;
-          beside.x = toTheRight ? hit->Max().x + gap : hit->Min().x - gap - moved.width;
-          if (beside.x >= picture.x && beside.Max().x <= picture.Max().x && free(beside))
-            return beside.Min() - area.Min();
+  for (const bool overFigures : {false, true}) {
+    for (const float direction : {down ? -1.f : 1.f, down ? 1.f : -1.f}) {
+      // Upwards, the second round would find what the first did not.
+      if (overFigures && direction > 0) continue;
+      Rect moved = area;
+      for (int i = 0; i < kTries; ++i) {
+        const auto hit = std::ranges::find_if(taken, [&](const Rect& each) { return each.Overlaps(moved); });
+        if (hit == taken.end()) return moved.Min() - area.Min();
+        if (direction < 0 && !overFigures && std::ranges::find(faces, *hit) != faces.end()) {
+          const bool right = moved.Centre().x >= hit->Centre().x;
+          for (const bool toTheRight : {right, !right}) {
+            Rect beside = moved;
+            beside.x = toTheRight ? hit->Max().x + gap : hit->Min().x - gap - moved.width;
+            if (beside.x >= picture.x && beside.Max().x <= picture.Max().x && free(beside))
+              return beside.Min() - area.Min();
+          }
+          break;
         }
-        break;
+        moved.y = direction > 0 ? hit->Max().y + gap : hit->Min().y - gap - moved.height;
+        if (moved.y < picture.Min().y || moved.Max().y > picture.Max().y) break;
       }
-      moved.y = direction > 0 ? hit->Max().y + gap : hit->Min().y - gap - moved.height;
-      if (moved.y < picture.Min().y || moved.Max().y > picture.Max().y) break;
     }
   }
   return {0, 0};
