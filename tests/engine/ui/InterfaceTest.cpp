@@ -612,6 +612,29 @@ TEST_F(InterfaceTest, TheInterfaceInTheWorldMakesWayForAFace) {
   Step();
   EXPECT_FALSE(marker->Bounds().Overlaps(*face->Drawn()))
       << "the marker lies on the face, aside by " << marker->aside.y;
+
+  // Pointing down, as the arrow at the head of a flight, under lamps that shut the way up: it goes down as far as the
+  // face and stands beside it there, rather than on the body below; with no room beside the face, it goes on down.
+  marker->flipY = true;
+  Content::Current().Put(
+      "sprites/room.json",
+      R"({"frames": {"lamps": {"rect": [0, 0, 64, 400], "pivot": [32, 400], "words": [[0, 0, 64, 400]]},
+                     "shelves": {"rect": [0, 0, 96, 4], "pivot": [48, 4], "words": [[0, 0, 38, 4], [66, 0, 30, 4]]}}})");
+  Content::Current().Put("sprites/room.png", Texture({96, 400}).ToPng());
+  Object::Create("lamps").Add<SpriteRenderer>()->sprite = Asset<Sprite>("room/lamps");
+  Step();
+  const Rect faceDrawn = *face->Drawn();
+  EXPECT_FALSE(marker->Bounds().Overlaps(faceDrawn)) << "on the face, aside by " << marker->aside.y;
+  EXPECT_TRUE(marker->Bounds().x >= faceDrawn.Max().x || marker->Bounds().Max().x <= faceDrawn.x)
+      << "beside the face, aside by " << marker->aside.x;
+
+  // Shelves to either side, at the height of the face, with no room for the arrow between them and it.
+  Object& shelves = Object::Create("shelves");
+  shelves.SetPosition({0, -0.5625f});
+  shelves.Add<SpriteRenderer>()->sprite = Asset<Sprite>("room/shelves");
+  Step();
+  EXPECT_LE(marker->Bounds().Max().y, faceDrawn.y) << "below the face, aside by " << marker->aside.y;
+  EXPECT_EQ(marker->aside.x, 0);
 }
 
 // The rule is part of the world: one made as any program makes it, with nothing asked of it, keeps its interface off
