@@ -240,6 +240,86 @@ TEST_F(DroviaTest, AtTheFootOfHerStairsTheArrowStandsJustOverDorasHead) {
   EXPECT_LT((arrowRows->first - headTop) / unit, 0.5f) << "units between the top of her head and the foot of the arrow";
 }
 
+// Arriving at the head of the flight to her room, up the stairs or along the floor from either side, Dora stops as
+// soon as the arrow down shows: the arrow and its key stand together by her head, over it or beside it, and neither
+// covers her face or the hair over it, nor the body below.
+TEST_F(DroviaTest, AtTheHeadOfHerStairsTheArrowAndItsKeyStandTogetherByDorasHead) {
+  const auto player = Find<PlayerController>();
+  const auto stairs = FindObject("Stairs Frontal Apt. Inside");
+  ASSERT_TRUE(stairs);
+  Object& arrow = stairs->FindChild("Top")->Child(2);
+  Object& key = *arrow.FindChild("Stairs control");
+  const auto arrowShows = [&] { return arrow.Get<SpriteRenderer>()->IsEnabled(); };
+  // The part of the screen, counting upwards, whose pixels change while the thing is hidden.
+  const auto drawnWith = [&](const std::function<void(bool)>& show) -> std::optional<Rect> {
+    const Texture with = host.Picture();
+    show(false);
+    const Texture without = host.Picture();
+    show(true);
+    std::optional<Rect> drawn;
+    for (int y = 0; y < with.Size().y; ++y) {
+      for (int x = 0; x < with.Size().x; ++x) {
+        const Pixel a = with.At(x, y), b = without.At(x, y);
+        if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+        const Rect pixel{static_cast<float>(x), static_cast<float>(with.Size().y - 1 - y), 1, 1};
+        drawn =
+            drawn ? Rect::FromCorners(glm::min(drawn->Min(), pixel.Min()), glm::max(drawn->Max(), pixel.Max())) : pixel;
+      }
+    }
+    return drawn;
+  };
+  const auto describe = [](const Rect& r) {
+    return fmt::format("{}..{} across, {}..{} up", r.x, r.Max().x, r.y, r.Max().y);
+  };
+
+  const struct {
+    const char* way;
+    Vec2 from;
+    Key key;
+  } arrivals[] = {
+      {"up the flight", {127, -27}, Key::W},
+      {"from her bed", {123, -23.5f}, Key::D},
+      {"from the teacher", {137, -23.5f}, Key::A},
+  };
+  for (const auto& [way, from, walk] : arrivals) {
+    SCOPED_TRACE(way);
+    player->SetPosition(from);
+    Find<CameraManager>()->BeginSchedule().SkipToPlayer().AndAfterwards().FollowPlayer(true).Execute();
+    StepSeconds(1);
+    ASSERT_FALSE(arrowShows());
+    TestInput::Hold(walk);
+    const bool there = StepUntil([&] { return arrowShows(); }, 10);
+    TestInput::Release(walk);
+    ASSERT_TRUE(there) << "the arrow down the stairs shows on the way";
+    StepSeconds(1.5f);
+    ASSERT_TRUE(arrowShows()) << fmt::format("Dora at {}", player->Position().x);
+
+    const auto arrowDrawn = drawnWith([&](bool shown) { arrow.Get<SpriteRenderer>()->SetEnabled(shown); });
+    const auto keyDrawn = drawnWith([&](bool shown) { key.SetActive(shown); });
+    ASSERT_TRUE(arrowDrawn && keyDrawn) << "the arrow and its key are in the picture";
+    const auto onScreen = WorldOnScreen::Now();
+    const auto face = player->Get<Face>()->Drawn();
+    ASSERT_TRUE(onScreen && face);
+    const float unit = (*onScreen)(Rect{0, 0, 1, 1}).height;
+    const Rect faceOnScreen = (*onScreen)(*face);
+    // The face with the hair above it, up to the top of her outline.
+    const Rect head{faceOnScreen.x, faceOnScreen.y, faceOnScreen.width,
+                    faceOnScreen.height + player->Get<Face>()->below * unit};
+    SCOPED_TRACE(fmt::format("Dora at {}: the arrow {}, its key {}, her head {}", player->Position().x,
+                             describe(*arrowDrawn), describe(*keyDrawn), describe(head)));
+    EXPECT_FALSE(arrowDrawn->Overlaps(head)) << "the arrow on her head";
+    EXPECT_FALSE(keyDrawn->Overlaps(head)) << "the key on her head";
+    // Over her head or beside it, not below her chin.
+    EXPECT_GE(arrowDrawn->Centre().y, faceOnScreen.y) << "the middle of the arrow below her face";
+    EXPECT_LT((arrowDrawn->y - head.Max().y) / unit, 0.5f) << "units between the top of her head and the arrow";
+    // Side by side, with no more than a few pixels of the world between them.
+    const float apart = std::max({keyDrawn->x - arrowDrawn->Max().x, arrowDrawn->x - keyDrawn->Max().x,
+                                  keyDrawn->y - arrowDrawn->Max().y, arrowDrawn->y - keyDrawn->Max().y});
+    EXPECT_LT(apart / unit, 0.25f) << "units between the arrow and its key";
+    EXPECT_TRUE(keyDrawn->y < arrowDrawn->Max().y && arrowDrawn->y < keyDrawn->Max().y) << "the key beside the arrow";
+  }
+}
+
 // The way home from the dome, played from where Dora has control after the opening.
 class DroviaWayHome : public BundleTest {
  protected:

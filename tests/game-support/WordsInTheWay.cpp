@@ -106,7 +106,8 @@ std::vector<Rect> ScreenPanels(Frames& frames) {
   return panels;
 }
 
-/// The words painted on what the camera draws, from the sheets of the frames shown now, and the markers.
+/// The words painted on what the camera draws, on the ground they are painted on, from the sheets of the frames shown
+/// now, and the markers.
 std::vector<Seen> PaintedWords(const Rect& screen) {
   std::vector<Seen> painted;
   const auto onScreen = WorldOnScreen::Now();
@@ -123,7 +124,7 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
     if (!renderer->IsEnabled() || renderer->color.a <= 0 || renderer->material == Material::Flat ||
         !renderer->MayShowIn(seenOfWorld) || std::ranges::any_of(cameras, staged))
       continue;
-    for (const Rect& words : renderer->Words()) {
+    for (const Rect& words : WordsOnTheirGround(*renderer)) {
       if (const Rect seen = (*onScreen)(words); seen.Overlaps(screen))
         painted.push_back({renderer->sprite.Name(), seen});
     }

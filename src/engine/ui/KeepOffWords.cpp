@@ -52,16 +52,36 @@ bool ShownLines(const Frame& frame, bool inSight, std::vector<Rect>& lines) {
 }
 
 /// Upwards as little as it can, or failing that downwards, so that `area` overlaps none of `taken`; downwards first
-/// if `down`.
-Vec2 WayAmong(const Rect& area, const std::vector<Rect>& taken, const Rect& picture, float gap, bool down) {
+/// if `down`. Below a face is the body of its figure: what meets one of `faces` on its way down stands beside it
+/// instead, at that height, on the nearer side if it can, and goes on down over the figure only where it finds no
+/// other way.
+Vec2 WayAmong(const Rect& area, const std::vector<Rect>& taken, const std::vector<Rect>& faces, const Rect& picture,
+              float gap, bool down) {
   constexpr int kTries = 12;
-  for (const float direction : {down ? -1.f : 1.f, down ? 1.f : -1.f}) {
-    Rect moved = area;
-    for (int i = 0; i < kTries; ++i) {
-      const auto hit = std::ranges::find_if(taken, [&](const Rect& each) { return each.Overlaps(moved); });
-      if (hit == taken.end()) return {0, moved.y - area.y};
-      moved.y = direction > 0 ? hit->Max().y + gap : hit->Min().y - gap - moved.height;
-      if (moved.y < picture.Min().y || moved.Max().y > picture.Max().y) break;
+  const auto free = [&](const Rect& place) {
+    return std::ranges::none_of(taken, [&](const Rect& each) { return each.Overlaps(place); });
+  };
+  for (const bool overFigures : {false, true}) {
+    for (const float direction : {down ? -1.f : 1.f, down ? 1.f : -1.f}) {
+      // Upwards, the second round would find what the first did not.
+      if (overFigures && direction > 0) continue;
+      Rect moved = area;
+      for (int i = 0; i < kTries; ++i) {
+        const auto hit = std::ranges::find_if(taken, [&](const Rect& each) { return each.Overlaps(moved); });
+        if (hit == taken.end()) return moved.Min() - area.Min();
+        if (direction < 0 && !overFigures && std::ranges::find(faces, *hit) != faces.end()) {
+          const bool right = moved.Centre().x >= hit->Centre().x;
+          for (const bool toTheRight : {right, !right}) {
+            Rect beside = moved;
+            beside.x = toTheRight ? hit->Max().x + gap : hit->Min().x - gap - moved.width;
+            if (beside.x >= picture.x && beside.Max().x <= picture.Max().x && free(beside))
+              return beside.Min() - area.Min();
+          }
+          break;
+        }
+        moved.y = direction > 0 ? hit->Max().y + gap : hit->Min().y - gap - moved.height;
+        if (moved.y < picture.Min().y || moved.Max().y > picture.Max().y) break;
+      }
     }
   }
   return {0, 0};
@@ -92,6 +112,7 @@ struct Sight {
   const Object* owner = nullptr;
   Ref<SpriteRenderer> marker;
   Rect area;
+  bool face = false;
 };
 
 std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& picture) {
@@ -102,15 +123,15 @@ std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& pictur
     return std::ranges::any_of(
         cameras, [&](const Ref<Camera>& camera) { return camera->stage && object.IsWithin(*camera->stage); });
   };
-  const auto add = [&](const Ref<SpriteRenderer>& marker, const Rect& world) {
+  const auto add = [&](const Ref<SpriteRenderer>& marker, const Rect& world, bool face = false) {
     if (const Rect area = onScreen(world); area.Overlaps(picture))
-      seen.push_back({marker ? &marker->object : nullptr, marker, area});
+      seen.push_back({marker ? &marker->object : nullptr, marker, area, face});
   };
   for (const auto& renderer : SpriteRenderer::Live()) {
     // Whatever it shows now, after an animation has changed its frame or a director its sprite.
     const Sprite* shown = renderer->sprite.Get();
     if (!shown || shown->words.empty() || !renderer->MayShowIn(onScreen.Seen()) || staged(renderer->object)) continue;
-    for (const Rect& words : renderer->Words()) add(nullptr, words);
+    for (const Rect& words : WordsOnTheirGround(*renderer)) add(nullptr, words);
   }
   for (const KeptClear* marker : KeptClear::Live()) {
     const auto renderer = marker->Get<SpriteRenderer>();
@@ -121,12 +142,21 @@ std::vector<Sight> WorldSights(const WorldOnScreen& onScreen, const Rect& pictur
   }
   for (const Face* face : Face::Live()) {
     if (const auto drawn = face->Drawn(); drawn && drawn->Overlaps(onScreen.Seen()) && !staged(face->object))
-      add(nullptr, *drawn);
+      add(nullptr, *drawn, true);
   }
   return seen;
 }
 
 }  // namespace
+
+std::vector<Rect> WordsOnTheirGround(const SpriteRenderer& renderer) {
+  constexpr float kGround = 2;
+  std::vector<Rect> words = renderer.Words();
+  if (words.empty()) return words;
+  const Vec2 around = kGround * glm::abs(renderer.object.Scale()) / renderer.sprite.Get()->pixelsPerUnit;
+  for (Rect& each : words) each = Rect::FromCorners(each.Min() - around, each.Max() + around);
+  return words;
+}
 
 void Face::Describe(Type<Face>& type) {
   type.Field("width", &Face::width);
@@ -194,8 +224,13 @@ void KeepOffWords::MakeWays() {
   }
   std::erase_if(canvases_, [](const Ref<Canvas>& each) { return !each; });
   // Most frames show no interface in the world, and then there is nothing else to look at.
-  // Each with the box where it would be without a way, and whatever of its texts reaches beyond it.
-  std::vector<std::pair<const Canvas*, Rect>> movers;
+  // Each with the box where it would be without a way, and whatever of its texts reaches beyond it, and the span of
+  // its lines alone.
+  struct Mover {
+    const Canvas* canvas;
+    Rect area, lines;
+  };
+  std::vector<Mover> movers;
   for (const auto& canvas : canvases_) {
     if (canvas->space != CanvasSpace::World || !canvas->IsActiveAndEnabled() || WithinWorldCanvas(canvas->object) ||
         !MayShowText(canvas->object))
@@ -203,9 +238,12 @@ void KeepOffWords::MakeWays() {
     const auto natural = Frame::Of(canvas->object);
     std::vector<Rect> lines;
     if (!natural || !ShownLines(*natural, true, lines)) continue;
-    Rect area = natural->OnScreen();
-    for (const Rect& line : lines) area = Spanned(area, line);
-    movers.emplace_back(canvas.Get(), area);
+    Rect area = natural->OnScreen(), drawn = lines.empty() ? area : lines.front();
+    for (const Rect& line : lines) {
+      area = Spanned(area, line);
+      drawn = Spanned(drawn, line);
+    }
+    movers.push_back({canvas.Get(), area, drawn});
   }
   if (movers.empty()) return;
   const Rect picture = PictureArea();
@@ -213,9 +251,10 @@ void KeepOffWords::MakeWays() {
   const float gap = 4 * CanvasScale();
   const auto onScreen = WorldOnScreen::Now();
   const auto sights = onScreen ? WorldSights(*onScreen, picture) : std::vector<Sight>();
-  std::vector<Rect> taken;
+  std::vector<Rect> taken, faces;
   for (const Sight& sight : sights) {
     if (!sight.owner) taken.push_back(sight.area);
+    if (sight.face) faces.push_back(sight.area);
   }
   Frames frames;
   for (const Text* text : Text::Live()) {
@@ -234,9 +273,10 @@ void KeepOffWords::MakeWays() {
       break;
     }
   }
-  std::ranges::sort(movers, {}, [](const auto& each) { return std::pair(each.first->order, each.first->Serial()); });
-  for (auto [canvas, area] : movers) {
-    // A marker's own interface stands beside it, and the two move as one.
+  std::ranges::sort(movers, {}, [](const Mover& each) { return std::pair(each.canvas->order, each.canvas->Serial()); });
+  for (auto [canvas, area, lines] : movers) {
+    // A marker's own interface stands beside it, and the two move as one: what makes way is what they draw, the marker
+    // and the words of its key, and not the box that the key is laid out in.
     const Sight* own = nullptr;
     std::vector<Rect> avoided = taken;
     for (const Sight& sight : sights) {
@@ -245,19 +285,19 @@ void KeepOffWords::MakeWays() {
         avoided.push_back(sight.area);
       } else if (!own) {
         own = &sight;
-        area = Spanned(area, sight.area);
+        area = Spanned(lines, sight.area);
       }
     }
     // A marker with its own interface makes way first the way it points, towards what it marks: the arrow at the head
     // of a flight, turned to point down it, goes down towards the steps rather than up through the lamps of a room
     // into the rock above.
     const bool pointsDown = own && own->marker && own->marker->flipY != (own->marker->object.Scale().y < 0);
-    const Vec2 move = WayAmong(area, avoided, picture, gap, pointsDown);
+    const Vec2 move = WayAmong(area, avoided, faces, picture, gap, pointsDown);
     if (move != Vec2(0)) {
       moves_[canvas->Serial()] = move;
       if (own && own->marker) {
-        const float perUnit = (*onScreen)(Vec2(0, 1)).y - (*onScreen)(Vec2(0, 0)).y;
-        own->marker->aside = {0, move.y / perUnit};
+        const Vec2 perUnit = (*onScreen)(Vec2(1, 1)) - (*onScreen)(Vec2(0, 0));
+        own->marker->aside = move / perUnit;
         asides_.push_back(own->marker);
       }
     }

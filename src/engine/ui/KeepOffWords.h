@@ -4,6 +4,7 @@
 // off the texts of the screen's interface and the panels they stand on, and off the world canvases before it by order
 // and then age. A canvas within
 // another moves with it, and a marker with its own interface; a marker that points down, with its own, goes down first.
+// Below a face is its figure's body: what meets a face on its way down stands beside it instead.
 // The ways hold until the next frame.
 #pragma once
 
@@ -45,6 +46,10 @@ class Face : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 };
+
+/// The words painted on the sprite as it is drawn now, each with the ground that it is painted on: two pixels of the
+/// sprite round it, as the plate of a sign leaves round its letters. The interface in the world keeps off them.
+std::vector<Rect> WordsOnTheirGround(const SpriteRenderer& renderer);
 
 class KeepOffWords {
  public:

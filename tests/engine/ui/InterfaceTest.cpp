@@ -340,13 +340,15 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
     return text;
   };
   const auto screenOf = [&](Vec2 world) { return camera->WorldToScreen(world); };
-  const float lettering = screenOf({0, 0.75f}).y, clear = screenOf({0, 2}).y;
+  const float clear = screenOf({0, 2}).y;
 
   const auto below = hint({0, 0.25f}), clearOfIt = hint({0, 2});
   Step();
   const Rect first = ScreenRectOf(*below->object.Parent());
-  EXPECT_GT(first.y, lettering) << "above the words";
-  EXPECT_LT(first.y, lettering + 10) << "and no higher than a gap";
+  // The letters are read on two pixels of the board round them.
+  const float ground = screenOf({0, 0.75f + 2.f / 16}).y;
+  EXPECT_GT(first.y, ground) << "above the words";
+  EXPECT_LT(first.y, ground + 10) << "and no higher than a gap";
   EXPECT_EQ(ScreenRectOf(*clearOfIt->object.Parent()).y, clear) << "one in nobody's way stays";
 
   const auto second = hint({0, 0.25f});
@@ -359,6 +361,49 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
   clearOfIt->color.a = 0;
   Step();
   EXPECT_EQ(ScreenRectOf(*second->object.Parent()), first) << "where the first was, now that it shows nothing";
+}
+
+// Painted words are read on their ground: a canvas that only reaches the two pixels round the letters, as the plate of
+// a sign leaves them, makes way as one on the letters does; one beyond them stays.
+TEST_F(InterfaceTest, AWorldCanvasKeepsOffTheGroundRoundPaintedWords) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  // Lettered from 8 to 56 pixels across a board of 64, from 20 to 28 below its top, its foot on the origin.
+  Content::Current().Put(
+      "sprites/signs.json",
+      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  const auto camera = Spawn<Camera>();
+  Object& board = Object::Create("board");
+  board.Add<SpriteRenderer>()->sprite = Asset<Sprite>("signs/board");
+  constexpr float kPixel = 1.f / 16;
+  // Each by the point of its box that stands on its place: the middle of its foot over the letters, the middle of its
+  // left side beside them.
+  const struct {
+    const char* where;
+    Vec2 at, pivot;
+    bool makesWay;
+  } cases[] = {
+      {"a pixel over the letters", {0, 0.75f + kPixel}, {0.5f, 0}, true},
+      {"three pixels over them", {0, 0.75f + 3 * kPixel}, {0.5f, 0}, false},
+      {"a pixel to their right", {1.5f + kPixel, 0.5f}, {0, 0.5f}, true},
+      {"three pixels to their right", {1.5f + 3 * kPixel, 0.5f}, {0, 0.5f}, false},
+  };
+  for (const auto& [where, at, pivot, makesWay] : cases) {
+    SCOPED_TRACE(where);
+    Object& object = Object::Create("hint");
+    object.SetPosition(at);
+    object.Add<Canvas>()->space = CanvasSpace::World;
+    const auto box = object.Add<Box>();
+    box->size = {40, 16};
+    box->pivot = pivot;
+    const auto text = Object::Create("words", &object).Add<Text>();
+    text->text = "aaaa";
+    text->color = kWhite;
+    Step();
+    const float natural = camera->WorldToScreen(at).y - pivot.y * ScreenRectOf(object).height;
+    EXPECT_EQ(ScreenRectOf(object).y != natural, makesWay) << ScreenRectOf(object).y << " against " << natural;
+    object.Destroy();
+    Step();
+  }
 }
 
 // Whatever frame a sprite shows now and however it is drawn, its words count: a board whose animation reaches the
@@ -567,6 +612,29 @@ TEST_F(InterfaceTest, TheInterfaceInTheWorldMakesWayForAFace) {
   Step();
   EXPECT_FALSE(marker->Bounds().Overlaps(*face->Drawn()))
       << "the marker lies on the face, aside by " << marker->aside.y;
+
+  // Pointing down, as the arrow at the head of a flight, under lamps that shut the way up: it goes down as far as the
+  // face and stands beside it there, rather than on the body below; with no room beside the face, it goes on down.
+  marker->flipY = true;
+  Content::Current().Put(
+      "sprites/room.json",
+      R"({"frames": {"lamps": {"rect": [0, 0, 64, 400], "pivot": [32, 400], "words": [[0, 0, 64, 400]]},
+                     "shelves": {"rect": [0, 0, 96, 4], "pivot": [48, 4], "words": [[0, 0, 38, 4], [66, 0, 30, 4]]}}})");
+  Content::Current().Put("sprites/room.png", Texture({96, 400}).ToPng());
+  Object::Create("lamps").Add<SpriteRenderer>()->sprite = Asset<Sprite>("room/lamps");
+  Step();
+  const Rect faceDrawn = *face->Drawn();
+  EXPECT_FALSE(marker->Bounds().Overlaps(faceDrawn)) << "on the face, aside by " << marker->aside.y;
+  EXPECT_TRUE(marker->Bounds().x >= faceDrawn.Max().x || marker->Bounds().Max().x <= faceDrawn.x)
+      << "beside the face, aside by " << marker->aside.x;
+
+  // Shelves to either side, at the height of the face, with no room for the arrow between them and it.
+  Object& shelves = Object::Create("shelves");
+  shelves.SetPosition({0, -0.5625f});
+  shelves.Add<SpriteRenderer>()->sprite = Asset<Sprite>("room/shelves");
+  Step();
+  EXPECT_LE(marker->Bounds().Max().y, faceDrawn.y) << "below the face, aside by " << marker->aside.y;
+  EXPECT_EQ(marker->aside.x, 0);
 }
 
 // The rule is part of the world: one made as any program makes it, with nothing asked of it, keeps its interface off
