@@ -205,6 +205,14 @@ void KeepOffWords::MakeWays() {
     if (!natural || !ShownLines(*natural, true, lines)) continue;
     Rect area = natural->OnScreen();
     for (const Rect& line : lines) area = Spanned(area, line);
+    // And what it draws from canvases of its own that move with it, as a bubble's tail.
+    for (const auto& inner : canvas->object.GetAllInChildren<Canvas>()) {
+      if (inner == canvas || inner->space != CanvasSpace::World || !inner->IsActiveAndEnabled()) continue;
+      const auto image = inner->Get<Image>();
+      const auto drawn = image && image->IsEnabled() ? Frame::Of(inner->object) : std::nullopt;
+      if (drawn && drawn->alpha > 0 && drawn->clip.Overlaps(drawn->OnScreen()))
+        area = Spanned(area, Intersection(drawn->OnScreen(), drawn->clip));
+    }
     movers.emplace_back(canvas.Get(), area);
   }
   if (movers.empty()) return;
