@@ -152,7 +152,7 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
 /// The opaque pictures on which the world's interface shows its texts, such as a bubble's, with the dots of one who
 /// speaks in the box: what stands there covers what is beneath as its words do, from the moment it is drawn, while its
 /// line is still being typed. A hint's plate lets the world show through it. A bubble is drawn whole, with the tail
-/// that points at its speaker from a canvas of its own.
+/// that points at its speaker from a canvas of its own among its children.
 void ReadPanes(const std::vector<std::pair<const Text*, const Canvas*>>& inWorld, Frames& frames,
                std::vector<Seen>& panes) {
   constexpr float kCovers = 0.9f;
@@ -170,9 +170,10 @@ void ReadPanes(const std::vector<std::pair<const Text*, const Canvas*>>& inWorld
   };
   for (const Canvas* canvas : canvases) {
     if (const auto image = canvas->Get<Image>()) read(*image, *canvas);
-    for (const auto& inner : canvas->object.GetAllInChildren<Canvas>()) {
-      if (inner.Get() == canvas || inner->space != CanvasSpace::World || !inner->IsActiveAndEnabled()) continue;
-      if (const auto image = inner->Get<Image>()) read(*image, *canvas);
+    for (const Object* child : canvas->object.Children()) {
+      const auto inner = child->IsActive() ? child->Get<Canvas>() : nullptr;
+      if (!inner || inner->space != CanvasSpace::World || !inner->IsEnabled()) continue;
+      if (const auto image = child->Get<Image>()) read(*image, *canvas);
     }
   }
 }

@@ -205,11 +205,12 @@ void KeepOffWords::MakeWays() {
     if (!natural || !ShownLines(*natural, true, lines)) continue;
     Rect area = natural->OnScreen();
     for (const Rect& line : lines) area = Spanned(area, line);
-    // And what it draws from canvases of its own that move with it, as a bubble's tail.
-    for (const auto& inner : canvas->object.GetAllInChildren<Canvas>()) {
-      if (inner == canvas || inner->space != CanvasSpace::World || !inner->IsActiveAndEnabled()) continue;
-      const auto image = inner->Get<Image>();
-      const auto drawn = image && image->IsEnabled() ? Frame::Of(inner->object) : std::nullopt;
+    // And what a canvas of its own among its children draws, which moves with it, as a bubble's tail.
+    for (const Object* child : canvas->object.Children()) {
+      const auto inner = child->IsActive() ? child->Get<Canvas>() : nullptr;
+      if (!inner || inner->space != CanvasSpace::World || !inner->IsEnabled()) continue;
+      const auto image = child->Get<Image>();
+      const auto drawn = image && image->IsEnabled() ? Frame::Of(*child) : std::nullopt;
       if (drawn && drawn->alpha > 0 && drawn->clip.Overlaps(drawn->OnScreen()))
         area = Spanned(area, Intersection(drawn->OnScreen(), drawn->clip));
     }
