@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game-support/PromptsDrawn.h"
 #include "game-support/StreetTest.h"
+#include "game-support/WorldPictures.h"
 #include "investigation/ObjectiveManager.h"
 
 namespace sorvane {
@@ -202,6 +204,52 @@ TEST_F(SpeechBubbles, OneWhosePlaceANoticeTakesWaitsOverItsSpeakerInsteadOfStand
   waitsInPlace(remark, underTheNotice->second);
   Step(2);
   EXPECT_TRUE(remark->IsShown()) << "once the notice has gone";
+}
+
+TEST_F(SpeechBubbles, TwoBystandersSpeakingAtOnceSideBySideAreDrawnApartBothWholeAndNearThem) {
+  const auto say = [&](Vec2 at, const char* line) {
+    const auto bubble = Instantiate("Speech Bubble", {.position = player->Position() + at});
+    bubble->SetActive(true);
+    bubble->GetInChildren<Text>()->text = line;
+    return bubble->Get<SpeechBubble>();
+  };
+  const auto whole = [](const SpeechBubble& bubble) {
+    const Rect body = VisibleScreenRectOf(bubble.object), tail = VisibleScreenRectOf(*bubble.object.FindChild("Tail"));
+    return Rect::FromCorners(glm::min(body.Min(), tail.Min()), glm::max(body.Max(), tail.Max()));
+  };
+  constexpr const char* kLower = "A remark that runs over two lines of the bubble";
+  constexpr const char* kUpper = "And another";
+  // Where each stands alone; the one a step up the other's stairs stands with its bubble just over the other's, so
+  // that its tail, which hangs below, reaches down onto it.
+  const Vec2 lowerAt{-4, 2};
+  auto probe = say(lowerAt, kLower);
+  Step(2);
+  const Rect lowerAlone = whole(*probe), lowerBody = VisibleScreenRectOf(probe->object);
+  const float perUnit = (*WorldOnScreen::Now())(Vec2(0, 1)).y - (*WorldOnScreen::Now())(Vec2(0, 0)).y;
+  const Vec2 upperAt = lowerAt + Vec2(3, (lowerBody.height + 2) / perUnit);
+  probe->object.SetActive(false);
+  probe = say(upperAt, kUpper);
+  Step(2);
+  const Rect upperAlone = whole(*probe);
+  ASSERT_TRUE(VisibleScreenRectOf(*probe->object.FindChild("Tail")).Overlaps(lowerBody) &&
+              !VisibleScreenRectOf(probe->object).Overlaps(lowerBody))
+      << "the fixture has the tail alone reach the other bubble";
+  probe->object.SetActive(false);
+
+  const auto lower = say(lowerAt, kLower), upper = say(upperAt, kUpper);
+  Step(3);
+  ASSERT_TRUE(lower->IsShown() && upper->IsShown()) << "neither covers the other, so neither waits";
+  const Texture both = host.Picture();
+  for (const auto& [one, other, alone] : {std::tuple(lower, upper, lowerAlone), std::tuple(upper, lower, upperAlone)}) {
+    const Rect drawn = whole(*one);
+    SCOPED_TRACE(one->object.GetInChildren<Text>()->text);
+    other->object.SetActive(false);
+    const Texture without = host.Picture();
+    other->object.SetActive(true);
+    EXPECT_EQ(Differing(PixelsOnScreen(both, drawn), PixelsOnScreen(without, drawn)), 0)
+        << "pixels of the bubble that the other is drawn over";
+    EXPECT_LE(glm::length(drawn.Min() - alone.Min()), alone.height) << "it stands near its speaker";
+  }
 }
 
 }  // namespace

@@ -151,22 +151,31 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
 }
 
 /// The opaque pictures on which the world's interface shows its texts, such as a bubble's, with the dots of one who
-/// speaks in the box: what stands there covers what is beneath as its words do. A hint's plate lets the world show
-/// through it.
-void ReadPanes(const std::vector<Seen>& texts, Frames& frames, std::vector<Seen>& panes) {
+/// speaks in the box: what stands there covers what is beneath as its words do, from the moment it is drawn, while its
+/// line is still being typed. A hint's plate lets the world show through it. A bubble is drawn whole, with the tail
+/// that points at its speaker from a canvas of its own among its children.
+void ReadPanes(const std::vector<std::pair<const Text*, const Canvas*>>& inWorld, Frames& frames,
+               std::vector<Seen>& panes) {
   constexpr float kCovers = 0.9f;
   std::vector<const Canvas*> canvases;
-  for (const Seen& text : texts) {
-    if (text.inWorld && std::ranges::find(canvases, text.canvas) == canvases.end()) canvases.push_back(text.canvas);
+  for (const auto& [text, canvas] : inWorld) {
+    if (std::ranges::find(canvases, canvas) == canvases.end()) canvases.push_back(canvas);
   }
-  for (const Canvas* canvas : canvases) {
-    const auto image = canvas->Get<Image>();
-    if (!image || !image->IsEnabled() || !image->sprite.Get() || image->color.a < kCovers) continue;
-    const auto frame = frames.Of(canvas->object);
-    if (!frame || frame->alpha * image->color.a < kCovers) continue;
+  const auto read = [&](const Image& image, const Canvas& canvas) {
+    if (!image.IsEnabled() || !image.sprite.Get() || image.color.a < kCovers) return;
+    const auto frame = frames.Of(image.object);
+    if (!frame || frame->alpha * image.color.a < kCovers) return;
     const Rect seen = Intersection(frame->OnScreen(), frame->clip);
     if (seen.width > 0 && seen.height > 0)
-      panes.push_back({fmt::format("<{}> ({})", image->sprite.Name(), canvas->object.Path()), seen, canvas, true});
+      panes.push_back({fmt::format("<{}> ({})", image.sprite.Name(), image.object.Path()), seen, &canvas, true});
+  };
+  for (const Canvas* canvas : canvases) {
+    if (const auto image = canvas->Get<Image>()) read(*image, *canvas);
+    for (const Object* child : canvas->object.Children()) {
+      const auto inner = child->IsActive() ? child->Get<Canvas>() : nullptr;
+      if (!inner || inner->space != CanvasSpace::World || !inner->IsEnabled()) continue;
+      if (const auto image = child->Get<Image>()) read(*image, *canvas);
+    }
   }
 }
 
@@ -235,7 +244,7 @@ std::optional<std::string> WordsInTheWay() {
     }
   }
   std::vector<Seen> pieces;
-  ReadPanes(texts, frames, pieces);
+  ReadPanes(inWorld, frames, pieces);
   std::erase_if(pieces, [&](const Seen& pane) {
     return std::ranges::any_of(panels, [&](const Rect& panel) { return Within(pane.onScreen, panel); });
   });

@@ -86,6 +86,9 @@ std::optional<Frame> Frames::Of(const Object& object) {
       for (const auto& [child, place] : ArrangeChildren(around, parent->rect.Size(), &object)) {
         if (child == &object) {
           frame = parent->Child(object, place);
+        } else if (const auto own = child->Get<Canvas>(); own && own->space == CanvasSpace::World) {
+          // A canvas in the world among them, as a bubble's tail, stands where its own object does.
+          continue;
         } else if (object.IsActive()) {
           known_.try_emplace(child, parent->Child(*child, place));
         }

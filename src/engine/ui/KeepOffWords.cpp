@@ -243,6 +243,18 @@ void KeepOffWords::MakeWays() {
       area = Spanned(area, line);
       drawn = Spanned(drawn, line);
     }
+    // And what a canvas of its own among its children draws, which moves with it, as a bubble's tail.
+    for (const Object* child : canvas->object.Children()) {
+      const auto inner = child->IsActive() ? child->Get<Canvas>() : nullptr;
+      if (!inner || inner->space != CanvasSpace::World || !inner->IsEnabled()) continue;
+      const auto image = child->Get<Image>();
+      const auto part = image && image->IsEnabled() ? Frame::Of(*child) : std::nullopt;
+      if (part && part->alpha > 0 && part->clip.Overlaps(part->OnScreen())) {
+        const Rect seen = Intersection(part->OnScreen(), part->clip);
+        area = Spanned(area, seen);
+        drawn = Spanned(drawn, seen);
+      }
+    }
     movers.push_back({canvas.Get(), area, drawn});
   }
   if (movers.empty()) return;

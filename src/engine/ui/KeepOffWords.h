@@ -3,7 +3,8 @@
 // off the words painted on the sprites shown now, off the faces of the figures drawn, off the markers in the world,
 // off the texts of the screen's interface and the panels they stand on, and off the world canvases before it by order
 // and then age. A canvas within
-// another moves with it, and a marker with its own interface; a marker that points down, with its own, goes down first.
+// another moves with it, and is kept off all that as a part of it, as a bubble's tail; so is a marker with its own
+// interface, and a marker that points down, with its own, goes down first.
 // Below a face is its figure's body: what meets a face on its way down stands beside it instead.
 // The ways hold until the next frame.
 #pragma once

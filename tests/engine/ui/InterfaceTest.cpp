@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeepOffWords.h"
 #include "engine/ui/Layout.h"
@@ -404,6 +405,30 @@ TEST_F(InterfaceTest, AWorldCanvasKeepsOffTheGroundRoundPaintedWords) {
     object.Destroy();
     Step();
   }
+}
+
+// A world canvas among the children of a line, as a bubble's tail, stands where its own object is, however many of
+// its siblings were laid out before it was asked for.
+TEST_F(InterfaceTest, TheFramesOfAMomentPlaceAWorldCanvasInALineByItsOwnObject) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  Spawn<Camera>();
+  Object& bubble = Object::Create("bubble");
+  bubble.SetPosition({1, 2});
+  bubble.Add<Canvas>()->space = CanvasSpace::World;
+  bubble.Add<Box>()->pivot = {0.5f, 0};
+  bubble.Add<Stack>();
+  Object& line = AddBox(bubble, Anchor::TopLeft, {40, 16});
+  line.Add<Text>()->text = "aaaa";
+  Object& tail = AddBox(bubble, Anchor::TopLeft, {8, 4});
+  tail.Add<Canvas>()->space = CanvasSpace::World;
+  tail.Get<Box>()->floating = true;
+  tail.SetPosition({3, 1});
+  Step();
+
+  Frames frames;
+  ASSERT_TRUE(frames.Of(line));
+  const Rect asked = frames.Of(tail)->OnScreen(), own = Frame::Of(tail)->OnScreen();
+  EXPECT_EQ(std::pair(asked.x, asked.y), std::pair(own.x, own.y));
 }
 
 // Whatever frame a sprite shows now and however it is drawn, its words count: a board whose animation reaches the
