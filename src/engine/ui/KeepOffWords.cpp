@@ -249,10 +249,11 @@ void KeepOffWords::MakeWays() {
       if (!inner || inner->space != CanvasSpace::World || !inner->IsEnabled()) continue;
       const auto image = child->Get<Image>();
       const auto part = image && image->IsEnabled() ? Frame::Of(*child) : std::nullopt;
-      if (part && part->alpha > 0 && part->clip.Overlaps(part->OnScreen())) {
-        const Rect seen = Intersection(part->OnScreen(), part->clip);
-        area = Spanned(area, seen);
-        drawn = Spanned(drawn, seen);
+      // Whole, even where the edge of the picture cuts it off now: the way made may bring it into sight, as a
+      // bubble over one who stands at the edge, moved aside, brings its tail.
+      if (part && part->alpha > 0) {
+        area = Spanned(area, part->OnScreen());
+        drawn = Spanned(drawn, part->OnScreen());
       }
     }
     movers.push_back({canvas.Get(), area, drawn});
