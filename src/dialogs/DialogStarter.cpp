@@ -174,7 +174,10 @@ void DialogStarter::SetNextDialog(Dialog id) {
   if (const XmlDialog* content = Dialogs::Instance()->Get(id, false)) {
     const XmlDialogSettings& settings = content->settings;
     bWorldSpace = !settings.screenSpace;
+    // One who spoke as the player came near, and waits for a press now, no longer keeps the key from showing.
+    const bool heldTheKey = bContactsPlayer && bWaitingForPress && !dialogContainer && !bStartedWorldSpaceDialog;
     bContactsPlayer = settings.contactsPlayer;
+    if (heldTheKey && !bContactsPlayer && promptIcon) promptIcon->BOnGoingInteraction = false;
     bDontWalkToTalkingPosition = settings.dontWalkToTalkingPosition;
     bMultipleSpeakers = settings.multipleSpeakers;
     bFixCamOnNpc = settings.fixCamOnNpc;

@@ -17,6 +17,7 @@
 #include "persistence/GameState.h"
 #include "scenes/SceneEventDispatcher.h"
 #include "scenes/SceneHandler.h"
+#include "ui/PromptIcon.h"
 
 namespace sorvane {
 namespace {
@@ -664,6 +665,26 @@ TEST_F(DialogStarterTest, APhoneCallRingsTalksAndHangsUp) {
   Say(Finish);
   ASSERT_TRUE(StepUntil([&] { return callBack.HasFinished(); }));
   ExpectPlayerFree();
+}
+
+// A scene's step may have one who spoke as the player came near wait for a press next: the key shows over the player
+// again as at anyone else who waits for one.
+TEST_F(DialogStarterTest, TheKeyShowsAgainOnceOneWhoSpokeAsThePlayerCameNearWaitsForAPress) {
+  const Ref<DialogStarter> saito =
+      SetWithSaito(Last(1),
+                   "<screenspace>true</screenspace><contactsplayer>true</contactsplayer><dontwalktotarget>true"
+                   "</dontwalktotarget>");
+  const Ref<PromptIcon> prompt = player->Get<PromptIcon>();
+  ASSERT_TRUE(prompt);
+  player->SetPosition(saito->Position());
+  ASSERT_TRUE(StepUntil([&] { return saito->Awaits() == Finish; }));
+  host.Press(Key::Space);
+  Step(5);
+  ExpectPlayerFree();
+  EXPECT_FALSE(saito->BTalking);
+  saito->SetNextDialog(Dialog::I_4_Norton_final);
+  Step(3);
+  EXPECT_TRUE(prompt->BVisible) << "no key over the player by Saito, who waits for it";
 }
 
 }  // namespace
