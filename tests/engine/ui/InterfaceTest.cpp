@@ -26,6 +26,14 @@ using testing::ElementsAre;
 using testing::FloatNear;
 using testing::IsEmpty;
 
+/// A board of 64 by 32 pixels, its foot on the origin, lettered from 8 to 56 pixels across and from 20 to 28 below its
+/// top, as `signs/board`.
+void PutLetteredBoard() {
+  Content::Current().Put(
+      "sprites/signs.json",
+      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+}
+
 class Witness : public Component, public SelectionListener {
  public:
   std::vector<std::string>* heard = nullptr;
@@ -319,9 +327,7 @@ TEST_F(InterfaceTest, WhatIsDrawnOverATextIsWhatTheCanvasesDrawAfterIt) {
 TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
   Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
   // A board of 64 by 32 pixels, its foot on the origin, lettered from 20 to 28 pixels below its top.
-  Content::Current().Put(
-      "sprites/signs.json",
-      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  PutLetteredBoard();
   const auto camera = Spawn<Camera>();
   // As content makes it: the sprite is there before the renderer is enabled.
   Object& board = Object::Create("board");
@@ -369,9 +375,7 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
 TEST_F(InterfaceTest, AWorldCanvasKeepsOffTheGroundRoundPaintedWords) {
   Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
   // Lettered from 8 to 56 pixels across a board of 64, from 20 to 28 below its top, its foot on the origin.
-  Content::Current().Put(
-      "sprites/signs.json",
-      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  PutLetteredBoard();
   const auto camera = Spawn<Camera>();
   Object& board = Object::Create("board");
   board.Add<SpriteRenderer>()->sprite = Asset<Sprite>("signs/board");
@@ -556,9 +560,7 @@ TEST_F(InterfaceTest, AMarkerIsDrawnAsideWithItsOwnInterface) {
   ASSERT_GE(words, 0);
 
   // A board lettered where both stand, from 0.25 to 0.75 above the origin.
-  Content::Current().Put(
-      "sprites/signs.json",
-      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  PutLetteredBoard();
   Content::Current().Put("sprites/signs.png", Texture({64, 32}).ToPng());
   Object& board = Object::Create("board");
   board.SetActive(false);
@@ -669,9 +671,7 @@ TEST(KeepOffWordsTest, EveryWorldKeepsItsInterfaceOffPaintedWords) {
   World world({.dataDirectory = folder.path});
   HeadlessHost host{{1280, 720}};
   Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
-  Content::Current().Put(
-      "sprites/signs.json",
-      R"({"frames": {"board": {"rect": [0, 0, 64, 32], "pivot": [32, 32], "words": [[8, 20, 48, 8]]}}})");
+  PutLetteredBoard();
   const auto camera = Object::Create("camera").Add<Camera>();
   Object::Create("board").Add<SpriteRenderer>()->sprite = Asset<Sprite>("signs/board");
   Object& hint = Object::Create("hint");
