@@ -224,11 +224,11 @@ void KeepOffWords::MakeWays() {
   }
   std::erase_if(canvases_, [](const Ref<Canvas>& each) { return !each; });
   // Most frames show no interface in the world, and then there is nothing else to look at.
-  // Each with the box where it would be without a way, and whatever of its texts reaches beyond it, and the span of
-  // its lines alone.
+  // Each with the box where it would be without a way, and whatever of its texts or of a canvas of its own among its
+  // children, as a bubble's tail, reaches beyond it; and the span of what it draws alone, its lines and that canvas.
   struct Mover {
     const Canvas* canvas;
-    Rect area, lines;
+    Rect area, drawn;
   };
   std::vector<Mover> movers;
   for (const auto& canvas : canvases_) {
@@ -287,7 +287,7 @@ void KeepOffWords::MakeWays() {
     }
   }
   std::ranges::sort(movers, {}, [](const Mover& each) { return std::pair(each.canvas->order, each.canvas->Serial()); });
-  for (auto [canvas, area, lines] : movers) {
+  for (auto [canvas, area, drawn] : movers) {
     // A marker's own interface stands beside it, and the two move as one: what makes way is what they draw, the marker
     // and the words of its key, and not the box that the key is laid out in.
     const Sight* own = nullptr;
@@ -298,7 +298,7 @@ void KeepOffWords::MakeWays() {
         avoided.push_back(sight.area);
       } else if (!own) {
         own = &sight;
-        area = Spanned(lines, sight.area);
+        area = Spanned(drawn, sight.area);
       }
     }
     // A marker with its own interface makes way first the way it points, towards what it marks: the arrow at the head
