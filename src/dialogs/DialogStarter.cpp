@@ -251,7 +251,9 @@ void DialogStarter::EndInteraction() {
   if (interactableTrigger) interactableTrigger->BPreventOutline = false;
   if (!promptIcon) return;
   promptIcon->ChangePromptIcon(kTalkPrompt);
-  if (!bContactsPlayer) promptIcon->BOnGoingInteraction = false;
+  // One who speaks on contact keeps the key hidden, for he speaks without a press; but to a player still within reach
+  // he speaks again only at a press, and then the key shows it.
+  if (!bContactsPlayer || bWaitingForPress) promptIcon->BOnGoingInteraction = false;
 }
 
 void DialogStarter::StartWorldSpaceDialog(const XmlDialog& content) {

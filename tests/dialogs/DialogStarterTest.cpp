@@ -80,6 +80,17 @@ class DialogStarterTest : public DialogStage {
     return saito;
   }
 
+  /// Saito, who speaks as the player comes near, at the last line of his talk to her, who stands by him.
+  Ref<DialogStarter> SaitoAtTheEndOfATalkOnContact() {
+    const Ref<DialogStarter> saito =
+        SetWithSaito(Last(1),
+                     "<screenspace>true</screenspace><contactsplayer>true</contactsplayer><dontwalktotarget>true"
+                     "</dontwalktotarget>");
+    player->SetPosition(saito->Position());
+    if (!StepUntil([&] { return saito->Awaits() == Finish; })) return nullptr;
+    return saito;
+  }
+
   void Await(DialogStarter::Awaiting what) {
     ASSERT_TRUE(StepUntil([&] { return starter->Awaits() == what; }));
   }
@@ -670,14 +681,9 @@ TEST_F(DialogStarterTest, APhoneCallRingsTalksAndHangsUp) {
 // A scene's step may have one who spoke as the player came near wait for a press next: the key shows over the player
 // again as at anyone else who waits for one.
 TEST_F(DialogStarterTest, TheKeyShowsAgainOnceOneWhoSpokeAsThePlayerCameNearWaitsForAPress) {
-  const Ref<DialogStarter> saito =
-      SetWithSaito(Last(1),
-                   "<screenspace>true</screenspace><contactsplayer>true</contactsplayer><dontwalktotarget>true"
-                   "</dontwalktotarget>");
+  const Ref<DialogStarter> saito = SaitoAtTheEndOfATalkOnContact();
   const Ref<PromptIcon> prompt = player->Get<PromptIcon>();
-  ASSERT_TRUE(prompt);
-  player->SetPosition(saito->Position());
-  ASSERT_TRUE(StepUntil([&] { return saito->Awaits() == Finish; }));
+  ASSERT_TRUE(saito && prompt);
   host.Press(Key::Space);
   Step(5);
   ExpectPlayerFree();
@@ -685,6 +691,24 @@ TEST_F(DialogStarterTest, TheKeyShowsAgainOnceOneWhoSpokeAsThePlayerCameNearWait
   saito->SetNextDialog(Dialog::I_4_Norton_final);
   Step(3);
   EXPECT_TRUE(prompt->BVisible) << "no key over the player by Saito, who waits for it";
+}
+
+TEST_F(DialogStarterTest, TheKeyShowsOverOneWhoSpokeAsThePlayerCameNearWhileAPressWouldStartHimAgain) {
+  const Ref<DialogStarter> saito = SaitoAtTheEndOfATalkOnContact();
+  const Ref<PromptIcon> prompt = player->Get<PromptIcon>();
+  ASSERT_TRUE(saito && prompt);
+  // As the air seller on the Drovia terrace, whose call is said on contact and who calls the same again next: the
+  // player is within reach already, so that only a press would start it.
+  saito->SetNextDialog(Dialog::I_4_Receptionist_waiting);
+  host.Press(Key::Space);
+  Step(5);
+  ExpectPlayerFree();
+  EXPECT_FALSE(saito->BTalking);
+  Step(3);
+  EXPECT_TRUE(prompt->BVisible) << "no key over the player by Saito, whom a press would answer";
+  host.Press(Key::E);
+  Step(3);
+  EXPECT_TRUE(saito->BTalking) << "the press did not start Saito";
 }
 
 }  // namespace
