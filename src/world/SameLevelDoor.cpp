@@ -36,6 +36,11 @@ void SameLevelDoor::OnCreated() {
 }
 
 void SameLevelDoor::OnUpdate() {
+  // Once something else within reach is the one to use, such as the smart home by Dize's door, the key shows for it.
+  if (bHoldsTheKey && !IsCurrent()) {
+    bHoldsTheKey = false;
+    SetPromptBusy(false);
+  }
   const bool isDue = bDoorOpen && bDoorIsAutomatic && Time::Now() >= fDoorOpenedAtTime + fDoorOpenForSeconds;
   if (isDue && !closingCallReceived && !IsPlayerInTheDoorway()) DoorCloses();
   if (!bIsElevatorDoor) return;
@@ -91,6 +96,7 @@ void SameLevelDoor::DoorOpens(bool stayOpenUntilITellYouOtherwise, bool suppress
   // One that is closed by hand stays within reach for the press that closes it.
   if (!ClosesByHand()) {
     SetPromptBusy(true);
+    bHoldsTheKey = true;
     SetUsable(false);
   }
   LevelSectionManager::Instance()->SetSpecificSection(NearAndFarSection().second, true);
@@ -113,6 +119,7 @@ Routine SameLevelDoor::CloseWhenAllowed() {
   LevelSectionManager::Instance()->SetSpecificSection(nearSection, true);
   bDoorOpen = false;
   SetPromptBusy(false);
+  bHoldsTheKey = false;
   closingCallReceived = false;
 }
 

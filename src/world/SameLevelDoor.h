@@ -53,6 +53,8 @@ class SameLevelDoor : public Prop {
   bool bDoorOpen = false;
   bool preventClosing = false;
   bool closingCallReceived = false;
+  /// Open, with nothing to offer, it keeps the key over the player hidden while it is still the one to use.
+  bool bHoldsTheKey = false;
 };
 
 }  // namespace sorvane
