@@ -271,7 +271,8 @@ void RouteRunner::StartFromSavegame(const std::string& description) {
   const auto [sceneName, contents] = Cut(description, " ");
   const auto scene = Utils::Enums::Parse<StorySceneId>(sceneName);
   session_.ForgetSave();
-  player_.Launch();
+  // Made from nothing but the line, whatever the slot held.
+  player_.StartOver();
   if (StorySceneIds::IsSameOrAfter(scene, StorySceneId::I1)) GameCell::InitializeForDize(*GameCell::Current());
   for (const std::string& item : Items(contents, ' ')) PutIntoSavegame(item);
   GameMetadata::Current()->lastStoryScene = scene;

@@ -1,6 +1,9 @@
 // The automatic player's command line.
 #include <sys/resource.h>
-#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -99,6 +102,13 @@ bool Play(const Arguments& arguments, const std::vector<Step>& route, const fs::
   return passed;
 }
 
+/// A folder of its own, never one that an earlier run left behind with its savegames and the picture of its failure.
+fs::path MakeScratchFolder() {
+  std::string name = (fs::temp_directory_path() / "sorvane-playthrough-XXXXXX").string();
+  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "no scratch folder");
+  return name;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -114,7 +124,7 @@ int main(int argc, char** argv) try {
   }
   app.parse(argc, argv);
 
-  const fs::path scratch = fs::temp_directory_path() / fmt::format("sorvane-playthrough-{}", getpid());
+  const fs::path scratch = MakeScratchFolder();
   if (arguments.options.monkeyBursts > 0)
     arguments.options.sceneLengths = Rehearse(arguments, route, scratch / "rehearsal");
   const fs::path dataDirectory = arguments.dataDirectory.empty() ? scratch : arguments.dataDirectory;
