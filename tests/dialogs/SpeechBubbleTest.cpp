@@ -3,6 +3,7 @@
 #include "dialogs/SubtitleReader.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game-support/PromptsDrawn.h"
@@ -249,6 +250,64 @@ TEST_F(SpeechBubbles, TwoBystandersSpeakingAtOnceSideBySideAreDrawnApartBothWhol
     EXPECT_EQ(Differing(PixelsOnScreen(both, drawn), PixelsOnScreen(without, drawn)), 0)
         << "pixels of the bubble that the other is drawn over";
     EXPECT_LE(glm::length(drawn.Min() - alone.Min()), alone.height) << "it stands near its speaker";
+  }
+}
+
+// Less than a pixel of the world picture apart, two bubbles are drawn as one: the tip of a tail rests on the edge of
+// the bubble below it, or two bubbles side by side share an edge.
+TEST_F(SpeechBubbles, TwoBystandersWhoseBubblesWouldAlmostTouchAreDrawnAPixelApart) {
+  const auto say = [&](Vec2 at, const char* line) {
+    const auto bubble = Instantiate("Speech Bubble", {.position = player->Position() + at});
+    bubble->SetActive(true);
+    bubble->GetInChildren<Text>()->text = line;
+    return bubble->Get<SpeechBubble>();
+  };
+  const auto whole = [](const SpeechBubble& bubble) {
+    const Rect body = VisibleScreenRectOf(bubble.object), tail = VisibleScreenRectOf(*bubble.object.FindChild("Tail"));
+    return Rect::FromCorners(glm::min(body.Min(), tail.Min()), glm::max(body.Max(), tail.Max()));
+  };
+  const auto alone = [&](Vec2 at, const char* line) {
+    const auto probe = say(at, line);
+    Step(2);
+    const Rect drawn = whole(*probe);
+    probe->object.SetActive(false);
+    return drawn;
+  };
+  const float pixel = 2 * CanvasScale();
+  const Vec2 perUnit = (*WorldOnScreen::Now())(Vec2(1, 1)) - (*WorldOnScreen::Now())(Vec2(0, 0));
+  constexpr const char* kFirst = "A remark that runs over two lines of the bubble";
+  constexpr const char* kSecond = "And another";
+  const Vec2 firstAt{-4, 2};
+  const Rect first = alone(firstAt, kFirst), secondThere = alone(firstAt, kSecond);
+  // Half a pixel of the world picture apart.
+  const float within = pixel / 2;
+  for (const auto& [how, secondAt] : {
+           // A step up, so that the tail of the second, which hangs below it, ends just above the first.
+           std::pair("stacked", firstAt + Vec2(3, (first.Max().y + within - secondThere.Min().y) / perUnit.y)),
+           std::pair("side by side", firstAt + Vec2((first.Max().x + within - secondThere.Min().x) / perUnit.x, 0)),
+       }) {
+    SCOPED_TRACE(how);
+    const Rect second = alone(secondAt, kSecond);
+    ASSERT_FALSE(second.Overlaps(first)) << "the fixture has them not meet where each stands alone";
+    const Vec2 between = glm::max(first.Min() - second.Max(), second.Min() - first.Max());
+    ASSERT_LT(std::max(between.x, between.y), pixel) << "but come within a pixel of the world picture of each other";
+
+    const auto one = say(firstAt, kFirst), other = say(secondAt, kSecond);
+    Step(3);
+    ASSERT_TRUE(one->IsShown() && other->IsShown());
+    const Texture both = host.Picture();
+    for (const auto& [shown, hidden] : {std::pair(one, other), std::pair(other, one)}) {
+      SCOPED_TRACE(shown->object.GetInChildren<Text>()->text);
+      const Rect drawn = whole(*shown);
+      const Rect round = Rect::FromCorners(drawn.Min() - Vec2(pixel), drawn.Max() + Vec2(pixel));
+      hidden->object.SetActive(false);
+      const Texture without = host.Picture();
+      hidden->object.SetActive(true);
+      EXPECT_EQ(Differing(PixelsOnScreen(both, round), PixelsOnScreen(without, round)), 0)
+          << "pixels of the other bubble within a pixel of the world picture round this one";
+    }
+    one->object.SetActive(false);
+    other->object.SetActive(false);
   }
 }
 

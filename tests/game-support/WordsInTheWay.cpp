@@ -249,6 +249,12 @@ std::optional<std::string> WordsInTheWay() {
     return std::ranges::any_of(panels, [&](const Rect& panel) { return Within(pane.onScreen, panel); });
   });
   pieces.insert(pieces.begin(), texts.begin(), texts.end());
+  // Less than a pixel of the world picture apart, two pieces of interface are drawn as one: the tip of a bubble's tail
+  // on the edge of the bubble below it is drawn into that bubble.
+  const float touching = 2 * CanvasScale() + kSlack;
+  const auto near = [&](const Rect& area) {
+    return Rect::FromCorners(area.Min() - Vec2(touching), area.Max() + Vec2(touching));
+  };
   for (const Seen& piece : pieces) {
     if (!piece.inWorld) continue;
     for (const Seen& words : painted) {
@@ -256,7 +262,8 @@ std::optional<std::string> WordsInTheWay() {
       if (Meet(piece.onScreen, words.onScreen)) return fmt::format("{} lies on {}", piece.what, OnWhat(words));
     }
     for (const Seen& other : pieces) {
-      if (other.canvas != piece.canvas && (&other < &piece || !other.inWorld) && Meet(piece.onScreen, other.onScreen))
+      if (other.canvas != piece.canvas && (&other < &piece || !other.inWorld) &&
+          Meet(piece.onScreen, near(other.onScreen)))
         return fmt::format("{} lies on {}", piece.what, other.what);
     }
   }

@@ -262,6 +262,11 @@ void KeepOffWords::MakeWays() {
   const Rect picture = PictureArea();
   // Two pixels of the world picture apart.
   const float gap = 4 * CanvasScale();
+  // Pieces of interface closer than a pixel of the world picture are drawn as one, as the tip of a tail on the edge of
+  // the bubble below it: each keeps that pixel clear round it.
+  const auto withItsPixel = [pixel = gap / 2](const Rect& area) {
+    return Rect::FromCorners(area.Min() - Vec2(pixel), area.Max() + Vec2(pixel));
+  };
   const auto onScreen = WorldOnScreen::Now();
   const auto sights = onScreen ? WorldSights(*onScreen, picture) : std::vector<Sight>();
   std::vector<Rect> taken, faces;
@@ -276,13 +281,15 @@ void KeepOffWords::MakeWays() {
     if (!canvas) continue;
     const auto frame = frames.Of(text->object);
     if (!frame || frame->alpha <= 0) continue;
-    AddLines(*text, *frame, taken);
+    std::vector<Rect> lines;
+    AddLines(*text, *frame, lines);
+    for (const Rect& line : lines) taken.push_back(withItsPixel(line));
     // And the panel that the words stand on, such as a notice's, which is no place for a hint either.
     for (const Object* at = text->object.Parent(); at && at != &canvas->object; at = at->Parent()) {
       const auto panel = at->Get<Image>();
       if (!panel || !panel->IsEnabled() || panel->color.a <= 0) continue;
       if (const auto around = frames.Of(*at); around && around->alpha > 0)
-        taken.push_back(Intersection(around->OnScreen(), around->clip));
+        taken.push_back(withItsPixel(Intersection(around->OnScreen(), around->clip)));
       break;
     }
   }
@@ -314,7 +321,7 @@ void KeepOffWords::MakeWays() {
         asides_.push_back(own->marker);
       }
     }
-    taken.push_back(Rect::FromCorners(area.Min() + move, area.Max() + move));
+    taken.push_back(withItsPixel(Rect::FromCorners(area.Min() + move, area.Max() + move)));
   }
 }
 
