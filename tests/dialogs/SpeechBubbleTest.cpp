@@ -14,7 +14,22 @@
 namespace sorvane {
 namespace {
 
-using SpeechBubbles = StreetTest;
+class SpeechBubbles : public StreetTest {
+ protected:
+  /// A bystander's bubble, by itself, so far from the player.
+  Ref<SpeechBubble> Say(Vec2 at, const char* line) {
+    const auto bubble = Instantiate("Speech Bubble", {.position = player->Position() + at});
+    bubble->SetActive(true);
+    bubble->GetInChildren<Text>()->text = line;
+    return bubble->Get<SpeechBubble>();
+  }
+
+  /// What it draws, its tail included.
+  static Rect Whole(const SpeechBubble& bubble) {
+    const Rect body = VisibleScreenRectOf(bubble.object), tail = VisibleScreenRectOf(*bubble.object.FindChild("Tail"));
+    return Rect::FromCorners(glm::min(body.Min(), tail.Min()), glm::max(body.Max(), tail.Max()));
+  }
+};
 
 TEST_F(SpeechBubbles, IsWholeWhileItsSpeakerIsInViewAndLeavesWithThem) {
   const Ref<DialogStarter> speaker = Find<DialogStarter>();
@@ -208,41 +223,31 @@ TEST_F(SpeechBubbles, OneWhosePlaceANoticeTakesWaitsOverItsSpeakerInsteadOfStand
 }
 
 TEST_F(SpeechBubbles, TwoBystandersSpeakingAtOnceSideBySideAreDrawnApartBothWholeAndNearThem) {
-  const auto say = [&](Vec2 at, const char* line) {
-    const auto bubble = Instantiate("Speech Bubble", {.position = player->Position() + at});
-    bubble->SetActive(true);
-    bubble->GetInChildren<Text>()->text = line;
-    return bubble->Get<SpeechBubble>();
-  };
-  const auto whole = [](const SpeechBubble& bubble) {
-    const Rect body = VisibleScreenRectOf(bubble.object), tail = VisibleScreenRectOf(*bubble.object.FindChild("Tail"));
-    return Rect::FromCorners(glm::min(body.Min(), tail.Min()), glm::max(body.Max(), tail.Max()));
-  };
   constexpr const char* kLower = "A remark that runs over two lines of the bubble";
   constexpr const char* kUpper = "And another";
   // Where each stands alone; the one a step up the other's stairs stands with its bubble just over the other's, so
   // that its tail, which hangs below, reaches down onto it.
   const Vec2 lowerAt{-4, 2};
-  auto probe = say(lowerAt, kLower);
+  auto probe = Say(lowerAt, kLower);
   Step(2);
-  const Rect lowerAlone = whole(*probe), lowerBody = VisibleScreenRectOf(probe->object);
+  const Rect lowerAlone = Whole(*probe), lowerBody = VisibleScreenRectOf(probe->object);
   const float perUnit = (*WorldOnScreen::Now())(Vec2(0, 1)).y - (*WorldOnScreen::Now())(Vec2(0, 0)).y;
   const Vec2 upperAt = lowerAt + Vec2(3, (lowerBody.height + 2) / perUnit);
   probe->object.SetActive(false);
-  probe = say(upperAt, kUpper);
+  probe = Say(upperAt, kUpper);
   Step(2);
-  const Rect upperAlone = whole(*probe);
+  const Rect upperAlone = Whole(*probe);
   ASSERT_TRUE(VisibleScreenRectOf(*probe->object.FindChild("Tail")).Overlaps(lowerBody) &&
               !VisibleScreenRectOf(probe->object).Overlaps(lowerBody))
       << "the fixture has the tail alone reach the other bubble";
   probe->object.SetActive(false);
 
-  const auto lower = say(lowerAt, kLower), upper = say(upperAt, kUpper);
+  const auto lower = Say(lowerAt, kLower), upper = Say(upperAt, kUpper);
   Step(3);
   ASSERT_TRUE(lower->IsShown() && upper->IsShown()) << "neither covers the other, so neither waits";
   const Texture both = host.Picture();
   for (const auto& [one, other, alone] : {std::tuple(lower, upper, lowerAlone), std::tuple(upper, lower, upperAlone)}) {
-    const Rect drawn = whole(*one);
+    const Rect drawn = Whole(*one);
     SCOPED_TRACE(one->object.GetInChildren<Text>()->text);
     other->object.SetActive(false);
     const Texture without = host.Picture();
@@ -256,20 +261,10 @@ TEST_F(SpeechBubbles, TwoBystandersSpeakingAtOnceSideBySideAreDrawnApartBothWhol
 // Less than a pixel of the world picture apart, two bubbles are drawn as one: the tip of a tail rests on the edge of
 // the bubble below it, or two bubbles side by side share an edge.
 TEST_F(SpeechBubbles, TwoBystandersWhoseBubblesWouldAlmostTouchAreDrawnAPixelApart) {
-  const auto say = [&](Vec2 at, const char* line) {
-    const auto bubble = Instantiate("Speech Bubble", {.position = player->Position() + at});
-    bubble->SetActive(true);
-    bubble->GetInChildren<Text>()->text = line;
-    return bubble->Get<SpeechBubble>();
-  };
-  const auto whole = [](const SpeechBubble& bubble) {
-    const Rect body = VisibleScreenRectOf(bubble.object), tail = VisibleScreenRectOf(*bubble.object.FindChild("Tail"));
-    return Rect::FromCorners(glm::min(body.Min(), tail.Min()), glm::max(body.Max(), tail.Max()));
-  };
   const auto alone = [&](Vec2 at, const char* line) {
-    const auto probe = say(at, line);
+    const auto probe = Say(at, line);
     Step(2);
-    const Rect drawn = whole(*probe);
+    const Rect drawn = Whole(*probe);
     probe->object.SetActive(false);
     return drawn;
   };
@@ -292,13 +287,13 @@ TEST_F(SpeechBubbles, TwoBystandersWhoseBubblesWouldAlmostTouchAreDrawnAPixelApa
     const Vec2 between = glm::max(first.Min() - second.Max(), second.Min() - first.Max());
     ASSERT_LT(std::max(between.x, between.y), pixel) << "but come within a pixel of the world picture of each other";
 
-    const auto one = say(firstAt, kFirst), other = say(secondAt, kSecond);
+    const auto one = Say(firstAt, kFirst), other = Say(secondAt, kSecond);
     Step(3);
     ASSERT_TRUE(one->IsShown() && other->IsShown());
     const Texture both = host.Picture();
     for (const auto& [shown, hidden] : {std::pair(one, other), std::pair(other, one)}) {
       SCOPED_TRACE(shown->object.GetInChildren<Text>()->text);
-      const Rect drawn = whole(*shown);
+      const Rect drawn = Whole(*shown);
       const Rect round = Rect::FromCorners(drawn.Min() - Vec2(pixel), drawn.Max() + Vec2(pixel));
       hidden->object.SetActive(false);
       const Texture without = host.Picture();
