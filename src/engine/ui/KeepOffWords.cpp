@@ -231,13 +231,23 @@ void KeepOffWords::MakeWays() {
     Rect area, drawn;
   };
   std::vector<Mover> movers;
+  // The plates of those whose words lie beyond the edge of the picture, with a rim of the plate within it.
+  std::vector<Rect> rims;
   for (const auto& canvas : canvases_) {
     if (canvas->space != CanvasSpace::World || !canvas->IsActiveAndEnabled() || WithinWorldCanvas(canvas->object) ||
         !MayShowText(canvas->object))
       continue;
     const auto natural = Frame::Of(canvas->object);
     std::vector<Rect> lines;
-    if (!natural || !ShownLines(*natural, true, lines)) continue;
+    if (!natural) continue;
+    if (!ShownLines(*natural, true, lines)) {
+      const auto plate = canvas->Get<Image>();
+      if (plate && plate->IsEnabled() && plate->color.a > 0 && natural->alpha > 0) {
+        const Rect rim = Intersection(natural->OnScreen(), natural->clip);
+        if (rim.width > 0 && rim.height > 0) rims.push_back(rim);
+      }
+      continue;
+    }
     Rect area = natural->OnScreen(), drawn = lines.empty() ? area : lines.front();
     for (const Rect& line : lines) {
       area = Spanned(area, line);
@@ -274,6 +284,7 @@ void KeepOffWords::MakeWays() {
     if (!sight.owner) taken.push_back(sight.area);
     if (sight.face) faces.push_back(sight.area);
   }
+  for (const Rect& rim : rims) taken.push_back(withItsPixel(rim));
   Frames frames;
   for (const Text* text : Text::Live()) {
     if (!Shows(*text)) continue;

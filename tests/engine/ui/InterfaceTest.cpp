@@ -370,6 +370,49 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
   EXPECT_EQ(ScreenRectOf(*second->object.Parent()), first) << "where the first was, now that it shows nothing";
 }
 
+// A hint whose words have gone beyond the edge of the picture still shows the rim of its plate there, and the
+// interface that comes to that edge makes way for the rim as for a whole plate rather than being drawn over it.
+TEST_F(InterfaceTest, AWorldCanvasMakesWayForTheRimOfAPlateWhoseWordsLieBeyondTheEdge) {
+  Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
+  const auto camera = Spawn<Camera>();
+  const auto hint = [&](Vec2 at, Color plate) -> Object& {
+    Object& object = Object::Create("hint");
+    object.SetPosition(at);
+    object.Add<Canvas>()->space = CanvasSpace::World;
+    const auto box = object.Add<Box>();
+    box->size = {40, 16};
+    box->pivot = {0.5f, 0};
+    object.Add<Image>()->color = plate;
+    // Its words on the left half of the plate.
+    const auto text = AddBox(object, Anchor::Left, {20, 16}).Add<Text>();
+    text->text = "aaaa";
+    text->color = kWhite;
+    return object;
+  };
+  // Where a point of the world at the height of both stands across the screen.
+  const float atZero = camera->WorldToScreen({0, 0}).x, perUnit = camera->WorldToScreen({1, 0}).x - atZero;
+  const auto worldX = [&](float screenX) { return (screenX - atZero) / perUnit; };
+  const float halfWidth = 40 * CanvasScale() / 2;
+  // The first shows six pixels of its plate's right end inside the picture, its words all beyond; the second, whole,
+  // would stand over those six pixels.
+  Object& going = hint({worldX(6 - halfWidth), 0}, {1, 0, 0, 0.8f});
+  Object& coming = hint({worldX(halfWidth), 0}, {0, 1, 0, 0.8f});
+  Step();
+  const Rect rim = Intersection(ScreenRectOf(going), PictureArea());
+  ASSERT_GT(rim.width, 4) << "the fixture shows the rim of the first plate";
+  ASSERT_LT(rim.width, 8);
+  const Texture picture = host.Picture();
+  int covered = 0;
+  for (int x = static_cast<int>(rim.x); x < static_cast<int>(rim.Max().x); ++x) {
+    for (int y = static_cast<int>(rim.y); y < static_cast<int>(rim.Max().y); ++y) {
+      const Pixel pixel = picture.At(x, picture.Size().y - 1 - y);
+      covered += pixel.g > pixel.r;
+    }
+  }
+  EXPECT_EQ(covered, 0) << "pixels of the rim of the first plate that the second is drawn over";
+  EXPECT_FALSE(ScreenRectOf(coming).Overlaps(rim));
+}
+
 // Painted words are read on their ground: a canvas that only reaches the two pixels round the letters, as the plate of
 // a sign leaves them, makes way as one on the letters does; one beyond them stays.
 TEST_F(InterfaceTest, AWorldCanvasKeepsOffTheGroundRoundPaintedWords) {
