@@ -33,6 +33,8 @@ struct Seen {
   std::string words;
   /// A figure's face.
   bool face = false;
+  /// A picture that the world shows through, as a hint's plate: it hides no words, but it is interface all the same.
+  bool seeThrough = false;
 };
 
 bool Meet(const Rect& a, const Rect& b) {
@@ -156,18 +158,22 @@ std::vector<Seen> PaintedWords(const Rect& screen) {
 /// that points at its speaker from a canvas of its own among its children.
 void ReadPanes(const std::vector<std::pair<const Text*, const Canvas*>>& inWorld, Frames& frames,
                std::vector<Seen>& panes) {
-  constexpr float kCovers = 0.9f;
+  constexpr float kCovers = 0.9f, kHalfShown = 0.5f;
   std::vector<const Canvas*> canvases;
   for (const auto& [text, canvas] : inWorld) {
     if (std::ranges::find(canvases, canvas) == canvases.end()) canvases.push_back(canvas);
   }
   const auto read = [&](const Image& image, const Canvas& canvas) {
-    if (!image.IsEnabled() || !image.sprite.Get() || image.color.a < kCovers) return;
+    if (!image.IsEnabled() || !image.sprite.Get() || image.color.a <= 0) return;
     const auto frame = frames.Of(image.object);
-    if (!frame || frame->alpha * image.color.a < kCovers) return;
+    // One that is still fading in, or going, is hardly there yet.
+    if (!frame || frame->alpha < kHalfShown) return;
     const Rect seen = Intersection(frame->OnScreen(), frame->clip);
-    if (seen.width > 0 && seen.height > 0)
-      panes.push_back({fmt::format("<{}> ({})", image.sprite.Name(), image.object.Path()), seen, &canvas, true});
+    if (seen.width > 0 && seen.height > 0) {
+      Seen pane{fmt::format("<{}> ({})", image.sprite.Name(), image.object.Path()), seen, &canvas, true};
+      pane.seeThrough = frame->alpha * image.color.a < kCovers;
+      panes.push_back(pane);
+    }
   };
   for (const Canvas* canvas : canvases) {
     if (const auto image = canvas->Get<Image>()) read(*image, *canvas);
@@ -249,6 +255,7 @@ std::optional<std::string> WordsInTheWay() {
     return std::ranges::any_of(panels, [&](const Rect& panel) { return Within(pane.onScreen, panel); });
   });
   pieces.insert(pieces.begin(), texts.begin(), texts.end());
+  static const std::vector<Seen> kNothingPainted;
   // Less than a pixel of the world picture apart, two pieces of interface are drawn as one: the tip of a bubble's tail
   // on the edge of the bubble below it is drawn into that bubble.
   const float touching = 2 * CanvasScale() + kSlack;
@@ -257,7 +264,8 @@ std::optional<std::string> WordsInTheWay() {
   };
   for (const Seen& piece : pieces) {
     if (!piece.inWorld) continue;
-    for (const Seen& words : painted) {
+    // The world shows through a hint's plate: it lies on what it must not hide only with its words.
+    for (const Seen& words : piece.seeThrough ? kNothingPainted : painted) {
       if (words.owner && piece.canvas->object.IsWithin(*words.owner)) continue;
       if (Meet(piece.onScreen, words.onScreen)) return fmt::format("{} lies on {}", piece.what, OnWhat(words));
     }
