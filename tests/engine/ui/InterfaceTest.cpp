@@ -56,6 +56,25 @@ class InterfaceTest : public WorldTest {
     return object;
   }
 
+  /// A hint in the world, 40 by 16 canvas units, standing on its point by default.
+  static Object& WorldHint(Vec2 at, Vec2 pivot = {0.5f, 0}) {
+    Object& object = Object::Create("hint");
+    object.SetPosition(at);
+    object.Add<Canvas>()->space = CanvasSpace::World;
+    const auto box = object.Add<Box>();
+    box->size = {40, 16};
+    box->pivot = pivot;
+    return object;
+  }
+
+  /// Its words, in white one-pixel glyphs.
+  static Ref<Text> Words(Object& on) {
+    const auto text = on.Add<Text>();
+    text->text = "aaaa";
+    text->color = kWhite;
+    return text;
+  }
+
   /// A text of one-pixel glyphs that fades at the edges of a mask at the bottom left of the screen.
   Object& FadingText(float maskHeight, Vec2 size, std::string text) {
     Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
@@ -334,18 +353,7 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
   board.SetActive(false);
   board.Add<SpriteRenderer>()->sprite = Asset<Sprite>("signs/board");
   board.SetActive(true);
-  const auto hint = [&](Vec2 at) -> Ref<Text> {
-    Object& object = Object::Create("hint");
-    object.SetPosition(at);
-    object.Add<Canvas>()->space = CanvasSpace::World;
-    const auto box = object.Add<Box>();
-    box->size = {40, 16};
-    box->pivot = {0.5f, 0};
-    const auto text = Object::Create("words", &object).Add<Text>();
-    text->text = "aaaa";
-    text->color = kWhite;
-    return text;
-  };
+  const auto hint = [](Vec2 at) { return Words(Object::Create("words", &WorldHint(at))); };
   const auto screenOf = [&](Vec2 world) { return camera->WorldToScreen(world); };
   const float clear = screenOf({0, 2}).y;
 
@@ -375,18 +383,11 @@ TEST_F(InterfaceTest, AWorldCanvasMakesWayForPaintedWordsAndForTheOneBeforeIt) {
 TEST_F(InterfaceTest, AWorldCanvasMakesWayForTheRimOfAPlateWhoseWordsLieBeyondTheEdge) {
   Content::Current().Put("fonts/Default.glyphs", "a 1 ####\n");
   const auto camera = Spawn<Camera>();
-  const auto hint = [&](Vec2 at, Color plate) -> Object& {
-    Object& object = Object::Create("hint");
-    object.SetPosition(at);
-    object.Add<Canvas>()->space = CanvasSpace::World;
-    const auto box = object.Add<Box>();
-    box->size = {40, 16};
-    box->pivot = {0.5f, 0};
+  const auto hint = [](Vec2 at, Color plate) -> Object& {
+    Object& object = WorldHint(at);
     object.Add<Image>()->color = plate;
     // Its words on the left half of the plate.
-    const auto text = AddBox(object, Anchor::Left, {20, 16}).Add<Text>();
-    text->text = "aaaa";
-    text->color = kWhite;
+    Words(AddBox(object, Anchor::Left, {20, 16}));
     return object;
   };
   // Where a point of the world at the height of both stands across the screen.
@@ -437,15 +438,8 @@ TEST_F(InterfaceTest, AWorldCanvasKeepsOffTheGroundRoundPaintedWords) {
   };
   for (const auto& [where, at, pivot, makesWay] : cases) {
     SCOPED_TRACE(where);
-    Object& object = Object::Create("hint");
-    object.SetPosition(at);
-    object.Add<Canvas>()->space = CanvasSpace::World;
-    const auto box = object.Add<Box>();
-    box->size = {40, 16};
-    box->pivot = pivot;
-    const auto text = Object::Create("words", &object).Add<Text>();
-    text->text = "aaaa";
-    text->color = kWhite;
+    Object& object = WorldHint(at, pivot);
+    const auto text = Words(Object::Create("words", &object));
     Step();
     const float natural = camera->WorldToScreen(at).y - pivot.y * ScreenRectOf(object).height;
     EXPECT_EQ(ScreenRectOf(object).y != natural, makesWay) << ScreenRectOf(object).y << " against " << natural;
